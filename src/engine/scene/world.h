@@ -1,0 +1,159 @@
+#pragma once
+
+#include "engine/core/time.h"
+#include "engine/object/game_object.h"
+#include "engine/routine/routine_scheduler.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+/// The stages of one frame in which systems (input, physics, tweens, drawing) hook in.
+enum class FramePhase {
+    FrameStart,  // input, completions of asynchronous loads
+    FixedStep,   // after FixedUpdate, once per fixed step: physics step and contact delivery
+    AfterUpdate, // tweens
+    Render,
+    FrameEnd,    // after destroyed objects have been swept
+};
+
+/// A service that lives as long as its world (physics, asset catalogue, tweens...). Destroyed
+/// after every object, in reverse order of creation.
+class WorldSubsystem {
+public:
+    virtual ~WorldSubsystem() = default;
+};
+
+/// One running game: its objects, scenes, clock, routines and the frame loop. The world made
+/// last is the current one; game code reaches it through World::Current().
+class World {
+public:
+    explicit World(std::unique_ptr<TimeSource> timeSource = nullptr);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* TryCurrent();
+    /// Run whenever a world is destroyed, for state that lives exactly one run (singletons).
+    static void AddTeardownHook(std::function<void()> hook);
+
+    Clock& clock() { return m_Clock; }
+    const Clock& clock() const { return m_Clock; }
+    TimeSource& timeSource() { return *m_TimeSource; }
+    RoutineScheduler& routines() { return m_Routines; }
+
+    /// One frame: input, fixed steps of 0.02 s, Update, tweens, routines, LateUpdate, render,
+    /// then the sweep of destroyed objects. Real time is read from the time source.
+    void Tick();
+
+    int AddPhaseHandler(FramePhase phase, std::function<void()> handler);
+    void RemovePhaseHandler(int id);
+
+    template <class T>
+    T* GetSubsystem() const {
+        auto it = m_SubsystemIndex.find(typeid(T));
+        return it == m_SubsystemIndex.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <class T, class... Args>
+    T& AddSubsystem(Args&&... args) {
+        auto s = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *s;
+        m_SubsystemIndex[typeid(T)] = s.get();
+        m_Subsystems.push_back(std::move(s));
+        return ref;
+    }
+    template <class T, class... Args>
+    T& GetOrAddSubsystem(Args&&... args) {
+        if (T* s = GetSubsystem<T>()) return *s;
+        return AddSubsystem<T>(std::forward<Args>(args)...);
+    }
+
+    // Scenes. Scene 0 holds the objects kept across scene loads.
+    int activeSceneId() const { return m_ActiveSceneId; }
+    const std::string& activeSceneName() const { return m_ActiveSceneName; }
+    /// Destroys every object of the old scenes that is not kept, and opens a new empty scene.
+    void ReplaceScenes(std::string name);
+
+    // Objects.
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr, bool rect = false);
+    void Destroy(Object* object);
+    GameObject* FindByName(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& go : m_Objects) {
+            if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
+            if (T* t = go->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    size_t objectCount() const { return m_Objects.size(); }
+
+    /// While a construction is open, Awake and OnEnable of new components wait until it closes,
+    /// so a template's components see their siblings when they wake. Nests.
+    void BeginConstruction() { ++m_Constructing; }
+    void EndConstruction();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void RequestSync(Component* c);
+    void RegisterComponent(Component* c);
+    void QueueStart(Component* c);
+    void RunPendingStarts();
+    template <class F>
+    void Dispatch(F&& hook);
+    void RunPhase(FramePhase phase);
+    void Sweep();
+
+    std::unique_ptr<TimeSource> m_TimeSource;
+    Clock m_Clock;
+    double m_LastReal = -1.0;
+    double m_FixedAccumulator = 0.0;
+    RoutineScheduler m_Routines;
+
+    std::vector<std::unique_ptr<GameObject>> m_Objects;
+    std::vector<Component*> m_Dispatch;
+    std::vector<Ref<Component>> m_PendingStart;
+    std::vector<Object*> m_PendingDestroy;
+    std::vector<Ref<Component>> m_PendingSync;
+    int m_Constructing = 0;
+    bool m_DispatchDirty = false;
+
+    int m_ActiveSceneId = 1;
+    int m_NextSceneId = 2;
+    std::string m_ActiveSceneName;
+
+    struct PhaseHandler {
+        int id;
+        FramePhase phase;
+        std::function<void()> handler;
+    };
+    std::vector<PhaseHandler> m_PhaseHandlers;
+    int m_NextHandlerId = 1;
+
+    std::vector<std::unique_ptr<WorldSubsystem>> m_Subsystems;
+    std::map<std::type_index, WorldSubsystem*> m_SubsystemIndex;
+
+    World* m_Previous = nullptr;
+};
+
+/// Opens a construction on the current world for the lifetime of the scope.
+class ConstructionScope {
+public:
+    explicit ConstructionScope(World& world) : m_World(world) { m_World.BeginConstruction(); }
+    ~ConstructionScope() { m_World.EndConstruction(); }
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+private:
+    World& m_World;
+};
+
+} // namespace Engine
