@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace VantaFramework {
 
@@ -11,11 +12,18 @@ std::string FullTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    for (size_t pos = name.find("::"); pos != std::string::npos; pos = name.find("::", pos + 1)) {
-        name.replace(pos, 2, ".");
+    std::string_view name = status == 0 && demangled ? demangled.get() : type.name();
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name.substr(i, 2) == "::") {
+            dotted += '.';
+            ++i;
+        } else {
+            dotted += name[i];
+        }
     }
-    return name;
+    return dotted;
 }
 
 std::string SimpleTypeName(const std::type_info& type) {

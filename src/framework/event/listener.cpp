@@ -13,9 +13,6 @@ Listener::Listener(std::shared_ptr<Engine::LifeToken> life, std::shared_ptr<cons
                    Callback callback)
     : m_TargetLife(std::move(life)), m_Identity(std::move(identity)), m_Callback(std::move(callback)) {}
 
-Listener::Listener(void (*function)(const MessageData*))
-    : Listener(nullptr, MakeIdentity(function), function) {}
-
 Listener::Listener(const void* target, std::string name, Callback callback)
     : Listener(nullptr, MakeIdentity(std::pair<const void*, std::string>(target, std::move(name))),
                std::move(callback)) {}

@@ -40,7 +40,11 @@ public:
         : Listener(Watch(target), MakeIdentity(std::pair<const C*, decltype(method)>(target, method)),
                    [target, method](const MessageData* data) { (target->*method)(data); }) {}
 
-    Listener(void (*function)(const MessageData*));  // NOLINT: free functions register directly
+    /// A template so that a lambda, which also converts to a function pointer, is not taken here.
+    template <class F>
+        requires std::is_same_v<F, void(const MessageData*)>
+    Listener(F* function)  // NOLINT: free functions register directly
+        : Listener(nullptr, MakeIdentity(function), function) {}
     Listener(const void* target, std::string name, Callback callback);
     explicit Listener(Callback callback);
 

@@ -8,16 +8,19 @@
 #include <cmath>
 #include <ctime>
 #include <exception>
+#include <iterator>
 #include <sstream>
-#include <string_view>
 #include <thread>
 
 namespace VantaFramework {
 
 namespace {
 
+/// Marks a task that ended during a walk; no real id is negative.
+constexpr int kEnded = -1;
+
 /// Milliseconds in the unit's delay, computed in the precision of F (the adding and the replacing
-/// operation differ here). An unknown unit is logged and the delay kept as milliseconds.
+/// operation differ here). `unknown` is set for a unit outside the enumeration.
 template <class F>
 F ToMilliseconds(F delay, TimeUnit unit, bool& unknown) {
     unknown = false;
@@ -32,9 +35,42 @@ F ToMilliseconds(F delay, TimeUnit unit, bool& unknown) {
     return delay;
 }
 
-template <class List>
-auto FindTask(List& list, int tid) {
-    return std::find_if(list.begin(), list.end(), [tid](const auto& task) { return task.tid == tid; });
+template <class Task>
+auto FindTask(std::vector<Task>& list, int tid) {
+    return std::find_if(list.begin(), list.end(), [tid](const Task& task) { return task.tid == tid; });
+}
+
+/// Moves the pending tasks, in order, to the end of the active list.
+template <class Task>
+void Activate(std::vector<Task>& pending, std::vector<Task>& active, std::mutex& lock) {
+    std::lock_guard guard(lock);
+    std::move(pending.begin(), pending.end(), std::back_inserter(active));
+    pending.clear();
+}
+
+enum class Found { Active, Pending };
+
+/// Removes the task of each id from the active list, or else from the pending one, noting its id
+/// in `freed`; returns where each removed task was. Unknown ids are ignored.
+template <class Task>
+std::vector<Found> RemoveTasks(std::vector<int>& ids, std::vector<Task>& active, std::vector<Task>& pending,
+                               std::vector<int>& freed, std::mutex& lock) {
+    std::vector<Found> found;
+    std::lock_guard guard(lock);
+    for (int id : ids) {
+        if (auto it = FindTask(active, id); it != active.end()) {
+            active.erase(it);
+            found.push_back(Found::Active);
+        } else if (auto waiting = FindTask(pending, id); waiting != pending.end()) {
+            pending.erase(waiting);
+            found.push_back(Found::Pending);
+        } else {
+            continue;
+        }
+        freed.push_back(id);
+    }
+    ids.clear();
+    return found;
 }
 
 std::string ThreadId() {
@@ -84,18 +120,18 @@ void TimerManager::ClearLists() {
 void TimerManager::SetLog(TaskLog log) { taskLog = std::move(log); }
 void TimerManager::SetHandle(TaskHandle handle) { taskHandle = std::move(handle); }
 
-int TimerManager::NextTid(int last, const std::vector<int>& inUse) {
+int TimerManager::NextTid(int last, const std::unordered_set<int>& inUse) {
     int next = last;
     do {
         next = next >= INT_MAX - 1 ? 0 : next + 1;
-    } while (std::find(inUse.begin(), inUse.end(), next) != inUse.end());
+    } while (inUse.contains(next));
     return next;
 }
 
 int TimerManager::GetTid() {
     std::lock_guard lock(lockTid);
     tid = NextTid(tid, tidLst);
-    tidLst.push_back(tid);
+    tidLst.insert(tid);
     return tid;
 }
 
@@ -125,17 +161,7 @@ bool TimerManager::ReplaceTimeTask(int id, TaskCallback callback, float delay, T
     bool unknown = false;
     float ms = ToMilliseconds(delay, timeUnit, unknown);
     if (unknown) LogInfo("Replace Task TimeUnit Type Error...");
-    TimeTask task{id, std::move(callback), ReadClock() + ms, ms, count};
-    if (auto it = FindTask(taskTimeLst, id); it != taskTimeLst.end()) {
-        *it = std::move(task);
-    } else {
-        std::lock_guard lock(lockTime);
-        auto pending = FindTask(tmpTimeLst, id);
-        if (pending == tmpTimeLst.end()) return false;
-        *pending = std::move(task);
-    }
-    if (id == m_RunningTid) m_RunningReplaced = true;
-    return true;
+    return Replace(taskTimeLst, tmpTimeLst, lockTime, TimeTask{id, std::move(callback), ReadClock() + ms, ms, count});
 }
 
 int TimerManager::AddFrameTask(TaskCallback callback, int delay, int count) {
@@ -151,14 +177,20 @@ void TimerManager::DeleteFrameTask(int id) {
 }
 
 bool TimerManager::ReplaceFrameTask(int id, TaskCallback callback, int delay, int count) {
-    FrameTask task{id, std::move(callback), frameCounter + delay, delay, count};
-    if (auto it = FindTask(taskFrameLst, id); it != taskFrameLst.end()) {
+    return Replace(taskFrameLst, tmpFrameLst, lockFrame, FrameTask{id, std::move(callback), frameCounter + delay, delay, count});
+}
+
+template <class Task>
+bool TimerManager::Replace(std::vector<Task>& active, std::vector<Task>& pending, std::mutex& lock, Task task) {
+    int id = task.tid;
+    if (id == kEnded) return false;
+    if (auto it = FindTask(active, id); it != active.end()) {
         *it = std::move(task);
     } else {
-        std::lock_guard lock(lockFrame);
-        auto pending = FindTask(tmpFrameLst, id);
-        if (pending == tmpFrameLst.end()) return false;
-        *pending = std::move(task);
+        std::lock_guard guard(lock);
+        auto waiting = FindTask(pending, id);
+        if (waiting == pending.end()) return false;
+        *waiting = std::move(task);
     }
     if (id == m_RunningTid) m_RunningReplaced = true;
     return true;
@@ -166,11 +198,41 @@ bool TimerManager::ReplaceFrameTask(int id, TaskCallback callback, int delay, in
 
 void TimerManager::Tick() {
     std::lock_guard pass(m_PassLock);
-    RunTimeTasks();
-    RunFrameTasks();
+    Activate(tmpTimeLst, taskTimeLst, lockTime);
+    double now = ReadClock();
+    RunDue(taskTimeLst, [now](const TimeTask& t) { return now >= t.destTime; },
+           [](TimeTask& t) { t.destTime += t.delay; });
+    Activate(tmpFrameLst, taskFrameLst, lockFrame);
+    int frame = ++frameCounter;
+    RunDue(taskFrameLst, [frame](const FrameTask& t) { return frame >= t.destFrame; },
+           [](FrameTask& t) { t.destFrame += t.delay; });
     RunTimeDeletions();
     RunFrameDeletions();
     FreeEndedIds();
+}
+
+// The slot is read again after each callback: a callback may replace its own task (the
+// replacement then stands as built) or empty the lists through Reset or Init. A repeating task
+// that fell behind runs once per pass until it has caught up, since its next due point is the
+// previous one plus the period.
+template <class Task, class Due, class Advance>
+void TimerManager::RunDue(std::vector<Task>& active, Due due, Advance advance) {
+    for (size_t index = 0; index < active.size(); ++index) {
+        if (active[index].tid == kEnded || !due(active[index])) continue;
+        TaskCallback callback = active[index].callback;  // the task may be replaced while it runs
+        RunCallback(callback, active[index].tid);
+        if (index >= active.size()) break;
+        if (m_RunningReplaced) continue;
+        Task& task = active[index];
+        if (task.count == 1) {
+            recTidLst.push_back(task.tid);
+            task.tid = kEnded;
+            continue;
+        }
+        if (task.count > 1) --task.count;
+        advance(task);
+    }
+    std::erase_if(active, [](const Task& task) { return task.tid == kEnded; });
 }
 
 void TimerManager::RunCallback(const TaskCallback& callback, int id) {
@@ -192,101 +254,20 @@ void TimerManager::RunCallback(const TaskCallback& callback, int id) {
     m_RunningTid = -1;
 }
 
-// The two walks below re-read the slot after each callback: a callback may replace its own task
-// (the replacement then stands as built) or empty the lists through Reset or Init.
-void TimerManager::RunTimeTasks() {
-    if (!tmpTimeLst.empty()) {
-        std::lock_guard lock(lockTime);
-        std::move(tmpTimeLst.begin(), tmpTimeLst.end(), std::back_inserter(taskTimeLst));
-        tmpTimeLst.clear();
-    }
-    double now = ReadClock();
-    for (size_t index = 0; index < taskTimeLst.size(); ++index) {
-        if (now < taskTimeLst[index].destTime) continue;
-        TaskCallback callback = taskTimeLst[index].callback;
-        int id = taskTimeLst[index].tid;
-        RunCallback(callback, id);
-        if (index >= taskTimeLst.size()) break;
-        if (m_RunningReplaced) continue;
-        TimeTask& task = taskTimeLst[index];
-        if (task.count == 1) {
-            recTidLst.push_back(task.tid);
-            taskTimeLst.erase(taskTimeLst.begin() + static_cast<std::ptrdiff_t>(index));
-            --index;
-            continue;
-        }
-        if (task.count > 1) --task.count;
-        task.destTime += task.delay;
-    }
-}
-
-void TimerManager::RunFrameTasks() {
-    if (!tmpFrameLst.empty()) {
-        std::lock_guard lock(lockFrame);
-        std::move(tmpFrameLst.begin(), tmpFrameLst.end(), std::back_inserter(taskFrameLst));
-        tmpFrameLst.clear();
-    }
-    int frame = ++frameCounter;
-    for (size_t index = 0; index < taskFrameLst.size(); ++index) {
-        if (frame < taskFrameLst[index].destFrame) continue;
-        TaskCallback callback = taskFrameLst[index].callback;
-        int id = taskFrameLst[index].tid;
-        RunCallback(callback, id);
-        if (index >= taskFrameLst.size()) break;
-        if (m_RunningReplaced) continue;
-        FrameTask& task = taskFrameLst[index];
-        if (task.count == 1) {
-            recTidLst.push_back(task.tid);
-            taskFrameLst.erase(taskFrameLst.begin() + static_cast<std::ptrdiff_t>(index));
-            --index;
-            continue;
-        }
-        if (task.count > 1) --task.count;
-        task.destFrame += task.delay;
-    }
-}
-
 void TimerManager::RunTimeDeletions() {
-    if (tmpDelTimeLst.empty()) return;
-    std::vector<std::string> texts;  // logged after the lock, so a log sink may add tasks
-    {
-        std::lock_guard lock(lockTime);
-        for (int id : tmpDelTimeLst) {
-            if (auto it = FindTask(taskTimeLst, id); it != taskTimeLst.end()) {
-                taskTimeLst.erase(it);
-                recTidLst.push_back(id);
-                texts.push_back("Del taskTimeLst ID:" + ThreadId());
-            } else if (auto pending = FindTask(tmpTimeLst, id); pending != tmpTimeLst.end()) {
-                tmpTimeLst.erase(pending);
-                recTidLst.push_back(id);
-                texts.push_back("Del tmpTimeLst ID:" + ThreadId());
-            }
-        }
-        tmpDelTimeLst.clear();
+    // Logged after the lock is released, so a log sink may add tasks.
+    for (Found found : RemoveTasks(tmpDelTimeLst, taskTimeLst, tmpTimeLst, recTidLst, lockTime)) {
+        LogInfo((found == Found::Active ? "Del taskTimeLst ID:" : "Del tmpTimeLst ID:") + ThreadId());
     }
-    for (const std::string& text : texts) LogInfo(text);
 }
 
 void TimerManager::RunFrameDeletions() {
-    if (tmpDelFrameLst.empty()) return;
-    std::lock_guard lock(lockFrame);
-    for (int id : tmpDelFrameLst) {
-        if (auto it = FindTask(taskFrameLst, id); it != taskFrameLst.end()) {
-            taskFrameLst.erase(it);
-            recTidLst.push_back(id);
-        } else if (auto pending = FindTask(tmpFrameLst, id); pending != tmpFrameLst.end()) {
-            tmpFrameLst.erase(pending);
-            recTidLst.push_back(id);
-        }
-    }
-    tmpDelFrameLst.clear();
+    RemoveTasks(tmpDelFrameLst, taskFrameLst, tmpFrameLst, recTidLst, lockFrame);
 }
 
 void TimerManager::FreeEndedIds() {
     std::lock_guard lock(lockTid);
-    for (int id : recTidLst) {
-        if (auto it = std::find(tidLst.begin(), tidLst.end(), id); it != tidLst.end()) tidLst.erase(it);
-    }
+    for (int id : recTidLst) tidLst.erase(id);
     recTidLst.clear();
 }
 
@@ -318,7 +299,9 @@ int TimerManager::GetDay() const { return GetLocalDateTime().day; }
 int TimerManager::GetWeek() const { return GetLocalDateTime().dayOfWeek; }
 
 std::string TimerManager::GetTimeStr(int time) {
-    return time > 9 ? std::to_string(time) : "0" + std::to_string(time);
+    std::string text = time > 9 ? "" : "0";
+    text += std::to_string(time);
+    return text;
 }
 
 std::string TimerManager::GetLocalTimeStr() const {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace VantaFramework {
@@ -89,7 +90,7 @@ public:
     static std::string GetTimeStr(int time);
 
     /// The id after `last`, skipping ids in `inUse`; 2147483647 is never handed out, 0 follows.
-    static int NextTid(int last, const std::vector<int>& inUse);
+    static int NextTid(int last, const std::unordered_set<int>& inUse);
 
     /// The processing pass: runs due tasks, then the pending deletions, then frees ended ids.
     void Tick();
@@ -98,10 +99,17 @@ protected:
     void Update() override { Tick(); }
     void OnDestroy() override { srvTimer.reset(); }
 
+    // The id state, under lockTid; open to subclasses so a test can start the counter near its wrap.
+    int tid = 0;
+    std::unordered_set<int> tidLst;
+
 private:
     int GetTid();
-    void RunTimeTasks();
-    void RunFrameTasks();
+    /// Runs the due tasks of `active` in order, then drops those that have ended.
+    template <class Task, class Due, class Advance>
+    void RunDue(std::vector<Task>& active, Due due, Advance advance);
+    template <class Task>
+    bool Replace(std::vector<Task>& active, std::vector<Task>& pending, std::mutex& lock, Task task);
     void RunTimeDeletions();
     void RunFrameDeletions();
     void FreeEndedIds();
@@ -117,8 +125,6 @@ private:
     static constexpr std::chrono::sys_time<std::chrono::milliseconds> startDateTime{};
     std::atomic<double> nowTime{0.0};
     std::unique_ptr<IntervalTimer> srvTimer;
-    int tid = 0;
-    std::vector<int> tidLst;
     std::vector<int> recTidLst;
     static inline std::mutex lockTime;
     std::vector<TimeTask> tmpTimeLst;
