@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <string_view>
 
 namespace VantaFramework {
 
@@ -12,18 +11,18 @@ std::string FullTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
-    std::string_view name = status == 0 && demangled ? demangled.get() : type.name();
-    std::string dotted;
-    dotted.reserve(name.size());
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name.substr(i, 2) == "::") {
-            dotted += '.';
+    std::string mangledOrNot = status == 0 && demangled ? demangled.get() : type.name();
+    std::string name;
+    name.reserve(mangledOrNot.size());
+    for (size_t i = 0; i < mangledOrNot.size(); ++i) {
+        if (mangledOrNot[i] == ':' && i + 1 < mangledOrNot.size() && mangledOrNot[i + 1] == ':') {
+            name.push_back('.');
             ++i;
         } else {
-            dotted += name[i];
+            name.push_back(mangledOrNot[i]);
         }
     }
-    return dotted;
+    return name;
 }
 
 std::string SimpleTypeName(const std::type_info& type) {
