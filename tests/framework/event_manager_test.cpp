@@ -20,7 +20,9 @@ void FreeListener(const MessageData*) { g_Calls.push_back("free"); }
 /// A panel-like listener that records what it received.
 struct Counter {
     explicit Counter(std::string tag) : tag(std::move(tag)) {}
-    void OnMessage(const MessageData* data) { g_Calls.push_back(tag + ":" + (data ? std::to_string(data->valueInt) : "null")); }
+    void OnMessage(const MessageData* data) {
+        g_Calls.push_back(tag + ":" + (data ? std::to_string(data->valueInt) : "null"));
+    }
     void OnOther(const MessageData*) { g_Calls.push_back(tag + ":other"); }
     std::string tag;
 };

@@ -13,7 +13,8 @@ std::vector<int> EMathf::GetIndexRandomNum(int minValue, int maxValue) {
     // Seeded from the wall clock; the call count keeps two shuffles in the same millisecond apart.
     static uint64_t calls = 0;
     ++calls;
-    Engine::RandomGenerator random(static_cast<uint64_t>(Engine::Time::UtcNowMillis()) ^ (calls * 0x9E3779B97F4A7C15ull));
+    uint64_t seed = static_cast<uint64_t>(Engine::Time::UtcNowMillis()) ^ (calls * 0x9E3779B97F4A7C15ull);
+    Engine::RandomGenerator random(seed);
     int count = maxValue - minValue;
     std::vector<int> pool(count);
     for (int i = 0; i < count; ++i) pool[i] = minValue + i;

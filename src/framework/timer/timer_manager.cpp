@@ -19,25 +19,15 @@ namespace {
 /// Marks a task that ended during a walk; no real id is negative.
 constexpr int kEnded = -1;
 
-/// Milliseconds in the unit's delay, computed in the precision of F (the adding and the replacing
-/// operation differ here). `unknown` is set for a unit outside the enumeration.
-template <class F>
-F ToMilliseconds(F delay, TimeUnit unit, bool& unknown) {
-    unknown = false;
-    switch (unit) {
-    case TimeUnit::Millisecond: return delay;
-    case TimeUnit::Second: return delay * F(1000);
-    case TimeUnit::Minute: return delay * F(1000) * F(60);
-    case TimeUnit::Hour: return delay * F(1000) * F(60) * F(60);
-    case TimeUnit::Day: return delay * F(1000) * F(60) * F(60) * F(24);
-    }
-    unknown = true;
-    return delay;
-}
-
 template <class Task>
 auto FindTask(std::vector<Task>& list, int tid) {
     return std::find_if(list.begin(), list.end(), [tid](const Task& task) { return task.tid == tid; });
+}
+
+template <class T>
+void AppendLocked(std::vector<T>& list, std::mutex& lock, T value) {
+    std::lock_guard guard(lock);
+    list.push_back(std::move(value));
 }
 
 /// Moves the pending tasks, in order, to the end of the active list.
@@ -141,43 +131,45 @@ double TimerManager::ReadClock() {
     return now;
 }
 
+template <class F>
+F TimerManager::ToMilliseconds(F delay, TimeUnit unit, const char* errorText) {
+    switch (unit) {
+    case TimeUnit::Millisecond: return delay;
+    case TimeUnit::Second: return delay * F(1000);
+    case TimeUnit::Minute: return delay * F(1000) * F(60);
+    case TimeUnit::Hour: return delay * F(1000) * F(60) * F(60);
+    case TimeUnit::Day: return delay * F(1000) * F(60) * F(60) * F(24);
+    }
+    LogInfo(errorText);
+    return delay;
+}
+
 int TimerManager::AddTimeTask(TaskCallback callback, double delay, TimeUnit timeUnit, int count) {
-    bool unknown = false;
-    delay = ToMilliseconds(delay, timeUnit, unknown);
-    if (unknown) LogInfo("Add Task TimeUnit Type Error...");
+    delay = ToMilliseconds(delay, timeUnit, "Add Task TimeUnit Type Error...");
     int id = GetTid();
     double now = ReadClock();
-    std::lock_guard lock(lockTime);
-    tmpTimeLst.push_back({id, std::move(callback), now + delay, delay, count});
+    AppendLocked(tmpTimeLst, lockTime, TimeTask{id, std::move(callback), now + delay, delay, count});
     return id;
 }
 
-void TimerManager::DeleteTimeTask(int id) {
-    std::lock_guard lock(lockTime);
-    tmpDelTimeLst.push_back(id);
-}
+void TimerManager::DeleteTimeTask(int id) { AppendLocked(tmpDelTimeLst, lockTime, id); }
 
 bool TimerManager::ReplaceTimeTask(int id, TaskCallback callback, float delay, TimeUnit timeUnit, int count) {
-    bool unknown = false;
-    float ms = ToMilliseconds(delay, timeUnit, unknown);
-    if (unknown) LogInfo("Replace Task TimeUnit Type Error...");
+    float ms = ToMilliseconds(delay, timeUnit, "Replace Task TimeUnit Type Error...");
     return Replace(taskTimeLst, tmpTimeLst, lockTime, TimeTask{id, std::move(callback), ReadClock() + ms, ms, count});
 }
 
 int TimerManager::AddFrameTask(TaskCallback callback, int delay, int count) {
     int id = GetTid();
-    std::lock_guard lock(lockFrame);
-    tmpFrameLst.push_back({id, std::move(callback), frameCounter + delay, delay, count});
+    AppendLocked(tmpFrameLst, lockFrame, FrameTask{id, std::move(callback), frameCounter + delay, delay, count});
     return id;
 }
 
-void TimerManager::DeleteFrameTask(int id) {
-    std::lock_guard lock(lockFrame);
-    tmpDelFrameLst.push_back(id);
-}
+void TimerManager::DeleteFrameTask(int id) { AppendLocked(tmpDelFrameLst, lockFrame, id); }
 
 bool TimerManager::ReplaceFrameTask(int id, TaskCallback callback, int delay, int count) {
-    return Replace(taskFrameLst, tmpFrameLst, lockFrame, FrameTask{id, std::move(callback), frameCounter + delay, delay, count});
+    FrameTask task{id, std::move(callback), frameCounter + delay, delay, count};
+    return Replace(taskFrameLst, tmpFrameLst, lockFrame, std::move(task));
 }
 
 template <class Task>

@@ -105,6 +105,10 @@ protected:
 
 private:
     int GetTid();
+    /// The delay in milliseconds, computed in the precision of F (adding uses double, replacing
+    /// float). An unknown unit logs `errorText` and keeps the delay as milliseconds.
+    template <class F>
+    F ToMilliseconds(F delay, TimeUnit unit, const char* errorText);
     /// Runs the due tasks of `active` in order, then drops those that have ended.
     template <class Task, class Due, class Advance>
     void RunDue(std::vector<Task>& active, Due due, Advance advance);
