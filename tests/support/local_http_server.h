@@ -18,12 +18,18 @@ public:
         bool held = false;
     };
 
-    explicit LocalHttpServer(std::vector<Route> routes);
+    enum class Transport {
+        Http,
+        /// https with a certificate made up on the spot, which no client trusts.
+        SelfSignedHttps,
+    };
+
+    explicit LocalHttpServer(std::vector<Route> routes, Transport transport = Transport::Http);
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-    /// "http://127.0.0.1:<port>"
+    /// "http://127.0.0.1:<port>" (https for the self-signed transport)
     std::string baseUrl() const;
     /// Lets held answers go.
     void Release();
