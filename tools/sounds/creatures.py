@@ -16,11 +16,12 @@ def _glide(vowels, n, index, stretch):
 
 
 def voice(pitch, vowels, n, rng, stretch=1.0, breath=0.08, growl=0.0, jitter=0.0):
-    """pitch: per-sample Hz; vowels: (seconds, vowel) points; growl: a rough sub-octave buzz."""
+    """pitch: per-sample Hz; vowels: (seconds, vowel) points; growl: a rough sub-octave buzz;
+    jitter: a slow random pitch drift (about 13 times this as a fraction of the pitch)."""
     if jitter:
         wander, drift = 0.0, []
         for _ in range(n):
-            wander += (rng.uniform(-1, 1) - wander * 0.002) * jitter
+            wander = wander * 0.999 + rng.uniform(-1, 1) * jitter
             drift.append(wander)
         pitch = [p * (1.0 + d) for p, d in zip(pitch, drift)]
     source = osc(pitch, n, "saw")

@@ -1,7 +1,8 @@
 """Interface, pick-up, explosive and movement effects under "Sfx/"."""
 from music import bell, hz, midi
-from synth import (RATE, biquad, concat, decay, envelope, fade, level, lowpass1, mix_into, mul, noise,
-                   osc, resonator, samples, seeded, silence, soft_clip, sweep, vibrato, scale, peak)
+from synth import (RATE, biquad, concat, decay, envelope, fade, level, lowpass1, mix_into, mul,
+                   noise, osc, peak, resonator, samples, scale, seeded, silence, soft_clip, sweep,
+                   vibrato)
 
 
 def _ding(note, seconds, gain=1.0):

@@ -7,8 +7,8 @@ from dataclasses import dataclass
 
 from external import sox
 
-from synth import (RATE, biquad, decay, envelope, fade, lowpass1, mul, noise, osc, resonator, samples,
-                   seeded, sweep, vibrato)
+from synth import (RATE, biquad, decay, envelope, fade, lowpass1, mul, noise, osc, resonator,
+                   samples, seeded, sweep, vibrato)
 
 NOTE_NAMES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 CHORD_SHAPES = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "m7": (0, 3, 7, 10),
@@ -97,14 +97,20 @@ def _bass_saw(f, n, rate):
 
 
 def _pad(f, n, rate):
-    tone = [a + b + c for a, b, c in zip(osc(f, n, "saw", rate), osc(f * 1.006, n, "saw", rate, 0.4),
-                                         osc(f * 0.497, n, "triangle", rate, 0.7))]
+    layers = zip(osc(f, n, "saw", rate), osc(f * 1.006, n, "saw", rate, 0.4),
+                 osc(f * 0.497, n, "triangle", rate, 0.7))
+    tone = [a + b + c for a, b, c in layers]
     return mul(lowpass1(lowpass1(tone, 1400, rate), 1400, rate), _adsr(n, rate, 0.35, 0.4))
 
 
 def bell(f, n, rate=RATE):
+    """Struck metal: inharmonic partials, the higher ones dying sooner; those past the
+    band edge are left out rather than folded back."""
     out = [0.0] * n
-    for ratio, gain, ring in ((1.0, 1.0, 0.9), (2.76, 0.4, 0.35), (5.4, 0.2, 0.15), (8.93, 0.1, 0.08)):
+    partials = ((1.0, 1.0, 0.9), (2.76, 0.4, 0.35), (5.4, 0.2, 0.15), (8.93, 0.1, 0.08))
+    for ratio, gain, ring in partials:
+        if f * ratio > rate * 0.45:
+            break
         tone = resonator(f * ratio, n, ring, rate)
         out = [o + t * gain for o, t in zip(out, tone)]
     return mul(out, _adsr(n, rate, 0.002, 0.05))
@@ -185,7 +191,8 @@ class Mix:
             key = (note.instrument, note.pitch, self.rng.randrange(4))
             n = samples(ring, self.rate)
             if key not in self._cache:
-                self._cache[key] = make(hz(note.pitch), n, self.rate, seeded(zlib.crc32(repr(key).encode())))
+                rng = seeded(zlib.crc32(repr(key).encode()))
+                self._cache[key] = make(hz(note.pitch), n, self.rate, rng)
         else:
             key = (note.instrument, note.pitch, n)
             if key not in self._cache:

@@ -176,11 +176,6 @@ def lowpass1(x, cutoff, rate=RATE):
     return out
 
 
-def highpass1(x, cutoff, rate=RATE):
-    low = lowpass1(x, cutoff, rate)
-    return [v - l for v, l in zip(x, low)]
-
-
 def _biquad_coefficients(kind, cutoff, q, rate):
     w = 2.0 * math.pi * min(cutoff, rate * 0.45) / rate
     cw, sw = math.cos(w), math.sin(w)
