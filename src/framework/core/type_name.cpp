@@ -11,9 +11,16 @@ std::string FullTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    for (size_t pos = name.find("::"); pos != std::string::npos; pos = name.find("::", pos + 1)) {
-        name.replace(pos, 2, ".");
+    std::string mangledOrNot = status == 0 && demangled ? demangled.get() : type.name();
+    std::string name;
+    name.reserve(mangledOrNot.size());
+    for (size_t i = 0; i < mangledOrNot.size(); ++i) {
+        if (mangledOrNot[i] == ':' && i + 1 < mangledOrNot.size() && mangledOrNot[i + 1] == ':') {
+            name.push_back('.');
+            ++i;
+        } else {
+            name.push_back(mangledOrNot[i]);
+        }
     }
     return name;
 }
