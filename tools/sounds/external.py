@@ -9,12 +9,12 @@ import subprocess
 import sys
 import tempfile
 import wave
+from shutil import which
 
 from synth import RATE
 
 
 def require(program):
-    from shutil import which
     if which(program) is None:
         sys.exit(f"{program} is missing: apt-get install -y espeak-ng sox libsox-fmt-all")
 
@@ -30,15 +30,17 @@ def _raw(channels, rate):
     return ["-t", "raw", "-e", "floating-point", "-b", "32", "-c", str(channels), "-r", str(rate)]
 
 
-def sox(x, effects, rate=RATE, channels=1, out_rate=None):
-    """Runs interleaved samples through a sox effect chain and returns the result."""
-    data = array.array("f", x).tobytes()
-    command = (["sox", "-R", "-V1"] + _raw(channels, rate) + ["-"]
-               + _raw(channels, out_rate or rate) + ["-"] + list(effects))
-    result = _run(command, data)
+def _floats(data):
     out = array.array("f")
-    out.frombytes(result.stdout)
+    out.frombytes(data)
     return out.tolist()
+
+
+def sox(x, effects, rate=RATE, channels=1):
+    """Runs interleaved samples through a sox effect chain and returns the result."""
+    command = (["sox", "-R", "-V1"] + _raw(channels, rate) + ["-"] + _raw(channels, rate) + ["-"]
+               + list(effects))
+    return _floats(_run(command, array.array("f", x).tobytes()).stdout)
 
 
 def speak(pinyin, speed, pitch, voice="cmn-latn-pinyin"):
@@ -51,10 +53,12 @@ def speak(pinyin, speed, pitch, voice="cmn-latn-pinyin"):
         path = os.path.join(folder, "line.wav")
         _run(["espeak-ng", "-v", voice, "-s", str(speed), "-p", str(pitch), "-a", "180",
               "-w", path, pinyin])
-        result = _run(["sox", "-R", "-V1", path] + _raw(1, RATE) + ["-"])
-    out = array.array("f")
-    out.frombytes(result.stdout)
-    return out.tolist()
+        return read(path, 1, RATE)
+
+
+def read(path, channels, rate):
+    """A sound file's samples (interleaved), converted to the given channels and rate."""
+    return _floats(_run(["sox", "-R", "-V1", path] + _raw(channels, rate) + ["-"]).stdout)
 
 
 def write_wav(path, x, rate=RATE):

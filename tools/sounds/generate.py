@@ -1,8 +1,6 @@
 #!/usr/bin/env python3
 """Writes every sound and music key under assets/ (run through generate.sh)."""
-import array
 import os
-import subprocess
 import sys
 from concurrent.futures import ProcessPoolExecutor
 
@@ -12,7 +10,7 @@ import effects
 import guns
 import songs
 import voices
-from external import require, write_ogg, write_wav
+from external import read, require, write_ogg, write_wav
 from synth import db, level, peak
 
 MUSIC_PEAK_DB = -1.0
@@ -20,7 +18,7 @@ MUSIC_QUALITY = 3
 
 
 def recipes():
-    """Key -> (writer, maker) for every key."""
+    """Key -> (file kind, function making the signal) for every key."""
     table = {}
     for module in (guns, voices, creatures, effects):
         table.update({key: ("wav", make) for key, make in module.recipes().items()})
@@ -32,19 +30,13 @@ def recipes():
     return table
 
 
-def decoded_peak(path):
-    raw = subprocess.run(["sox", path, "-t", "raw", "-e", "floating-point", "-b", "32", "-"],
-                         capture_output=True, check=True).stdout
-    return peak(array.array("f", raw))
-
-
 def write_music(path, left, right):
     """Encodes at the peak target, then once more if the lossy codec overshot it."""
     gain = db(MUSIC_PEAK_DB) / max(peak(left), peak(right))
     for _ in range(2):
         write_ogg(path, [v * gain for v in left], [v * gain for v in right], songs.MUSIC_RATE,
                   MUSIC_QUALITY)
-        overshoot = decoded_peak(path) / db(MUSIC_PEAK_DB)
+        overshoot = peak(read(path, 2, songs.MUSIC_RATE)) / db(MUSIC_PEAK_DB)
         if overshoot <= 1.0:
             break
         gain /= overshoot * 1.01

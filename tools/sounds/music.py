@@ -228,11 +228,12 @@ class Mix:
             side[:] = [s + e * wet for s, e in zip(side, damped)]
 
     def wrapped(self):
-        """Folds the tail back onto the start and cuts to the loop length."""
+        """Folds the tail back onto the start and cuts to the loop length. The tail's last
+        second fades out so whatever still rings there stops without a step."""
         out = []
         for side in (self.left, self.right):
             loop = side[:self.length]
-            tail = side[self.length:]
+            tail = fade(side[self.length:], 0.0, 1.0, self.rate)
             loop[:len(tail)] = [a + b for a, b in zip(loop, tail)]
             out.append(loop)
         return out

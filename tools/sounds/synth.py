@@ -69,14 +69,14 @@ def osc(freq, n, shape="sine", rate=RATE, phase=0.0):
     out = [0.0] * n
     pos = phase * TABLE_SIZE
     step = float(freq) * TABLE_SIZE / rate if freqs is None else 0.0
-    scale = TABLE_SIZE / rate
+    per_hz = TABLE_SIZE / rate
     size = TABLE_SIZE
     for i in range(n):
         j = int(pos)
         frac = pos - j
         a = cycle[j % size]
         out[i] = a + (cycle[(j + 1) % size] - a) * frac
-        pos += step if freqs is None else freqs[i] * scale
+        pos += step if freqs is None else freqs[i] * per_hz
         if pos >= size:
             pos -= size * int(pos / size)
     return out
