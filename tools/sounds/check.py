@@ -18,7 +18,7 @@ ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "a
 SOUND_FOLDERS = ("BGM", "Sfx", "GunShot", "Kill", "Command")
 
 # Gun ids whose guns fire fast: their shots must end before the next one starts.
-RAPID_FIRE = {10, 11, 12, 13, 14}
+RAPID_FIRE = {3, 7, 11, 14}
 
 SFX = {
     "sfx_boxBroken": 1.0, "sfx_btn": 0.2, "sfx_bulletDown": 0.6, "sfx_buy": 1.0,
