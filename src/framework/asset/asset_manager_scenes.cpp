@@ -26,7 +26,8 @@ void AssetManager::LoadSceneAsync(const std::string& sceneName, std::function<vo
 
 Engine::Routine AssetManager::WaitForScene(std::shared_ptr<Engine::SceneLoad> load,
                                            std::function<void(std::shared_ptr<Engine::SceneLoad>)> done) {
-    co_await Engine::WaitUntil{[load] { return load->isDone(); }};
+    Engine::WaitUntil loaded{[load] { return load->isDone(); }};
+    co_await std::move(loaded);
     if (done) done(load->succeeded() ? load : nullptr);
 }
 
@@ -40,7 +41,8 @@ Engine::Routine AssetManager::ShowSceneProgress(std::shared_ptr<Engine::SceneLoa
         co_await Engine::NextFrame{};
     }
     std::shared_ptr<Engine::SceneActivation> activation = load->Activate();
-    co_await Engine::WaitUntil{[activation] { return activation->isDone(); }};
+    Engine::WaitUntil activated{[activation] { return activation->isDone(); }};
+    co_await std::move(activated);
     if (doneCB) doneCB(load->succeeded() ? activation : nullptr);
 }
 
