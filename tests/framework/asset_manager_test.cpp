@@ -28,7 +28,8 @@ protected:
             root->transform()->SetLocalPosition({0, 3, 0});
             return root;
         });
-        catalog.RegisterScene("Home", {[] { GameObject::Create("HomeRoot"); }, {"UI/icon.png", "Config/Sample"}});
+        catalog.RegisterScene("Home", {[] { GameObject::Create("HomeRoot"); },
+                                       {"UI/icon.png", "UI/badge.png", "Config/Sample", "Sfx/beep.mp3"}});
         catalog.RegisterScene("Game", {[] { GameObject::Create("GameRoot"); }, {}});
     }
 
@@ -178,7 +179,8 @@ TEST_F(AssetManagerTest, DeferredSceneProgressNeverRunsAheadAndShowsOneBeforeAct
             done = std::move(a);
         },
         false);
-    for (int i = 0; i < 120 && !doneCalled; ++i) w.Step(1, 0.1);
+    // Long frames: the real progress (a fifth per frame) is what holds the shown one back.
+    for (int i = 0; i < 20 && !doneCalled; ++i) w.Step(1, 0.3);
 
     ASSERT_TRUE(doneCalled);
     ASSERT_TRUE(done);
@@ -187,9 +189,10 @@ TEST_F(AssetManagerTest, DeferredSceneProgressNeverRunsAheadAndShowsOneBeforeAct
     for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_LE(shown[i], real[i]) << i;
         if (i > 0) {
-            EXPECT_LE(shown[i] - shown[i - 1], 0.1f + 1e-6f) << i;
+            EXPECT_LE(shown[i] - shown[i - 1], 0.3f + 1e-6f) << i;
         }
     }
+    EXPECT_FLOAT_EQ(shown[1], 0.2f);  // held at the real progress, not 0.3
     EXPECT_EQ(shown.back(), 1.0f);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), 1.0f), 1);
     EXPECT_EQ(w.world().activeSceneName(), "Home");
@@ -203,13 +206,12 @@ TEST_F(AssetManagerTest, AnInstantSceneStillShowsTheBarRisingAtOneUnitPerSecond)
     bool done = false;
     assets->LoadSceneAsync("Game", [&](float p) { shown.push_back(p); },
                            [&](std::shared_ptr<SceneActivation>) { done = true; }, false);
-    w.StepSeconds(0.98);
+    w.StepSeconds(0.9);  // the load itself was done after one frame
     EXPECT_FALSE(done);
-    EXPECT_LT(shown.back(), 1.0f);
-    w.Step(3);
+    EXPECT_NEAR(shown.back(), 0.9f, 1e-3);
+    for (int i = 0; i < 10 && !done; ++i) w.Step();
     EXPECT_TRUE(done);
     EXPECT_EQ(shown.back(), 1.0f);
-    EXPECT_NEAR(shown[shown.size() - 2], 0.98f, 1e-4);
 }
 
 TEST_F(AssetManagerTest, ScenesActivatedOnLoadCallBackOnceActive) {
@@ -224,7 +226,7 @@ TEST_F(AssetManagerTest, ScenesActivatedOnLoadCallBackOnceActive) {
 
     std::shared_ptr<SceneLoad> home;
     assets->LoadSceneAsync("Home", [&](std::shared_ptr<SceneLoad> s) { home = std::move(s); });
-    w.Step(4);
+    w.Step(5);
     ASSERT_TRUE(home);
     EXPECT_EQ(home->sceneName(), "Home");
     EXPECT_EQ(w.world().activeSceneName(), "Home");
