@@ -54,8 +54,8 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (!Accept(std::isfinite(degreesPerSecond), this, "angular velocity")) return;
-    m_AngularVelocity = degreesPerSecond;
-    if (m_Body) m_Body->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
+    m_AngularVelocity = m_FreezeRotation ? 0.0f : degreesPerSecond;
+    if (m_Body) m_Body->SetAngularVelocity(m_AngularVelocity * Mathf::Deg2Rad);
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -66,6 +66,7 @@ void Rigidbody2D::SetMass(float mass) {
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     m_FreezeRotation = freeze;
+    if (freeze) m_AngularVelocity = 0;
     if (!m_Body) return;
     m_Body->SetFixedRotation(freeze);  // resets the mass from the colliders
     m_Physics->ApplyMass(this);

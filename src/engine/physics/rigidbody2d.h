@@ -39,7 +39,7 @@ public:
     /// Metres per second.
     Vector2 velocity() const;
     void SetVelocity(Vector2 velocity);
-    /// Degrees per second, counter-clockwise positive.
+    /// Degrees per second, counter-clockwise positive; always 0 while the rotation is frozen.
     float angularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
     /// Kilograms, whatever the size of the colliders (1 by default); at least 0.0001.
