@@ -18,7 +18,7 @@ namespace PhysicsScene {
 
 using namespace Engine;
 
-inline GameObject* Object(const std::string& name, Vector2 position, const char* layer = "Default") {
+inline GameObject* Place(const std::string& name, Vector2 position, const char* layer = "Default") {
     GameObject* go = GameObject::Create(name);
     go->transform()->SetPosition(position);
     go->SetLayer(LayerMask::NameToLayer(layer));
@@ -27,7 +27,7 @@ inline GameObject* Object(const std::string& name, Vector2 position, const char*
 
 /// A static box (no body) of `size` centred at `center`.
 inline BoxCollider2D* StaticBox(const std::string& name, Vector2 center, Vector2 size, const char* layer = "Ground") {
-    auto* box = Object(name, center, layer)->AddComponent<BoxCollider2D>();
+    auto* box = Place(name, center, layer)->AddComponent<BoxCollider2D>();
     box->SetSize(size);
     return box;
 }
@@ -41,7 +41,7 @@ inline BoxCollider2D* TriggerBox(const std::string& name, Vector2 center, Vector
 /// A body with a box collider; the collider is added first, as templates often do.
 inline Rigidbody2D* BodyBox(const std::string& name, Vector2 center, Vector2 size, const char* layer = "Default",
                             RigidbodyType2D type = RigidbodyType2D::Dynamic) {
-    GameObject* go = Object(name, center, layer);
+    GameObject* go = Place(name, center, layer);
     go->AddComponent<BoxCollider2D>()->SetSize(size);
     auto* rb = go->AddComponent<Rigidbody2D>();
     rb->SetBodyType(type);

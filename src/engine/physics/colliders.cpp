@@ -84,7 +84,7 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
     m_Pieces = DecomposePolygon(m_Points, b2_maxPolygonVertices);
     float covered = 0;
     for (const auto& piece : m_Pieces) covered += Area(piece);
-    if (covered < Area(m_Points) * 0.999f || m_Pieces.empty()) {
+    if (!IsSimplePolygon(m_Points) || m_Pieces.empty() || covered < Area(m_Points) * 0.999f) {
         Log::Warning("PolygonCollider2D on '" + name() + "': the outline crosses itself or is flat; part of it is left out");
     }
     GeometryChanged();

@@ -11,6 +11,8 @@ NearestPoint NearestPointOn(const b2Fixture& fixture, Vector2 from) {
     b2Vec2 target = ToB2(from);
     b2DistanceInput input;
     input.proxyA.Set(fixture.GetShape(), 0);
+    // Polygons and edges carry a thin collision skin; their true surface is the core.
+    if (fixture.GetType() != b2Shape::e_circle) input.proxyA.m_radius = 0;
     input.proxyB.Set(&target, 1, 0.0f);
     input.transformA = fixture.GetBody()->GetTransform();
     input.transformB.SetIdentity();

@@ -77,7 +77,23 @@ void RemoveFlatPoints(std::vector<Vector2>& pts) {
     }
 }
 
+bool SegmentsMeet(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    float d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    return ((d1 > 0) != (d2 > 0) || d1 == 0 || d2 == 0) && ((d3 > 0) != (d4 > 0) || d3 == 0 || d4 == 0);
+}
+
 } // namespace
+
+bool IsSimplePolygon(std::span<const Vector2> points) {
+    size_t n = points.size();
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
+            if (SegmentsMeet(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n])) return false;
+        }
+    }
+    return true;
+}
 
 std::vector<std::vector<Vector2>> DecomposePolygon(std::span<const Vector2> points, size_t maxPoints) {
     if (points.size() < 3) return {};
