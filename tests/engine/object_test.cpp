@@ -98,11 +98,17 @@ TEST_F(ObjectTest, DestroyedObjectGetsNoFurtherCallsEvenWithinTheFrame) {
         Ref<GameObject> victim;
         void Update() override { GameObject::Destroy(victim); }
     };
+    struct Victim : Component {
+        int* updates = nullptr;
+        void Update() override { ++*updates; }
+    };
+    int victimUpdates = 0;  // outside the victim: its memory is gone after the frame
     auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
-    auto* victim = GameObject::Create("victim")->AddComponent<Recorder>();
+    auto* victim = GameObject::Create("victim")->AddComponent<Victim>();
+    victim->updates = &victimUpdates;
     killer->victim = victim->gameObject();
     w.Step();  // Start for both, then the killer destroys the victim before its Update
-    EXPECT_EQ(victim->updates, 0);
+    EXPECT_EQ(victimUpdates, 0);
 }
 
 TEST_F(ObjectTest, ActiveStateFollowsTheHierarchy) {

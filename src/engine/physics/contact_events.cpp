@@ -53,6 +53,11 @@ Collision2D Seen(const ContactEvent& e, bool fromA) {
 
 } // namespace
 
+ContactEvents::PairKey ContactEvents::KeyOf(const Collider2D* a, const Collider2D* b) {
+    int64_t ia = a->GetInstanceID(), ib = b->GetInstanceID();
+    return {std::min(ia, ib), std::max(ia, ib)};
+}
+
 GameObject* Collision2D::gameObject() const { return collider->gameObject(); }
 
 Transform* Collision2D::transform() const { return collider->transform(); }
@@ -66,8 +71,8 @@ bool ContactEvents::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
 void ContactEvents::BeginContact(b2Contact* contact) {
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
-    auto [low, high] = std::minmax(a->GetInstanceID(), b->GetInstanceID());
-    if (++m_Touching[{low, high}] != 1) return;
+    PairKey key = KeyOf(a, b);
+    if (++m_Touching[key] != 1) return;
     ContactEvent e{ContactEvent::Kind::CollisionEnter, a, b};
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
@@ -82,8 +87,8 @@ void ContactEvents::BeginContact(b2Contact* contact) {
 void ContactEvents::EndContact(b2Contact* contact) {
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
-    auto [low, high] = std::minmax(a->GetInstanceID(), b->GetInstanceID());
-    auto it = m_Touching.find({low, high});
+    PairKey key = KeyOf(a, b);
+    auto it = m_Touching.find(key);
     if (it == m_Touching.end() || --it->second > 0) return;
     m_Touching.erase(it);
     ContactEvent e{ContactEvent::Kind::CollisionExit, a, b};

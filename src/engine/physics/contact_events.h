@@ -56,6 +56,7 @@ private:
             return std::hash<int64_t>()(k.low) * 31 + std::hash<int64_t>()(k.high);
         }
     };
+    static PairKey KeyOf(const Collider2D* a, const Collider2D* b);
     void Deliver(const ContactEvent& event);
 
     const CollisionMatrix& m_Matrix;

@@ -32,9 +32,10 @@ void TriggerTracker::Update(const b2World& world, const std::vector<Collider2D*>
             if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, mine->GetTransform(), theirs->GetTransform())) {
                 return true;
             }
-            auto [low, high] = std::minmax(trigger->GetInstanceID(), c->GetInstanceID());
-            bool triggerIsLow = low == trigger->GetInstanceID();
-            out->push_back({low, high, triggerIsLow ? trigger : c, triggerIsLow ? c : trigger});
+            bool triggerIsLow = trigger->GetInstanceID() < c->GetInstanceID();
+            Collider2D* low = triggerIsLow ? trigger : c;
+            Collider2D* high = triggerIsLow ? c : trigger;
+            out->push_back({low->GetInstanceID(), high->GetInstanceID(), low, high});
             return true;
         }
     } finder;
