@@ -15,10 +15,28 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 using namespace Engine;
+
+// Counts heap allocations, to show that a step in steady state makes none.
+namespace {
+size_t g_Allocations = 0;
+}
+void* operator new(size_t size) {
+    ++g_Allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC cannot see that these pair with the operator new above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -210,7 +228,10 @@ private:
 
 void BM_ArenaStepOurLayer(benchmark::State& state) {
     OurArena arena;
+    size_t before = g_Allocations;
     for (auto _ : state) arena.Step();
+    state.counters["allocs/step"] =
+        benchmark::Counter(static_cast<double>(g_Allocations - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ArenaStepOurLayer);
 
