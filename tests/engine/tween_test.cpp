@@ -38,6 +38,18 @@ public:
     }
 };
 
+/// Starts a 0.1 s move from its first Update.
+class Spawner : public Component {
+public:
+    int64_t startedFrame = -1, completedFrame = -1;
+    void Update() override {
+        if (startedFrame >= 0) return;
+        Tween::Move(transform(), {1, 0, 0}, 0.1f)
+            .OnStart([this] { startedFrame = world().clock().frameCount; })
+            .OnComplete([this] { completedFrame = world().clock().frameCount; });
+    }
+};
+
 class TweenTest : public ::testing::Test {
 protected:
     Transform* NewTransform(const char* name = "t") { return GameObject::Create(name)->transform(); }
@@ -208,6 +220,13 @@ TEST_F(TweenTest, EndlessLoopsNeverCompleteUntilToldAndThenFinishTheirLoop) {
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(value, 1.0f);
     EXPECT_FALSE(spin.IsActive());
+}
+
+TEST_F(TweenTest, ATweenMadeDuringUpdateStartsThatFrameAndRunsItsFullDuration) {
+    auto* spawner = GameObject::Create("spawner")->AddComponent<Spawner>();
+    w.Step(10);
+    EXPECT_EQ(spawner->startedFrame, 2);  // the frame of its first Update
+    EXPECT_EQ(spawner->completedFrame, 7);
 }
 
 TEST_F(TweenTest, ZeroDurationCompletesOnItsFirstUpdate) {
