@@ -310,14 +310,28 @@ TEST_F(TweenTest, ALinkedTweenAndASequenceDieWithTheirObjects) {
 
 TEST_F(TweenTest, ACallbackDestroyingTheTargetEndsTheTweenBeforeItWritesAgain) {
     Transform* t = NewTransform();
-    int completes = 0;
+    Ref<Transform> target(t);
+    int completes = 0, lateUpdates = 0;
     Tween::LocalMove(t, {1, 0, 0}, 0.1f)
         .SetLoops(2)
         .OnStepComplete([&] { GameObject::Destroy(t->gameObject()); })
+        .OnUpdate([&] { lateUpdates += target ? 0 : 1; })
         .OnComplete([&] { ++completes; });
     w.Step(10);
     EXPECT_EQ(completes, 0);
+    EXPECT_EQ(lateUpdates, 0);
     EXPECT_EQ(Running(), 0u);
+}
+
+TEST_F(TweenTest, ATweenWhoseCallbackHoldsItsOwnHandleIsFreedOnceItEnds) {
+    std::weak_ptr<TweenCore> weak;
+    {
+        TweenHandle move = Tween::Move(NewTransform(), {1, 0, 0}, 0.1f);
+        move.OnComplete([move] { EXPECT_TRUE(move.IsActive()); });
+        weak = move.core();
+    }
+    w.Step(6);
+    EXPECT_TRUE(weak.expired());
 }
 
 TEST_F(TweenTest, CallbacksMayKillCompleteAndCreateTweens) {
@@ -328,7 +342,7 @@ TEST_F(TweenTest, CallbacksMayKillCompleteAndCreateTweens) {
     TweenHandle tb = Tween::LocalMove(b, {1, 0, 0}, 1.0f).OnComplete([&] { ++bCompletes; });
     TweenHandle ta = Tween::LocalMove(a, {1, 0, 0}, 0.1f);
     ta.OnUpdate([&] {
-        if (a->localPosition().x > 0.5f) ta.Kill();  // kills itself mid-update
+        if (a->localPosition().x == 1.0f) ta.Kill();  // in its last update, before completing
     });
     ta.OnComplete([&] { ++aCompletes; });
     TweenHandle tc = Tween::LocalMove(c, {1, 0, 0}, 0.1f).OnComplete([&] {
@@ -339,7 +353,7 @@ TEST_F(TweenTest, CallbacksMayKillCompleteAndCreateTweens) {
     });
     w.Step(5);
     EXPECT_EQ(aCompletes, 0);
-    EXPECT_LT(a->localPosition().x, 1.0f);
+    EXPECT_FALSE(ta.IsActive());
     EXPECT_EQ(cCompletes, 1);
     EXPECT_EQ(bCompletes, 1);
     EXPECT_EQ(b->localPosition().x, 1.0f);
@@ -421,12 +435,15 @@ TEST_F(TweenTest, LoopingSequencesReplayTheirMembersAndCallbacks) {
     Transform* t = NewTransform();
     int calls = 0, steps = 0;
     Tween::Sequence()
+        .AppendInterval(0.1f)
         .Append(Tween::LocalMove(t, {1, 0, 0}, 0.1f))
         .Append(Tween::LocalMove(t, {1, 1, 0}, 0.1f))
         .InsertCallback(0, [&] { ++calls; })
         .SetLoops(3)
         .OnStepComplete([&] { ++steps; });
-    w.Step(12);  // 0.24 s: back at the start and on the way
+    w.Step(17);  // 0.34 s: the second loop, in its leading interval, shows the first start
+    EXPECT_EQ(t->localPosition(), Vector3::zero());
+    w.Step(5);
     EXPECT_NEAR(t->localPosition().x, 0.64f, 1e-4f);  // out-quad at 0.4
     EXPECT_EQ(t->localPosition().y, 0.0f);
     w.StepSeconds(0.5);
