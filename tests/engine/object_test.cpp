@@ -96,13 +96,18 @@ TEST_F(ObjectTest, WeakReferencesReadEmptyAtOnceAndDestructionIsDeferred) {
 TEST_F(ObjectTest, DestroyedObjectGetsNoFurtherCallsEvenWithinTheFrame) {
     struct Killer : Component {
         Ref<GameObject> victim;
+        Recorder* recorder = nullptr;
+        int victimUpdates = -1;
         void Update() override { GameObject::Destroy(victim); }
+        // Read before the sweep frees the victim at the end of the frame.
+        void LateUpdate() override { victimUpdates = recorder->updates; }
     };
     auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
     auto* victim = GameObject::Create("victim")->AddComponent<Recorder>();
     killer->victim = victim->gameObject();
+    killer->recorder = victim;
     w.Step();  // Start for both, then the killer destroys the victim before its Update
-    EXPECT_EQ(victim->updates, 0);
+    EXPECT_EQ(killer->victimUpdates, 0);
 }
 
 TEST_F(ObjectTest, ActiveStateFollowsTheHierarchy) {
