@@ -56,7 +56,10 @@ Transform::Affine Transform::Affine::Inverse() const {
 
 void Transform::MarkDirty() {
     // Invariant: a dirty transform has only dirty descendants, so the walk stops early.
-    std::vector<Transform*> stack{this};
+    // One scratch stack for every transform: the walk runs no other code, so it never nests,
+    // and moving objects every frame allocates nothing.
+    static std::vector<Transform*> stack;
+    stack.assign(1, this);
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
