@@ -43,11 +43,15 @@ class Spawner : public Component {
 public:
     int64_t startedFrame = -1, completedFrame = -1;
     void Update() override {
-        if (startedFrame >= 0) return;
+        if (m_Made) return;
+        m_Made = true;
         Tween::Move(transform(), {1, 0, 0}, 0.1f)
             .OnStart([this] { startedFrame = world().clock().frameCount; })
             .OnComplete([this] { completedFrame = world().clock().frameCount; });
     }
+
+private:
+    bool m_Made = false;
 };
 
 class TweenTest : public ::testing::Test {
