@@ -1,6 +1,9 @@
 #pragma once
 
+#include "framework/asset/asset_manager.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/event/event_manager.h"
+#include "framework/pool/pool_manager.h"
 #include "framework/timer/timer_manager.h"
 
 namespace VantaFramework {
@@ -12,7 +15,10 @@ class Korvo {
 public:
     Korvo() = delete;
 
+    static AssetManager* Asset() { return AssetManager::Instance(); }
+    static AudioManager* Audio() { return AudioManager::Instance(); }
     static EventManager* Event() { return EventManager::Instance(); }
+    static PoolManager* Pool() { return PoolManager::Instance(); }
     static TimerManager* Timer() { return TimerManager::Instance(); }
 };
 
