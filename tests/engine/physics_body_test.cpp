@@ -193,3 +193,37 @@ TEST_F(PhysicsBodyTest, InputsThatAreNotFiniteAreRefusedWithALogLine) {
     EXPECT_TRUE(log.Has(LogLevel::Error, "Rigidbody2D on 'Body': ignored a velocity that is not finite"));
     EXPECT_TRUE(log.Has(LogLevel::Error, "Rigidbody2D on 'Body': ignored a force that is not finite"));
 }
+
+TEST_F(PhysicsBodyTest, AKinematicBodyInAHandFollowsTheFallingFighter) {
+    Rigidbody2D* fighter = BodyBox("Fighter", {0, 10}, {0.5f, 1}, "Role");
+    GameObject* hand = GameObject::Create("Hand", fighter->transform());
+    hand->transform()->SetLocalPosition({0.4f, 0.2f, 0});
+    GameObject* grenade = GameObject::Create("Grenade", hand->transform());
+    grenade->SetLayer(LayerMask::NameToLayer("NoCollision"));
+    grenade->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+    auto* held = grenade->AddComponent<Rigidbody2D>();
+    held->SetBodyType(RigidbodyType2D::Kinematic);
+    w.StepSeconds(1.0);
+    EXPECT_LT(fighter->position().y, 6.0f);
+    Vector2 expected = fighter->position() + Vector2{0.4f, 0.2f};
+    EXPECT_NEAR(grenade->transform()->position().x, expected.x, 1e-4f);
+    EXPECT_NEAR(grenade->transform()->position().y, expected.y, 1e-4f);
+    EXPECT_NEAR(held->position().y, fighter->position().y + 0.2f, 0.25f);  // a step behind at most
+}
+
+TEST_F(PhysicsBodyTest, CollidersOfARemovedBodyStayAsStaticOnesAndRestWithADisabledOne) {
+    Physics2D::SetGravity({0, 0});
+    Rigidbody2D* gun = BodyBox("Gun", {0, 0}, {1, 1});
+    gun->SetVelocity({1, 0});
+    w.Step();
+    gun->SetEnabled(false);
+    EXPECT_EQ(Physics2D::OverlapCircle({0.02f, 0}, 0.1f), nullptr);  // resting with its body
+    gun->SetEnabled(true);
+    EXPECT_EQ(Physics2D::OverlapCircle({0.02f, 0}, 0.1f)->attachedRigidbody(), gun);
+    GameObject::Destroy(gun);
+    w.Step(3);
+    Collider2D* left = Physics2D::OverlapCircle({0.02f, 0}, 0.1f);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->attachedRigidbody(), nullptr);
+    EXPECT_NEAR(left->transform()->position().x, 0.02f, 1e-5f);
+}
