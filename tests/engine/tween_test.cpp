@@ -478,6 +478,7 @@ TEST_F(TweenTest, ARoutineAwaitingATweenResumesInTheFrameItCompletes) {
     w.Step(10);
     EXPECT_NE(completedFrame, -1);
     EXPECT_EQ(waiter->resumedFrame, completedFrame);
+    EXPECT_EQ(move.core().use_count(), 1);  // the wait released its hold exactly once
 
     auto* killedWaiter = GameObject::Create("killed")->AddComponent<Waiter>();
     SequenceHandle sequence = Tween::Sequence().AppendInterval(1);

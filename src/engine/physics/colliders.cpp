@@ -37,9 +37,7 @@ void BoxCollider2D::SetSize(Vector2 size) {
 
 void BoxCollider2D::BuildShapes(const ShapeFrame& frame, ShapeList& out) const {
     Vector2 o = offset(), h = m_Size * 0.5f;
-    std::array<Vector2, 4> corners = {frame.Apply({o.x - h.x, o.y - h.y}), frame.Apply({o.x + h.x, o.y - h.y}),
-                                      frame.Apply({o.x + h.x, o.y + h.y}), frame.Apply({o.x - h.x, o.y + h.y})};
-    out.AddPolygon(corners);
+    AddScaledRect(frame, {o.x * frame.scaleX, o.y * frame.scaleY}, {h.x * frame.scaleX, h.y * frame.scaleY}, out);
 }
 
 void CircleCollider2D::SetRadius(float radius) {

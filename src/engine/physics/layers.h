@@ -31,6 +31,8 @@ public:
     /// The mask with the bits of the named layers; unknown names are skipped with a warning.
     static int GetMask(std::initializer_list<std::string_view> names);
     static int LayerCount();
+    /// The layer a physics object with this index collides as: out-of-range indices as Default.
+    static int Simulated(int layer) { return layer >= 0 && layer < kMaxLayers ? layer : 0; }
 };
 
 /// Which pairs of layers collide (and meet in trigger areas). Symmetric.
@@ -46,7 +48,7 @@ public:
 
 private:
     /// Out-of-range layers read as Default.
-    static int Index(int layer) { return layer >= 0 && layer < LayerMask::kMaxLayers ? layer : 0; }
+    static int Index(int layer) { return LayerMask::Simulated(layer); }
 
     std::array<uint32_t, LayerMask::kMaxLayers> m_Rows;
 };

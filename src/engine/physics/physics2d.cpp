@@ -10,12 +10,6 @@
 #include <string>
 
 namespace Engine {
-namespace {
-
-bool InRange(int layer) { return layer >= 0 && layer < LayerMask::kMaxLayers; }
-
-} // namespace
-
 Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
 
 PhysicsWorld& Physics2D::Current() { return PhysicsWorld::Of(World::Current()); }
@@ -39,7 +33,7 @@ bool Physics2D::queriesStartInColliders() { return Current().m_QueriesStartInCol
 void Physics2D::SetQueriesStartInColliders(bool hit) { Current().m_QueriesStartInColliders = hit; }
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-    if (!InRange(layerA) || !InRange(layerB)) {
+    if (LayerMask::Simulated(layerA) != layerA || LayerMask::Simulated(layerB) != layerB) {
         Log::Warning("Physics2D: no layer pair " + std::to_string(layerA) + ", " + std::to_string(layerB));
         return;
     }

@@ -6,6 +6,7 @@
 #include <span>
 
 class b2Shape;
+struct b2AABB;
 
 namespace Engine {
 
@@ -79,6 +80,9 @@ private:
     /// `direction` for `distance`.
     static int Cast(PhysicsWorld& physics, const b2Shape* shape, Vector2 origin, float angle, Vector2 direction,
                     float distance, int layerMask, std::span<RaycastHit2D> results);
+    /// Fills the world's scratch list with the fixtures in `box` that the mask and the trigger
+    /// setting let through.
+    static void Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask);
     static int Overlap(PhysicsWorld& physics, const b2Shape& shape, Vector2 point, float angle, int layerMask,
                        std::span<Collider2D*> results);
 };

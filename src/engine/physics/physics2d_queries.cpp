@@ -18,8 +18,6 @@
 namespace Engine {
 namespace {
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 /// The simulated fixtures in a box whose collider the mask and the trigger setting let through.
 struct Candidates final : b2QueryCallback {
     std::vector<b2Fixture*>* out = nullptr;
@@ -27,8 +25,7 @@ struct Candidates final : b2QueryCallback {
     bool triggers = true;
     bool ReportFixture(b2Fixture* fixture) override {
         const Collider2D* c = ColliderOf(fixture);
-        int layer = c->gameObject()->layer();
-        if (layer < 0 || layer >= LayerMask::kMaxLayers) layer = 0;
+        int layer = LayerMask::Simulated(c->gameObject()->layer());
         if (c->IsAlive() && ((mask >> layer) & 1u) && (triggers || !c->isTrigger())) out->push_back(fixture);
         return true;
     }
@@ -58,9 +55,18 @@ bool ValidShape(bool ok, const char* query) {
 
 } // namespace
 
+void Physics2D::Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask) {
+    physics.m_QueryFixtures.clear();
+    Candidates candidates;
+    candidates.out = &physics.m_QueryFixtures;
+    candidates.mask = static_cast<uint32_t>(layerMask);
+    candidates.triggers = physics.m_QueriesHitTriggers;
+    physics.m_Box2D->QueryAABB(&candidates, box);
+}
+
 int Physics2D::Cast(PhysicsWorld& physics, const b2Shape* shape, Vector2 origin, float angle, Vector2 direction,
                     float distance, int layerMask, std::span<RaycastHit2D> results) {
-    if (!Finite(origin) || !Finite(direction) || !std::isfinite(distance) || !std::isfinite(angle) || distance < 0) {
+    if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(distance) || !std::isfinite(angle) || distance < 0) {
         Log::Error("Physics2D: a cast with a start, direction or distance that is not finite or negative finds nothing");
         return 0;
     }
@@ -78,12 +84,7 @@ int Physics2D::Cast(PhysicsWorld& physics, const b2Shape* shape, Vector2 origin,
         box.lowerBound = b2Min(ToB2(origin), ToB2(end));
         box.upperBound = b2Max(ToB2(origin), ToB2(end));
     }
-    physics.m_QueryFixtures.clear();
-    Candidates candidates;
-    candidates.out = &physics.m_QueryFixtures;
-    candidates.mask = static_cast<uint32_t>(layerMask);
-    candidates.triggers = physics.m_QueriesHitTriggers;
-    physics.m_Box2D->QueryAABB(&candidates, box);
+    Gather(physics, box, layerMask);
 
     bool startInside = physics.m_QueriesStartInColliders;
     auto& hits = physics.m_QueryHits;
@@ -143,19 +144,14 @@ int Physics2D::Cast(PhysicsWorld& physics, const b2Shape* shape, Vector2 origin,
 
 int Physics2D::Overlap(PhysicsWorld& physics, const b2Shape& shape, Vector2 point, float angle, int layerMask,
                        std::span<Collider2D*> results) {
-    if (!Finite(point) || !std::isfinite(angle)) {
+    if (!IsFinite(point) || !std::isfinite(angle)) {
         Log::Error("Physics2D: an overlap test at a point that is not finite finds nothing");
         return 0;
     }
     b2Transform xf(ToB2(point), b2Rot(angle));
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
-    physics.m_QueryFixtures.clear();
-    Candidates candidates;
-    candidates.out = &physics.m_QueryFixtures;
-    candidates.mask = static_cast<uint32_t>(layerMask);
-    candidates.triggers = physics.m_QueriesHitTriggers;
-    physics.m_Box2D->QueryAABB(&candidates, box);
+    Gather(physics, box, layerMask);
 
     auto& found = physics.m_QueryColliders;
     found.clear();
@@ -207,7 +203,7 @@ RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vecto
 
 int Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
                           int layerMask, std::span<RaycastHit2D> results) {
-    if (!ValidShape(Finite(size) && size.x > 0 && size.y > 0, "BoxCast")) return 0;
+    if (!ValidShape(IsFinite(size) && size.x > 0 && size.y > 0, "BoxCast")) return 0;
     b2PolygonShape box = Box(size);
     return Cast(Current(), &box, origin, angle * Mathf::Deg2Rad, direction, distance, layerMask, results);
 }
@@ -230,7 +226,7 @@ Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, int 
 }
 
 int Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, int layerMask, std::span<Collider2D*> results) {
-    if (!ValidShape(Finite(size) && size.x > 0 && size.y > 0, "OverlapBox")) return 0;
+    if (!ValidShape(IsFinite(size) && size.x > 0 && size.y > 0, "OverlapBox")) return 0;
     return Overlap(Current(), Box(size), point, angle * Mathf::Deg2Rad, layerMask, results);
 }
 

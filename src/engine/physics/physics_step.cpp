@@ -101,10 +101,9 @@ void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
 void PhysicsWorld::SyncCollider(Collider2D* c) {
     c->m_SurfaceSpeed = 0;
     if (!c->m_Body) return;
-    int layer = c->gameObject()->layer();
-    int valid = layer >= 0 && layer < LayerMask::kMaxLayers ? layer : 0;
-    if (valid != c->m_Layer) {
-        c->m_Layer = valid;
+    int layer = LayerMask::Simulated(c->gameObject()->layer());
+    if (layer != c->m_Layer) {
+        c->m_Layer = layer;
         for (b2Fixture* f : c->m_Fixtures) f->Refilter();
     }
     Transform* t = c->transform();

@@ -24,8 +24,6 @@ b2BodyType ToB2(RigidbodyType2D type) {
     return b2_dynamicBody;
 }
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < LayerMask::kMaxLayers; }
-
 void WarnAboutLayer(const Collider2D* c) {
     Log::Warning("Physics layer " + std::to_string(c->gameObject()->layer()) + " of '" + c->name() +
                  "' is out of range; it collides as Default");
@@ -106,8 +104,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::Attach(Collider2D* c) {
     int layer = c->gameObject()->layer();
-    if (!ValidLayer(layer)) WarnAboutLayer(c);
-    c->m_Layer = ValidLayer(layer) ? layer : 0;
+    c->m_Layer = LayerMask::Simulated(layer);
+    if (c->m_Layer != layer) WarnAboutLayer(c);
     Rigidbody2D* rb = c->gameObject()->GetComponentInParent<Rigidbody2D>();
     Pose2D pose = Pose2D::Of(*c->transform());
     c->m_SyncedChange = c->transform()->changeCount();

@@ -13,8 +13,6 @@
 namespace Engine {
 namespace {
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 bool Accept(bool finite, const Rigidbody2D* rb, const char* what) {
     if (!finite) Log::Error(std::string("Rigidbody2D on '") + rb->name() + "': ignored a " + what + " that is not finite");
     return finite;
@@ -43,7 +41,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
 Vector2 Rigidbody2D::velocity() const { return m_Body ? FromB2(m_Body->GetLinearVelocity()) : m_Velocity; }
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
-    if (!Accept(Finite(velocity), this, "velocity")) return;
+    if (!Accept(IsFinite(velocity), this, "velocity")) return;
     m_Velocity = velocity;
     if (m_Body) m_Body->SetLinearVelocity(ToB2(velocity));
 }
@@ -81,7 +79,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
-    if (!m_Body || !Accept(Finite(force), this, "force")) return;
+    if (!m_Body || !Accept(IsFinite(force), this, "force")) return;
     if (mode == ForceMode2D::Impulse) {
         m_Body->ApplyLinearImpulseToCenter(ToB2(force), true);
     } else {
@@ -99,7 +97,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
-    if (!Accept(Finite(position), this, "position")) return;
+    if (!Accept(IsFinite(position), this, "position")) return;
     m_HasMoveTarget = m_Body != nullptr;
     m_MoveTarget = position;
 }

@@ -7,8 +7,6 @@
 namespace Engine {
 namespace {
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 Vector2 Rotate(Vector2 v, float c, float s) { return {c * v.x - s * v.y, s * v.x + c * v.y}; }
 
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f; }
@@ -22,7 +20,7 @@ Pose2D Pose2D::Of(const Transform& transform) {
     return {{o.x, o.y}, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y}};
 }
 
-bool Pose2D::IsFinite() const { return Finite(origin) && Finite(xAxis) && Finite(yAxis); }
+bool Pose2D::IsFinite() const { return Engine::IsFinite(origin) && Engine::IsFinite(xAxis) && Engine::IsFinite(yAxis); }
 
 float Pose2D::Angle() const {
     if (yAxis.sqrMagnitude() > 1e-12f) return std::atan2(-yAxis.x, yAxis.y);

@@ -41,6 +41,7 @@ struct ShapeFrame {
     bool NearlyEquals(const ShapeFrame& o) const;
 };
 
+inline bool IsFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 

@@ -11,12 +11,10 @@ namespace {
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 } // namespace
 
 void ShapeList::AddCircle(Vector2 center, float radius) {
-    if (!Finite(center) || !std::isfinite(radius) || radius < b2_linearSlop) {
+    if (!IsFinite(center) || !std::isfinite(radius) || radius < b2_linearSlop) {
         ++m_Rejected;
         return;
     }
@@ -36,7 +34,7 @@ void ShapeList::AddPolygon(std::span<const Vector2> points) {
     }
     size_t n = points.size();
     for (size_t i = 0; i < n; ++i) {
-        if (!Finite(points[i])) {
+        if (!IsFinite(points[i])) {
             ++m_Rejected;
             return;
         }
@@ -74,7 +72,7 @@ void ShapeList::AddPolygon(std::span<const Vector2> points) {
 }
 
 void ShapeList::AddEdge(Vector2 a, Vector2 b) {
-    if (!Finite(a) || !Finite(b) || (b - a).magnitude() <= b2_linearSlop) {
+    if (!IsFinite(a) || !IsFinite(b) || (b - a).magnitude() <= b2_linearSlop) {
         ++m_Rejected;
         return;
     }
