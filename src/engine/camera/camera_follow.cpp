@@ -36,7 +36,7 @@ void CameraFollow::LateUpdate() {
     }
     if (CameraConfiner* confiner = GetComponent<CameraConfiner>()) m_Centre = confiner->Confine(m_Centre, halfExtents());
     Vector2 shake;
-    if (ImpulseListener* listener = GetComponent<ImpulseListener>()) shake = listener->Offset();
+    if (CameraImpulseListener* listener = GetComponent<CameraImpulseListener>()) shake = listener->Offset();
     transform()->SetPosition({m_Centre.x + shake.x, m_Centre.y + shake.y, here.z});
 }
 

@@ -8,29 +8,29 @@
 
 namespace Engine {
 
-void ImpulseChannel::Add(ImpulseListener* listener) {
-    if (std::find(m_Listeners.begin(), m_Listeners.end(), Ref<ImpulseListener>(listener)) == m_Listeners.end())
+void ImpulseChannel::Add(CameraImpulseListener* listener) {
+    if (std::find(m_Listeners.begin(), m_Listeners.end(), Ref<CameraImpulseListener>(listener)) == m_Listeners.end())
         m_Listeners.emplace_back(listener);
 }
 
-void ImpulseChannel::Remove(ImpulseListener* listener) {
-    std::erase_if(m_Listeners, [&](const Ref<ImpulseListener>& r) { return !r || r.get() == listener; });
+void ImpulseChannel::Remove(CameraImpulseListener* listener) {
+    std::erase_if(m_Listeners, [&](const Ref<CameraImpulseListener>& r) { return !r || r.get() == listener; });
 }
 
-void ImpulseSource::GenerateImpulse(float force) {
+void CameraImpulseSource::GenerateImpulse(float force) {
     Impulse impulse{direction.normalized() * (amplitude * force), Time::time(), duration};
     // A copy: a listener may leave the channel while receiving.
-    std::vector<Ref<ImpulseListener>> listeners = ImpulseChannel::Of(world()).listeners();
+    std::vector<Ref<CameraImpulseListener>> listeners = ImpulseChannel::Of(world()).listeners();
     for (const auto& l : listeners)
-        if (ImpulseListener* listener = l.get()) listener->Receive(impulse);
+        if (CameraImpulseListener* listener = l.get()) listener->Receive(impulse);
 }
 
-void ImpulseListener::Receive(const Impulse& impulse) {
+void CameraImpulseListener::Receive(const Impulse& impulse) {
     if (!isActiveAndEnabled() || impulse.duration <= 0) return;
     m_Impulses.push_back(impulse);
 }
 
-Vector2 ImpulseListener::Offset() const {
+Vector2 CameraImpulseListener::Offset() const {
     float now = Time::time();
     Vector2 sum;
     for (const Impulse& i : m_Impulses) {
@@ -43,14 +43,14 @@ Vector2 ImpulseListener::Offset() const {
     return sum;
 }
 
-void ImpulseListener::OnEnable() { ImpulseChannel::Of(world()).Add(this); }
+void CameraImpulseListener::OnEnable() { ImpulseChannel::Of(world()).Add(this); }
 
-void ImpulseListener::OnDisable() {
+void CameraImpulseListener::OnDisable() {
     ImpulseChannel::Of(world()).Remove(this);
     m_Impulses.clear();
 }
 
-void ImpulseListener::Update() {
+void CameraImpulseListener::Update() {
     float now = Time::time();
     std::erase_if(m_Impulses, [&](const Impulse& i) { return now - i.startTime >= i.duration; });
 }

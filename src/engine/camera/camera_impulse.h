@@ -9,18 +9,18 @@
 
 namespace Engine {
 
-class ImpulseListener;
+class CameraImpulseListener;
 
 /// The world's listeners, so a source anywhere reaches every camera.
 class ImpulseChannel : public WorldSubsystem {
 public:
     static ImpulseChannel& Of(World& world) { return world.GetOrAddSubsystem<ImpulseChannel>(); }
-    void Add(ImpulseListener* listener);
-    void Remove(ImpulseListener* listener);
-    const std::vector<Ref<ImpulseListener>>& listeners() const { return m_Listeners; }
+    void Add(CameraImpulseListener* listener);
+    void Remove(CameraImpulseListener* listener);
+    const std::vector<Ref<CameraImpulseListener>>& listeners() const { return m_Listeners; }
 
 private:
-    std::vector<Ref<ImpulseListener>> m_Listeners;
+    std::vector<Ref<CameraImpulseListener>> m_Listeners;
 };
 
 /// A shake that dies away: a damped oscillation along one direction.
@@ -31,7 +31,7 @@ struct Impulse {
 };
 
 /// Sends a camera shake to every listener of the world (a gun's kick, an explosion).
-class ImpulseSource : public Component {
+class CameraImpulseSource : public Component {
 public:
     /// Strength 1 along `direction`.
     float amplitude = 0.08f;  // world units
@@ -43,7 +43,7 @@ public:
 };
 
 /// Receives shakes; the camera rig on the same object adds Offset() to its view.
-class ImpulseListener : public Component {
+class CameraImpulseListener : public Component {
 public:
     float gain = 1.0f;
     /// Oscillations per second of a shake.
