@@ -12,9 +12,9 @@
 
 namespace Engine {
 class Animator;
-class CameraImpulseSource;
 class Collider2D;
 class GameObject;
+class ImpulseSource;
 class Transform;
 struct Collision2D;
 } // namespace Engine
@@ -83,7 +83,7 @@ public:
     Engine::Ref<Role> murderer;
     Engine::Ref<RoleEffectManager> effectManager;
     /// Shakes the camera.
-    Engine::Ref<Engine::CameraImpulseSource> inpulse;
+    Engine::Ref<Engine::ImpulseSource> inpulse;
 
     bool canShoot = true;
     /// A display-only fighter: no physics-step work.
@@ -157,7 +157,8 @@ public:
     /// The throw animation's release event.
     void ActivateGrenade();
     void GenerateImpulse();
-    void Dead(Role* killer, Engine::Vector3 hitPoint);
+    /// `killer` is a fighter, a zombie, or null.
+    void Dead(Unit* killer, Engine::Vector3 hitPoint);
     void OnKill(Role* enemy);
     void UpdateHpBar();
     void UpdateShieldBar();
