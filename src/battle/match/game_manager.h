@@ -156,6 +156,8 @@ private:
     /// The caller has set End. `endReason` goes into `result`.
     void GameOver(const std::vector<Role*>& roleCtrls, bool isWin, const char* endReason);
     Engine::Routine OpenGameOverLater(std::vector<Engine::Ref<Role>> roleCtrls, bool isWin);
+    /// The fighters of team `first`, then the others, each group in roleList order.
+    std::vector<Role*> TeamFirst(TeamType first) const;
 
     // Rebirths and masks (match_rebirth.cpp).
     Engine::Routine RebirthLater(Engine::Ref<Role> role, bool immediatelyRebirth);
@@ -165,6 +167,8 @@ private:
     Engine::Routine PlantClock();
     Engine::Routine FuseClock();
     Engine::Routine SurvivalClock();
+    /// Blast_GameOver with the reason the clock or the bomb knows.
+    void EndBlast(BlastTeamType winner, const char* endReason);
 
     IBattleScreens& screens() const;
 };
