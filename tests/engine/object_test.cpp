@@ -99,14 +99,14 @@ TEST_F(ObjectTest, DestroyedObjectGetsNoFurtherCallsEvenWithinTheFrame) {
         void Update() override { GameObject::Destroy(victim); }
     };
     struct Victim : Component {
-        int* updates = nullptr;
-        void Update() override { ++*updates; }
+        explicit Victim(int& updates) : m_Updates(updates) {}
+        void Update() override { ++m_Updates; }
+        int& m_Updates;  // outlives the victim, which is freed by the sweep of this very frame
     };
-    int victimUpdates = 0;  // outside the victim: its memory is gone after the frame
+    int victimUpdates = 0;
     auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
-    auto* victim = GameObject::Create("victim")->AddComponent<Victim>();
-    victim->updates = &victimUpdates;
-    killer->victim = victim->gameObject();
+    killer->victim = GameObject::Create("victim");
+    killer->victim->AddComponent<Victim>(victimUpdates);
     w.Step();  // Start for both, then the killer destroys the victim before its Update
     EXPECT_EQ(victimUpdates, 0);
 }
