@@ -1,10 +1,9 @@
+#include "app/options.h"
 #include "engine/core/log.h"
 
-#include <CLI/CLI.hpp>
-
 int main(int argc, char** argv) {
-    CLI::App app{"Scrapfur"};
-    CLI11_PARSE(app, argc, argv);
-    Engine::Log::Info("Scrapfur");
+    Scrapfur::AppOptions options;
+    if (auto exitCode = Scrapfur::ParseOptions(argc, argv, options)) return *exitCode;
+    Engine::Log::Info("***** 游戏开始 *****");
     return 0;
 }

@@ -96,18 +96,19 @@ TEST_F(ObjectTest, WeakReferencesReadEmptyAtOnceAndDestructionIsDeferred) {
 TEST_F(ObjectTest, DestroyedObjectGetsNoFurtherCallsEvenWithinTheFrame) {
     struct Killer : Component {
         Ref<GameObject> victim;
-        Recorder* recorder = nullptr;
-        int victimUpdates = -1;
         void Update() override { GameObject::Destroy(victim); }
-        // Read before the sweep frees the victim at the end of the frame.
-        void LateUpdate() override { victimUpdates = recorder->updates; }
     };
+    struct Victim : Component {
+        explicit Victim(int& updates) : m_Updates(updates) {}
+        void Update() override { ++m_Updates; }
+        int& m_Updates;  // outlives the victim, which is freed by the sweep of this very frame
+    };
+    int victimUpdates = 0;
     auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
-    auto* victim = GameObject::Create("victim")->AddComponent<Recorder>();
-    killer->victim = victim->gameObject();
-    killer->recorder = victim;
+    killer->victim = GameObject::Create("victim");
+    killer->victim->AddComponent<Victim>(victimUpdates);
     w.Step();  // Start for both, then the killer destroys the victim before its Update
-    EXPECT_EQ(killer->victimUpdates, 0);
+    EXPECT_EQ(victimUpdates, 0);
 }
 
 TEST_F(ObjectTest, ActiveStateFollowsTheHierarchy) {

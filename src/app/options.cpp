@@ -1,0 +1,30 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Scrapfur {
+
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
+    CLI::App app{"Scrapfur: a 2D arena shooter with cartoon animal fighters"};
+    app.add_option("--data-dir", out.dataDir, "Folder of the save store");
+    app.add_option("--seed", out.seed, "Seed of the random generator");
+    app.add_option("--channel", out.channel, "Distribution channel");
+    app.add_option("--remote-config", out.remoteConfig, "URL of the remote configuration (http or https)");
+    app.add_flag("--headless", out.headless, "Run without a window and without sound");
+    app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen");
+    app.add_option("--screenshot", out.screenshot, "Save the window to FILE after --frames frames and exit");
+    app.add_option("--frames", out.frames, "Frames before the screenshot")->check(CLI::NonNegativeNumber);
+    app.add_option("--match", out.match,
+                   "Play matches headless: Single, Team, Blast, OuterSpace, CaptureFlag, Grenades, Biochemical");
+    app.add_option("--matches", out.matches, "Number of matches to play")->check(CLI::PositiveNumber);
+    app.add_option("--report", out.report, "Report format")->check(CLI::IsMember({"json"}));
+    app.add_option("--quick-match", out.quickMatch, "Open the window straight into a match of MODE");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    return std::nullopt;
+}
+
+} // namespace Scrapfur

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Scrapfur {
+
+/// Everything the command line can say. Parsed once in main(); passed down, never read globally.
+struct AppOptions {
+    std::optional<std::string> dataDir;       // --data-dir: where the save store lives
+    std::optional<uint64_t> seed;             // --seed: makes matches repeatable
+    std::string channel;                      // --channel: distribution channel name
+    std::optional<std::string> remoteConfig;  // --remote-config: URL of the remote settings
+    bool headless = false;                    // --headless: no window, no sound
+    bool fullscreen = false;                  // --fullscreen
+    std::optional<std::string> screenshot;    // --screenshot FILE
+    int frames = 0;                           // --frames N: with --screenshot, frames before the shot
+    std::optional<std::string> match;         // --match MODE (headless runner)
+    int matches = 1;                          // --matches K
+    std::string report = "json";              // --report json
+    std::optional<std::string> quickMatch;    // --quick-match MODE (window straight into a match)
+};
+
+/// Parses argv; on --help or an error prints the message and returns the exit code to use.
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out);
+
+} // namespace Scrapfur

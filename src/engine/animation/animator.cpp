@@ -1,0 +1,205 @@
+#include "engine/animation/animator.h"
+
+#include "engine/animation/animation_event.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/object/game_object.h"
+
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+// State clocks add float frame deltas; an event at 0.3 s must fire on the fifteenth 0.02 s frame.
+constexpr float kTimeTolerance = 1e-5f;
+} // namespace
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    m_Controller = std::move(controller);
+    m_Values.clear();
+    m_State = -1;
+    if (!m_Controller) return;
+    for (const auto& p : m_Controller->parameters) m_Values.push_back(p.defaultValue);
+    Enter(m_Controller->defaultState);
+}
+
+float* Animator::Value(std::string_view name, AnimatorParameterType type) {
+    if (!m_Controller) return nullptr;
+    const auto& params = m_Controller->parameters;
+    for (size_t i = 0; i < params.size(); ++i) {
+        if (params[i].name == name) {
+            if (params[i].type != type) {
+                Log::Warning("Animator parameter '" + std::string(name) + "' has another type");
+                return nullptr;
+            }
+            return &m_Values[i];
+        }
+    }
+    Log::Warning("Animator parameter '" + std::string(name) + "' does not exist");
+    return nullptr;
+}
+
+const float* Animator::Value(std::string_view name) const {
+    if (!m_Controller) return nullptr;
+    const auto& params = m_Controller->parameters;
+    for (size_t i = 0; i < params.size(); ++i) {
+        if (params[i].name == name) return &m_Values[i];
+    }
+    return nullptr;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (float* v = Value(name, AnimatorParameterType::Bool)) *v = value ? 1.0f : 0.0f;
+}
+bool Animator::GetBool(std::string_view name) const {
+    const float* v = Value(name);
+    return v && *v != 0.0f;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    if (float* v = Value(name, AnimatorParameterType::Float)) *v = value;
+}
+float Animator::GetFloat(std::string_view name) const {
+    const float* v = Value(name);
+    return v ? *v : 0.0f;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (float* v = Value(name, AnimatorParameterType::Int)) *v = static_cast<float>(value);
+}
+int Animator::GetInteger(std::string_view name) const {
+    const float* v = Value(name);
+    return v ? static_cast<int>(*v) : 0;
+}
+void Animator::SetTrigger(std::string_view name) {
+    if (float* v = Value(name, AnimatorParameterType::Trigger)) *v = 1.0f;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (float* v = Value(name, AnimatorParameterType::Trigger)) *v = 0.0f;
+}
+
+void Animator::Play(std::string_view stateName) {
+    if (!m_Controller) return;
+    int s = m_Controller->FindState(std::string(stateName));
+    if (s < 0) {
+        Log::Warning("Animator state '" + std::string(stateName) + "' does not exist");
+        return;
+    }
+    Enter(s);
+}
+
+const std::string& Animator::currentStateName() const {
+    static const std::string none;
+    return (m_Controller && m_State >= 0) ? m_Controller->states[m_State].name : none;
+}
+
+float Animator::normalizedTime() const {
+    if (!m_Controller || m_State < 0) return 0.0f;
+    float length = m_Controller->states[m_State].length;
+    return length > 0 ? m_StateTime / length : 1.0f;
+}
+
+bool Animator::ConditionsMet(const AnimatorTransition& t) const {
+    for (const auto& c : t.conditions) {
+        const float* v = Value(c.parameter);
+        float value = v ? *v : 0.0f;
+        bool ok = false;
+        switch (c.mode) {
+        case ConditionMode::If: ok = value != 0.0f; break;
+        case ConditionMode::IfNot: ok = value == 0.0f; break;
+        case ConditionMode::Greater: ok = value > c.threshold; break;
+        case ConditionMode::Less: ok = value < c.threshold; break;
+        case ConditionMode::Equals: ok = value == c.threshold; break;
+        case ConditionMode::NotEqual: ok = value != c.threshold; break;
+        }
+        if (!ok) return false;
+    }
+    if (t.hasExitTime && normalizedTime() + kTimeTolerance < t.exitTime) return false;
+    return true;
+}
+
+void Animator::ConsumeTriggers(const AnimatorTransition& t) {
+    const auto& params = m_Controller->parameters;
+    for (const auto& c : t.conditions) {
+        int i = m_Controller->FindParameter(c.parameter);
+        if (i >= 0 && params[i].type == AnimatorParameterType::Trigger) m_Values[i] = 0.0f;
+    }
+}
+
+void Animator::Enter(int state) {
+    m_State = state;
+    m_StateTime = 0;
+    // Events placed at the very start of a state fire as it is entered.
+    const auto& events = m_Controller->states[state].events;
+    for (const auto& e : events) {
+        if (e.time <= 0.0f) Dispatch(e.name);
+    }
+}
+
+bool Animator::TryTransitions() {
+    for (const auto& t : m_Controller->anyStateTransitions) {
+        if (t.to == m_State && !t.canTransitionToSelf) continue;
+        if (ConditionsMet(t)) {
+            ConsumeTriggers(t);
+            Enter(t.to);
+            return true;
+        }
+    }
+    for (const auto& t : m_Controller->states[m_State].transitions) {
+        if (ConditionsMet(t)) {
+            ConsumeTriggers(t);
+            Enter(t.to);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Animator::FireEvents(float from, float to) {
+    const AnimatorState& s = m_Controller->states[m_State];
+    if (s.events.empty() || to <= from) return;
+    int state = m_State;
+    for (const auto& e : s.events) {
+        if (e.time <= 0.0f) continue;  // fired on entry
+        if (s.loop && s.length > 0) {
+            // Every pass of the loop that crosses the event's time fires it once.
+            for (float k = std::floor(from / s.length); k * s.length + e.time <= to + kTimeTolerance; k += 1.0f) {
+                float at = k * s.length + e.time;
+                if (at > from + kTimeTolerance) Dispatch(e.name);
+                if (m_State != state || !IsAlive()) return;
+            }
+        } else if (e.time > from + kTimeTolerance && e.time <= to + kTimeTolerance) {
+            Dispatch(e.name);
+            if (m_State != state || !IsAlive()) return;
+        }
+    }
+}
+
+void Animator::Dispatch(const std::string& eventName) {
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : gameObject()->components()) {
+        if (dynamic_cast<AnimationEventReceiver*>(c.get())) receivers.emplace_back(c.get());
+    }
+    for (auto& r : receivers) {
+        if (Component* c = r.get()) dynamic_cast<AnimationEventReceiver*>(c)->OnAnimationEvent(eventName);
+    }
+}
+
+void Animator::Advance(float dt) {
+    if (!m_Controller || m_State < 0) return;
+    // Parameters set since the last advance take effect before the clock moves.
+    TryTransitions();
+    float before = m_StateTime;
+    m_StateTime += dt * speed * m_Controller->states[m_State].speed;
+    FireEvents(before, m_StateTime);
+    if (IsAlive() && m_State >= 0) TryTransitions();
+}
+
+void Animator::OnEnable() {
+    // A re-enabled animator (a pooled object coming back) starts over: default state and values.
+    if (!m_Controller) return;
+    for (size_t i = 0; i < m_Values.size(); ++i) m_Values[i] = m_Controller->parameters[i].defaultValue;
+    Enter(m_Controller->defaultState);
+}
+
+void Animator::LateUpdate() { Advance(Time::deltaTime()); }
+
+} // namespace Engine
