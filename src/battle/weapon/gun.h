@@ -4,6 +4,8 @@
 #include "data/tables/weapon_table.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
+#include "engine/core/math.h"
+#include "framework/event/message_name.h"
 #include "framework/pool/pool_enum.h"
 
 namespace Engine {
@@ -58,7 +60,7 @@ public:
     /// The Rpg item: three rockets, one per second at most, then back to the gun.
     void GetRPG();
     /// The unit the barrel points at (tagged "Player" within Range on rayDetectionMask), or null.
-    Unit* RayDetection() const;
+    Unit* RayDetection();
     /// Loads "GunIcon/gun" + two-digit id (+ "_1" at the top level, not for the rocket launcher).
     void SetWeaponSkin(int weaponID);
     /// Places the picture and the muzzle for the gun (weapon id 0: the rocket launcher).
@@ -100,8 +102,13 @@ private:
     /// The muzzle flash in the shooter's colour.
     void PlayGunFire();
     void FinishReload();
+    /// The reloading mark on the owner's health bar.
+    void ShowReloading(bool isShow);
+    Engine::Vector3 GunPosition() const;
     int Level() const;
     bool IsPlayer() const;
+    /// Sends the message with `value` when the owner is the player.
+    void SendToPlayer(VantaFramework::MessageName name, int value) const;
 
     Table::WeaponTable m_Cfg;
     Engine::Ref<Role> m_Owner;

@@ -83,6 +83,8 @@ private:
     void ChooseTarget();
     void TryBite();
     void SetSortingLayer(const char* layer);
+    /// An impulse away from `from`, through the centre point.
+    void Push(Engine::Vector3 from, float strength);
 
     Engine::RoutineHandle m_Rise;
 };
