@@ -220,7 +220,8 @@ TEST_F(PhysicsBodyTest, CollidersOfARemovedBodyStayAsStaticOnesAndRestWithADisab
     EXPECT_EQ(Physics2D::OverlapCircle({0.02f, 0}, 0.1f), nullptr);  // resting with its body
     gun->SetEnabled(true);
     EXPECT_EQ(Physics2D::OverlapCircle({0.02f, 0}, 0.1f)->attachedRigidbody(), gun);
-    GameObject::Destroy(gun);
+    gun->SetEnabled(false);
+    GameObject::Destroy(gun);  // a disabled body goes: its colliders do not stay out
     w.Step(3);
     Collider2D* left = Physics2D::OverlapCircle({0.02f, 0}, 0.1f);
     ASSERT_NE(left, nullptr);

@@ -2,6 +2,7 @@
 
 #include "battle/core/game_data.h"
 #include "battle/role/role.h"
+#include "battle/weapon/hit_target.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
@@ -13,8 +14,6 @@ namespace Scrapfur {
 
 namespace {
 constexpr size_t kCandidateCapacity = 6;
-
-Unit* UnitOf(Engine::Collider2D* collider) { return collider->gameObject()->GetComponentInParent<Unit>(); }
 } // namespace
 
 SearchScope::SearchScope() { retRoles.reserve(kCandidateCapacity); }

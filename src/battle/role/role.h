@@ -14,7 +14,7 @@ namespace Engine {
 class Animator;
 class Collider2D;
 class GameObject;
-class ImpulseSource;
+class CameraImpulseSource;
 class Transform;
 struct Collision2D;
 } // namespace Engine
@@ -83,7 +83,7 @@ public:
     Engine::Ref<Role> murderer;
     Engine::Ref<RoleEffectManager> effectManager;
     /// Shakes the camera.
-    Engine::Ref<Engine::ImpulseSource> inpulse;
+    Engine::Ref<Engine::CameraImpulseSource> inpulse;
 
     bool canShoot = true;
     /// A display-only fighter: no physics-step work.

@@ -38,6 +38,7 @@ int Depth(const Transform* t) {
 } // namespace
 
 void PhysicsWorld::Simulate(float dt) {
+    if (!(dt > 0)) return;
     SyncBeforeStep(dt);
     m_Box2D->Step(dt, kVelocityIterations, kPositionIterations);
     SyncAfterStep();
@@ -100,7 +101,12 @@ void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::SyncCollider(Collider2D* c) {
     c->m_SurfaceSpeed = 0;
-    if (!c->m_Body) return;
+    if (!c->m_Body) {
+        // Resting with a disabled body: take part again once that body is back or gone.
+        Rigidbody2D* rb = c->gameObject()->GetComponentInParent<Rigidbody2D>();
+        if (!rb || rb->m_Body) Rebuild(c);
+        return;
+    }
     int layer = LayerMask::Simulated(c->gameObject()->layer());
     if (layer != c->m_Layer) {
         c->m_Layer = layer;
