@@ -44,7 +44,8 @@ public:
     void RegisterTemplateKind(const std::string& kind, DataTemplateBuilder builder);
     void RegisterScene(const std::string& name, SceneDefinition definition);
 
-    /// Loads and adds one reference; `done` gets the asset, or empty on failure.
+    /// Loads and adds one reference, which `done` receives with the asset (empty on failure):
+    /// release it when the asset is no longer needed.
     void LoadAsync(AssetKind kind, std::string key, Completion done);
     template <class T>
     void LoadAsync(std::string key, std::function<void(std::shared_ptr<T>)> done) {

@@ -16,23 +16,28 @@ constexpr const char* kPictureSuffix = ".png";
 constexpr const char* kSoundSuffix = ".mp3";
 constexpr const char* kTemplateSuffix = ".prefab";
 
-/// Puts an arriving picture on an Image (in white) or a SpriteRenderer (colour kept), or gives it
-/// back when the component died while it loaded.
+/// Loads a picture for an Image (shown in white) or a SpriteRenderer (colour kept). When it
+/// arrives the component's old picture is released; when the component died meanwhile, the new
+/// picture is released instead.
 template <class Target>
-void ShowArrivingPicture(Engine::AssetCatalog& catalog, const Engine::Ref<Target>& target,
-                         std::shared_ptr<Engine::Sprite> sprite, const std::function<void(Target*)>& callback) {
-    Target* live = target.get();
-    if (!live) {
-        if (!sprite) return;
-        catalog.Release(sprite.get());
-        Engine::Log::Warning("Images are destroyed before the resource has finished loading:" + sprite->name());
-        return;
-    }
-    if (const auto& shown = live->sprite()) catalog.Release(shown.get());
-    live->SetEnabled(true);
-    live->SetSprite(std::move(sprite));
-    if constexpr (std::is_same_v<Target, Engine::Image>) live->SetColor(Engine::Color::white());
-    if (callback) callback(live);
+void LoadPictureInto(Engine::AssetCatalog& catalog, const std::string& resKey, Target* target,
+                     std::function<void(Target*)> callback) {
+    Engine::AssetCatalog* cat = &catalog;  // the catalogue outlives its requests; the service may not
+    Engine::Ref<Target> ref(target);
+    cat->LoadAsync<Engine::Sprite>(resKey + kPictureSuffix, [=](std::shared_ptr<Engine::Sprite> sprite) {
+        Target* live = ref.get();
+        if (!live) {
+            if (!sprite) return;
+            cat->Release(sprite.get());
+            Engine::Log::Warning("Images are destroyed before the resource has finished loading:" + sprite->name());
+            return;
+        }
+        if (const auto& shown = live->sprite()) cat->Release(shown.get());
+        live->SetEnabled(true);
+        live->SetSprite(std::move(sprite));
+        if constexpr (std::is_same_v<Target, Engine::Image>) live->SetColor(Engine::Color::white());
+        if (callback) callback(live);
+    });
 }
 
 } // namespace
@@ -44,20 +49,12 @@ void AssetManager::LoadTemplateAsync(const std::string& resKey, Engine::Transfor
 
 void AssetManager::LoadSpriteAsync(const std::string& resKey, Engine::Image* image,
                                    std::function<void(Engine::Image*)> callback) {
-    Engine::AssetCatalog* cat = &catalog();  // the catalogue outlives its requests; this service may not
-    Engine::Ref<Engine::Image> target(image);
-    cat->LoadAsync<Engine::Sprite>(resKey + kPictureSuffix, [=](std::shared_ptr<Engine::Sprite> sprite) {
-        ShowArrivingPicture(*cat, target, std::move(sprite), callback);
-    });
+    LoadPictureInto(catalog(), resKey, image, std::move(callback));
 }
 
 void AssetManager::LoadSpriteAsync(const std::string& resKey, Engine::SpriteRenderer* spriteRenderer,
                                    std::function<void(Engine::SpriteRenderer*)> callback) {
-    Engine::AssetCatalog* cat = &catalog();
-    Engine::Ref<Engine::SpriteRenderer> target(spriteRenderer);
-    cat->LoadAsync<Engine::Sprite>(resKey + kPictureSuffix, [=](std::shared_ptr<Engine::Sprite> sprite) {
-        ShowArrivingPicture(*cat, target, std::move(sprite), callback);
-    });
+    LoadPictureInto(catalog(), resKey, spriteRenderer, std::move(callback));
 }
 
 void AssetManager::LoadAudioAsync(const std::string& resKey, Engine::AudioSource* audioSource,

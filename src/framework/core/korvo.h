@@ -3,6 +3,7 @@
 #include "framework/asset/asset_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/event/event_manager.h"
+#include "framework/net/net_manager.h"
 #include "framework/pool/pool_manager.h"
 #include "framework/timer/timer_manager.h"
 
@@ -18,6 +19,7 @@ public:
     static AssetManager* Asset() { return AssetManager::Instance(); }
     static AudioManager* Audio() { return AudioManager::Instance(); }
     static EventManager* Event() { return EventManager::Instance(); }
+    static NetManager* Net() { return NetManager::Instance(); }
     static PoolManager* Pool() { return PoolManager::Instance(); }
     static TimerManager* Timer() { return TimerManager::Instance(); }
 };
