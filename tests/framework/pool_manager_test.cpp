@@ -106,7 +106,7 @@ TEST_F(LoadedPoolTest, AKindsFirstRequestMakesItsWholeBatchAndHandsOneOut) {
     };
     Transform* root = pool->transform();
     for (const Case& c : cases) {
-        SCOPED_TRACE(VantaFramework::ToString(c.type));
+        SCOPED_TRACE(VantaFramework::NameOf(c.type));
         int before = root->childCount();
         GameObject* out = Take(c.type);
         ASSERT_NE(out, nullptr);
