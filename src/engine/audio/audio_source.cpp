@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -14,7 +15,15 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     m_Clip = std::move(clip);
 }
 
-void AudioSource::SetVolume(float volume) { m_Volume = Mathf::Clamp01(volume); }
+void AudioSource::SetVolume(float volume) {
+    m_Volume = Mathf::Clamp01(volume);
+    AudioOutput::Of(world()).SetVolume(*this);
+}
+
+void AudioSource::SetMute(bool mute) {
+    m_Mute = mute;
+    AudioOutput::Of(world()).SetVolume(*this);
+}
 
 void AudioSource::SetSpatialBlend(float blend) { m_SpatialBlend = Mathf::Clamp01(blend); }
 
@@ -30,24 +39,29 @@ void AudioSource::Play() {
     m_Paused = false;
     m_Time = 0.0f;
     m_PlayFrame = Time::frameCount();
+    AudioOutput::Of(world()).Play(*this);
 }
 
 void AudioSource::Stop() {
+    bool sounding = m_Playing || m_Paused;
     m_Playing = false;
     m_Paused = false;
     m_Time = 0.0f;
+    if (sounding) AudioOutput::Of(world()).Stop(*this);
 }
 
 void AudioSource::Pause() {
     if (!m_Playing) return;
     m_Playing = false;
     m_Paused = true;
+    AudioOutput::Of(world()).Pause(*this);
 }
 
 void AudioSource::UnPause() {
     if (!m_Paused) return;
     m_Paused = false;
     m_Playing = true;
+    AudioOutput::Of(world()).Resume(*this);
 }
 
 void AudioSource::SetTime(float seconds) {

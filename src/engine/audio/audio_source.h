@@ -12,7 +12,8 @@ namespace Engine {
 enum class AudioRolloffMode { Logarithmic, Linear, Custom };
 
 /// Plays one clip at a time. Playback advances in unscaled time, as heard sound does: a clip plays
-/// for its length, then stops unless it loops. Headless nothing is heard, the rest behaves.
+/// for its length, then stops unless it loops. Starts, stops, pauses and volume changes are
+/// reported to the world's AudioOutput; headless nothing is heard, the rest behaves.
 class AudioSource : public Component {
 public:
     const std::shared_ptr<AudioClip>& clip() const { return m_Clip; }
@@ -38,7 +39,7 @@ public:
     void SetRolloffMode(AudioRolloffMode mode) { m_RolloffMode = mode; }
     /// Silences the source; playback goes on.
     bool mute() const { return m_Mute; }
-    void SetMute(bool mute) { m_Mute = mute; }
+    void SetMute(bool mute);
 
     /// From the start of the clip. Nothing without a clip; a warning when the source is disabled.
     void Play();

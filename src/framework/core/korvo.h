@@ -1,7 +1,10 @@
 #pragma once
 
+#include "framework/asset/asset_manager.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/event/event_manager.h"
 #include "framework/net/net_manager.h"
+#include "framework/pool/pool_manager.h"
 #include "framework/timer/timer_manager.h"
 
 namespace VantaFramework {
@@ -13,8 +16,11 @@ class Korvo {
 public:
     Korvo() = delete;
 
+    static AssetManager* Asset() { return AssetManager::Instance(); }
+    static AudioManager* Audio() { return AudioManager::Instance(); }
     static EventManager* Event() { return EventManager::Instance(); }
     static NetManager* Net() { return NetManager::Instance(); }
+    static PoolManager* Pool() { return PoolManager::Instance(); }
     static TimerManager* Timer() { return TimerManager::Instance(); }
 };
 
