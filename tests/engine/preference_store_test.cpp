@@ -201,6 +201,20 @@ TEST_F(PreferenceStoreTest, SecondCorruptFileInTheSameMillisecondKeepsTheFirst) 
     EXPECT_EQ(ReadText(m_Dir.Path() / "prefs.json.corrupt-42-2"), "second");
 }
 
+TEST_F(PreferenceStoreTest, UnreadableFileThatCannotBeMovedIsNeverSavedOver) {
+    WriteText(File(), "garbage");
+    WriteText(m_Dir.Path() / "prefs.json.corrupt-42", "");
+    for (int i = 2; i < 1000; ++i) WriteText(m_Dir.Path() / ("prefs.json.corrupt-42-" + std::to_string(i)), "");
+
+    LogCapture log;
+    PreferenceStore store = Reload(42);
+    EXPECT_EQ(ErrorCount(log), 1);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "could not be moved"), 1);
+    store.SetInt("coin", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ReadText(File()), "garbage");
+}
+
 TEST_F(PreferenceStoreTest, FailedSaveIsReportedAndChangesStayPending) {
     // The folder the store wants is a regular file, so nothing can be written.
     const fs::path blocker = m_Dir.Path() / "data";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace Engine;
@@ -35,6 +36,11 @@ public:
     Routine Real() {
         co_await WaitForSecondsRealtime{0.1f};
         steps.push_back(20);
+    }
+    Routine Owning(std::shared_ptr<bool> go) {
+        WaitUntil ready{[go] { return *go; }};  // a named local, never a temporary: see WaitUntil
+        co_await std::move(ready);
+        steps.push_back(40);
     }
     Routine StopsItself() {
         steps.push_back(30);
@@ -112,4 +118,14 @@ TEST_F(RoutineTest, ARoutineMayStopItselfWhileRunning) {
     w.Step(3);
     EXPECT_EQ(s->steps, (std::vector<int>{30}));
     EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(RoutineTest, AWaitOwningItsConditionReleasesItOnce) {
+    auto go = std::make_shared<bool>(false);
+    s->StartRoutine(s->Owning(go));
+    w.Step();
+    *go = true;
+    w.Step();
+    EXPECT_EQ(s->steps, (std::vector<int>{40}));
+    EXPECT_EQ(go.use_count(), 1);
 }

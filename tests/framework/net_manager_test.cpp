@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "framework/core/korvo.h"
 #include "framework/net/net_manager.h"
 #include "support/local_http_server.h"
 #include "support/net_wait.h"
@@ -25,7 +26,8 @@ TEST(NetManager, HandsEachBodyToItsCallbackOnTheMainThreadAtALaterFrame) {
         threads.push_back(std::this_thread::get_id());
     };
     NetManager::Instance()->Get(server.baseUrl() + "/a", keep);
-    NetManager::Instance()->Get(server.baseUrl() + "/b", keep);
+    VantaFramework::Korvo::Net()->Get(server.baseUrl() + "/b", keep);
+    EXPECT_EQ(VantaFramework::Korvo::Net(), NetManager::Instance());
     EXPECT_TRUE(bodies.empty());
 
     ASSERT_TRUE(Testing::StepUntilFetchesDone(w));

@@ -11,16 +11,13 @@
 namespace Scrapfur {
 
 void OperationMgr::ResetWithTheRun() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    Engine::World::AddTeardownHook([] {
+    [[maybe_unused]] static const bool registered = (Engine::World::AddTeardownHook([] {
         rc_inter_close.clear();
         rc_show_ad_icon = true;
         rc_show_team_game = false;
         m_JObject = nlohmann::json();
         m_RoleTableStore = nullptr;
-    });
+    }), true);
 }
 
 void OperationMgr::Init() {

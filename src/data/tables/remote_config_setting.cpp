@@ -53,11 +53,7 @@ void RemoteConfigSetting::Apply(const std::optional<std::string>& commandLine) {
 }
 
 void RemoteConfigSetting::Set(std::string url) {
-    static bool resetRegistered = false;
-    if (!resetRegistered) {
-        resetRegistered = true;
-        Engine::World::AddTeardownHook([] { m_Url.clear(); });
-    }
+    [[maybe_unused]] static const bool registered = (Engine::World::AddTeardownHook([] { m_Url.clear(); }), true);
     m_Url = std::move(url);
 }
 

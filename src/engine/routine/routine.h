@@ -22,6 +22,9 @@ struct WaitForSecondsRealtime {
     float seconds;
 };
 /// Checked once per frame after Update; the routine goes on in the first frame it is true.
+/// Trap (GCC 12): a co_awaited temporary is destroyed twice. When a WaitUntil or WaitWhile
+/// condition captures anything but `this` (a shared_ptr, a std::function), build the wait as a
+/// named local and co_await std::move(it).
 struct WaitUntil {
     std::function<bool()> condition;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/event/event_manager.h"
+#include "framework/net/net_manager.h"
 #include "framework/timer/timer_manager.h"
 
 namespace VantaFramework {
@@ -13,6 +14,7 @@ public:
     Korvo() = delete;
 
     static EventManager* Event() { return EventManager::Instance(); }
+    static NetManager* Net() { return NetManager::Instance(); }
     static TimerManager* Timer() { return TimerManager::Instance(); }
 };
 
