@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -75,6 +76,10 @@ TEST(SaveFirstRun, WritesOnlyTheDailyStartAndShowsTheDefaults) {
     EXPECT_EQ(DataMgr::userInfo().userName.Value(), "我");
     EXPECT_EQ(DataMgr::userInfo().allGameTimes.Value(), 0);
     EXPECT_TRUE(DataMgr::userInfo().isNewUser.Value());
+    const std::vector<Table::NickTable>& nicks = DataMgr::userInfo().GetAllNickTable();
+    ASSERT_FALSE(nicks.empty());
+    const std::string nick = DataMgr::userInfo().GetRandomNick();
+    EXPECT_TRUE(std::ranges::any_of(nicks, [&](const Table::NickTable& n) { return n.CN == nick; })) << nick;
 
     SaveWeapon& weapon = DataMgr::weapon();
     EXPECT_EQ(weapon.CurrentSelectWeaponID(), 1);
