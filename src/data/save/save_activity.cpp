@@ -1,0 +1,77 @@
+#include "data/save/save_activity.h"
+
+#include "data/save/fixed_list.h"
+#include "data/save/id_list.h"
+#include "data/save/today.h"
+#include "engine/core/log.h"
+
+#include <fmt/format.h>
+
+namespace Scrapfur {
+
+SaveActivity::SaveActivity()
+    : activityCompleteCountList("activityCompleteCountList",
+                                std::make_shared<std::vector<std::int32_t>>(ActivityCount, 0)),
+      saveCompletedActivity("saveCompletedActivity", std::make_shared<std::vector<bool>>(ActivityCount, false)),
+      canFreeDraw("canFreeDraw", true),
+      signInTimes("signInTimes", 0),
+      lastSignInDay("lastSignInDay", 0),
+      saveSignAward("saveSignAward", std::make_shared<std::vector<std::int32_t>>()) {
+    RequireLength(activityCompleteCountList, ActivityCount);
+    RequireLength(saveCompletedActivity, ActivityCount);
+    DailyStart();
+}
+
+void SaveActivity::DailyStart() {
+    const std::int32_t today = Today();
+    if (today == lastSignInDay.Value()) return;
+    signInTimes.SetValue(signInTimes.Value() + 1);
+    lastSignInDay.SetValue(today);
+    isFirstLoginInToday = true;
+}
+
+bool SaveActivity::IsActivity(int activityID) {
+    if (activityID >= 0 && activityID < ActivityCount) return true;
+    Engine::Log::Error(fmt::format("Activity {} does not exist (ids run from 0 to {})", activityID, ActivityCount - 1));
+    return false;
+}
+
+void SaveActivity::AddActivityCompleteCount(int activityID) {
+    if (!IsActivity(activityID)) return;
+    ++(*activityCompleteCountList.Value())[activityID];
+    activityCompleteCountList.Save();
+}
+
+int SaveActivity::GetActivityCompleteCount(int activityID) const {
+    return IsActivity(activityID) ? (*activityCompleteCountList.Value())[activityID] : 0;
+}
+
+int SaveActivity::GetActivityTotalCount(int activityID) const {
+    return IsActivity(activityID) ? m_ActivityTotalCount[activityID] : 0;
+}
+
+float SaveActivity::GetActivityCompleteProgress(int activityID) const {
+    if (!IsActivity(activityID)) return 0.0f;
+    return static_cast<float>(GetActivityCompleteCount(activityID)) / static_cast<float>(m_ActivityTotalCount[activityID]);
+}
+
+bool SaveActivity::GetActivityReceiveStatus(int activityID) const {
+    return IsActivity(activityID) && (*saveCompletedActivity.Value())[activityID];
+}
+
+void SaveActivity::SetActivityReceiveStatus(int activityID) {
+    if (!IsActivity(activityID)) return;
+    (*saveCompletedActivity.Value())[activityID] = true;
+    saveCompletedActivity.Save();
+}
+
+void SaveActivity::SetReceiveSignInAwardStatus(int day) {
+    AddOnce(*saveSignAward.Value(), day);
+    saveSignAward.Save();
+}
+
+bool SaveActivity::IsReceivedSignInAward(int day) const {
+    return Contains(*saveSignAward.Value(), day);
+}
+
+} // namespace Scrapfur

@@ -1,0 +1,7 @@
+#include "data/save/save_resources.h"
+
+namespace Scrapfur {
+
+SaveResources::SaveResources() : coin("coin", 0), diamond("diamond", 0) {}
+
+} // namespace Scrapfur
