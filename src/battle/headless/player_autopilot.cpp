@@ -1,0 +1,163 @@
+#include "battle/headless/player_autopilot.h"
+
+#include "battle/ai/search_scope.h"
+#include "battle/arena/map_cfg.h"
+#include "battle/core/game_data.h"
+#include "battle/explosive/c4_bomb.h"
+#include "battle/match/game_manager.h"
+#include "battle/role/role.h"
+#include "battle/weapon/gun.h"
+#include "engine/core/time.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+
+#include <cmath>
+
+namespace Scrapfur {
+
+namespace {
+
+constexpr float kArrive = 0.3f;          // close enough sideways, world units
+constexpr float kPatrol = 1.5f;          // half width of the walk around a reached spot
+constexpr float kBlockedJump = 0.35f;    // seconds without progress before jumping
+constexpr float kBlockedDetour = 1.5f;   // ... before walking the other way for a while
+constexpr float kDetourSeconds = 1.2f;
+constexpr float kClimbHeight = 1.2f;     // a destination this far above is jumped for
+constexpr float kGrenadeReach = 7.0f;
+
+Engine::Vector3 PositionOf(const Engine::Ref<Engine::Transform>& t, Engine::Vector3 otherwise) {
+    return t ? t->position() : otherwise;
+}
+
+/// The nearest living enemy fighter, or nullptr.
+const Role* NearestEnemy(const GameManager& gm, const Role& self) {
+    const Role* best = nullptr;
+    float bestDistance = 0;
+    Engine::Vector3 here = self.transform()->position();
+    for (const auto& slot : gm.roleList) {
+        const Role* other = slot.get();
+        if (!other || other == &self || other->IsDeath() || AreAllies(other->teamType, self.teamType)) continue;
+        float d = (other->transform()->position() - here).sqrMagnitude();
+        if (!best || d < bestDistance) {
+            best = other;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+Role* PlayerAutopilot::self() const { return GetComponent<Role>(); }
+
+void PlayerAutopilot::Update() {
+    GameManager* gm = GameManager::Instance.get();
+    Role* role = self();
+    if (!gm || !role || gm->gameStatue == GameStatue::Start) return;
+    if (role->IsDeath()) {
+        role->moveDir = Engine::Vector2::zero();
+        m_BlockedFor = 0;
+        return;
+    }
+    if (gm->gameStatue == GameStatue::Running) HandleBomb(*role);
+    if (!role->m_OnInstall) Steer(*role, Destination(*gm, *role));
+    Fight(*gm, *role);
+}
+
+Engine::Vector3 PlayerAutopilot::Destination(const GameManager& gm, const Role& self) const {
+    Engine::Vector3 here = self.transform()->position();
+    const MapCfg* map = gm.m_MapCfg.get();
+    switch (GameData::gameModelType) {
+    case GameModelType::Blast:
+        // Carry the bomb to the site; defenders hold the site.
+        if (map && (self.hasC4Bomb || self.blastTeamType == BlastTeamType::Dismantler))
+            return PositionOf(map->bombPos, here);
+        break;
+    case GameModelType::CaptureFlag:
+        if (map) {
+            bool blue = self.teamType == TeamType::Blue;
+            const auto& own = blue ? map->blueFlagPos : map->redFlagPos;
+            const auto& enemy = blue ? map->redFlagPos : map->blueFlagPos;
+            return PositionOf(self.hasFlag ? own : enemy, here);
+        }
+        break;
+    case GameModelType::Biochemical:
+        // Hold the middle; the zombies come.
+        return map && !map->blueBornPoint.empty() ? PositionOf(map->blueBornPoint.front(), here) : here;
+    default: break;
+    }
+    const Role* enemy = NearestEnemy(gm, self);
+    return enemy ? enemy->transform()->position() : here;
+}
+
+void PlayerAutopilot::Steer(Role& self, Engine::Vector3 destination) {
+    float now = Engine::Time::time();
+    Engine::Vector3 here = self.transform()->position();
+    float dx = destination.x - here.x;
+    float dir = std::fabs(dx) > kArrive ? (dx > 0 ? 1.0f : -1.0f) : 0.0f;
+    if (dir == 0) {
+        // Arrived: walk to and fro around the spot, as a player would.
+        if (m_DetourDir == 0 || std::fabs(here.x - destination.x) > kPatrol) m_DetourDir = dx > 0 ? 1.0f : -1.0f;
+        dir = m_DetourDir;
+    }
+    if (now < m_DetourUntil) dir = m_DetourDir;
+
+    float progress = std::fabs(here.x - m_LastX);
+    m_LastX = here.x;
+    m_BlockedFor = progress < 0.005f ? m_BlockedFor + Engine::Time::deltaTime() : 0.0f;
+    bool canJump = self.isGround && now - m_LastJump > 0.5f;
+    if (m_BlockedFor > kBlockedDetour) {
+        m_DetourDir = -dir;
+        m_DetourUntil = now + kDetourSeconds;
+        m_BlockedFor = 0;
+        dir = m_DetourDir;
+    } else if (m_BlockedFor > kBlockedJump && canJump) {
+        if (self.Jump()) m_LastJump = now;
+    }
+    if (destination.y - here.y > kClimbHeight && std::fabs(dx) < 4.0f && canJump && now - m_LastJump > 0.8f) {
+        if (self.Jump()) m_LastJump = now;
+    }
+    self.moveDir = {dir, 0};
+}
+
+void PlayerAutopilot::Fight(const GameManager& gm, Role& self) {
+    if (gm.gameStatue != GameStatue::Running) return;  // the fire, reload and grenade buttons wait
+    Unit* target = self.searchScope ? self.searchScope->GetHpLeastRole() : nullptr;
+    float now = Engine::Time::time();
+    if (GameData::gameModelType == GameModelType::Grenades) {
+        if (target && self.grenadeCount > 0 && now - m_LastGrenade > 0.8f) {
+            float reach = (target->transform()->position() - self.transform()->position()).magnitude();
+            if (reach < kGrenadeReach) {
+                self.ThrowGrenade();
+                m_LastGrenade = now;
+            }
+        }
+        return;
+    }
+    PressShoot(self, target != nullptr && !self.m_OnInstall);
+    Gun* gun = self.gun.get();
+    if (!target && gun && gun->gunStatus != GunStatus::Reload && gun->curAmmoCount() * 2 < gun->Ammo()) self.ReLoadGun();
+}
+
+void PlayerAutopilot::PressShoot(Role& self, bool press) {
+    if (press == m_ShootHeld) return;
+    m_ShootHeld = press;
+    self.Shoot(press);
+}
+
+void PlayerAutopilot::HandleBomb(Role& self) {
+    if (GameData::gameModelType != GameModelType::Blast || self.m_OnInstall || !self.isGround) return;
+    if (self.blastTeamType == BlastTeamType::Loader && self.hasC4Bomb && self.m_BombPos) {
+        PressShoot(self, false);
+        self.StartInstallOrUnInstallC4Bomb();
+        return;
+    }
+    C4Bomb* bomb = self.m_TempC4Bomb.get();
+    if (self.blastTeamType == BlastTeamType::Dismantler && bomb && bomb->bombStatus == C4Bomb::BombStatus::Start &&
+        !bomb->onUnInstall) {
+        PressShoot(self, false);
+        self.StartInstallOrUnInstallC4Bomb();
+    }
+}
+
+} // namespace Scrapfur
