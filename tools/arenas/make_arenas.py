@@ -1,0 +1,397 @@
+#!/usr/bin/env python3
+"""Writes the seven arena documents under assets/Map/ from the layouts below.
+
+Each layout is drawn for the left half (x < 0) and mirrored, so both sides meet the same ground;
+pieces that cross the middle are added once. Edges are given as left, bottom, right, top in
+metres (y up, floor of the main level at 0). Run check_arenas.py and preview.py afterwards.
+"""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+OUT_DIR = os.path.join(ROOT, "assets", "Map")
+
+WALL = 1.0        # outer wall thickness, inside the outline so it shows at the ends
+FLOOR_DEPTH = 2.0  # ground shown under the main floor
+FLAG_SIZE = (0.6, 1.6)
+
+
+def num(v):
+    v = round(v, 3)
+    return int(v) if v == int(v) else v
+
+
+def rect(l, b, r, t, **extra):
+    out = {"x": num((l + r) / 2), "y": num((b + t) / 2), "width": num(r - l),
+           "height": num(t - b)}
+    out.update(extra)
+    return out
+
+
+class ArenaBuilder:
+    def __init__(self, name, title, theme, width, height, floor=True, bottom=-FLOOR_DEPTH):
+        self.half = width / 2
+        self.height = height
+        self.doc = {
+            "builder": "arena", "formatVersion": 1, "name": name, "title": title,
+            "theme": theme,
+            "art": {"floor": f"MapArt/{theme}_floor", "platform": f"MapArt/{theme}_platform",
+                    "wall": f"MapArt/{theme}_wall"},
+            "outline": [], "ground": [], "jumpAreas": [], "propPoints": [],
+            "randomBornPoints": [], "blueBornPoints": [], "redBornPoints": [],
+            "zombieBornPoints": [],
+            "springs": [], "platforms": [], "birds": [], "clouds": [], "windmills": [],
+            "crates": [], "parallax": [],
+        }
+        h, outer = self.half, self.half + WALL
+        self.doc["outline"] = [[num(-outer), num(bottom)], [num(outer), num(bottom)],
+                               [num(outer), num(height)], [num(-outer), num(height)]]
+        if floor:
+            self.box("floor", -outer, bottom, outer, 0, mirror=False)
+        self.box("wall", -outer, bottom, -h, height)
+        self.box("bound", -outer, height, outer, height + 1, mirror=False)
+
+    # ----- geometry ------------------------------------------------------------------------
+
+    def box(self, kind, l, b, r, t, mirror=True):
+        self.doc["ground"].append(rect(l, b, r, t, kind=kind))
+        if mirror:
+            self.doc["ground"].append(rect(-r, b, -l, t, kind=kind))
+
+    def jump(self, l, b, r, t, mirror=True):
+        self.doc["jumpAreas"].append(rect(l, b, r, t))
+        if mirror:
+            self.doc["jumpAreas"].append(rect(-r, b, -l, t))
+
+    # ----- points --------------------------------------------------------------------------
+
+    def points(self, key, pts, mirror=True):
+        out = self.doc[key]
+        for x, y in pts:
+            out.append([num(x), num(y)])
+            if mirror and x != 0:
+                out.append([num(-x), num(y)])
+
+    def teams(self, blue_pts):
+        """Blue points on the left; red ones are their mirror images."""
+        for x, y in blue_pts:
+            self.doc["blueBornPoints"].append([num(x), num(y)])
+            self.doc["redBornPoints"].append([num(-x), num(y)])
+
+    # ----- furniture -----------------------------------------------------------------------
+
+    def bomb_site(self, l, b, r, t, fire):
+        site = rect(l, b, r, t, art="MapArt/bomb_site")
+        site["fireDeath"] = rect(*fire, art="MapArt/bomb_fire")
+        self.doc["bombSite"] = site
+
+    def flags(self, l, b, r, t, flag_x, flag_y):
+        """Flag areas at both ends: (l, b, r, t) is the blue one, on the left."""
+        fw, fh = FLAG_SIZE
+        out = {}
+        for side, sign in (("blue", 1), ("red", -1)):
+            left, right = (l, r) if sign > 0 else (-r, -l)
+            pos = rect(left, b, right, t, art=f"MapArt/flag_base_{side}")
+            fx = flag_x * sign
+            pos["flag"] = rect(fx - fw / 2, flag_y, fx + fw / 2, flag_y + fh,
+                               art=f"MapArt/flag_{side}")
+            out[f"{side}FlagPos"] = pos
+            out[f"{side}BasePos"] = [num(fx), num(flag_y)]
+        self.doc["flag"] = {k: out[k] for k in ("blueFlagPos", "redFlagPos", "blueBasePos",
+                                                "redBasePos")}
+
+    # ----- props ---------------------------------------------------------------------------
+
+    def spring(self, x, y, force, direction=(0, 1), mirror=True):
+        for sx in ((x, -x) if mirror else (x,)):
+            dx = direction[0] if sx == x else -direction[0]
+            self.doc["springs"].append({"x": num(sx), "y": num(y), "width": 0.9, "height": 0.15,
+                                        "forceDir": [num(dx), num(direction[1])],
+                                        "force": num(force), "art": "MapArt/spring"})
+
+    def platform(self, l, b, r, t, axis, speed, effector, art, mirror=True):
+        for sign in ((1, -1) if mirror else (1,)):
+            left, right = (l, r) if sign > 0 else (-r, -l)
+            p = rect(left, b, right, t)
+            p.update({"axis": list(axis), "moveSpeed": num(speed),
+                      "effectorSpeed": num(effector), "art": art})
+            self.doc["platforms"].append(p)
+
+    def bird(self, x, y, speed, art="MapArt/bird"):
+        edge = self.half + 6
+        self.doc["birds"].append({"x": num(x), "y": num(y), "width": 0.7, "height": 0.45,
+                                  "moveSpeed": num(speed), "moveRange": [num(-edge), num(edge)],
+                                  "art": art})
+
+    def cloud(self, x, y, speeds, heights, size, art="MapArt/cloud"):
+        edge = self.half + 8
+        self.doc["clouds"].append({"x": num(x), "y": num(y), "width": num(size[0]),
+                                   "height": num(size[1]), "moveSpeedRange": list(speeds),
+                                   "moveRangeX": [num(-edge), num(edge)],
+                                   "moveRangeY": list(heights), "art": art})
+
+    def windmill(self, x, y, tower, vane, speed, prefix="MapArt/windmill"):
+        self.doc["windmills"].append({"x": num(x), "y": num(y), "towerHeight": num(tower),
+                                      "vaneSize": num(vane), "rotateSpeed": num(speed),
+                                      "towerArt": f"{prefix}_tower", "vaneArt": f"{prefix}_vane"})
+
+    def crate(self, x, y, mirror=True):
+        for sx in ((x, -x) if mirror else (x,)):
+            self.doc["crates"].append({"x": num(sx), "y": num(y), "size": 0.9,
+                                       "art": "MapArt/crate", "debrisArt": "MapArt/crate_debris"})
+
+    def parallax(self, layers):
+        """layers: (art suffix, ratio, centre y, height), farthest first."""
+        theme = self.doc["theme"]
+        view_half = 7 * 16 / 9 / 2
+        cam = self.half + WALL - view_half
+        for order, (suffix, ratio, y, height) in enumerate(layers):
+            width = 2 * (cam * (1 - ratio) + view_half) + 4
+            self.doc["parallax"].append({"art": f"MapArt/{theme}_{suffix}", "ratio": ratio,
+                                         "order": order - 10 * len(layers), "y": num(y),
+                                         "width": num(round(width)), "height": num(height)})
+
+    def write(self):
+        path = os.path.join(OUT_DIR, f"{self.doc['name']}.prefab.json")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(dump(self.doc))
+        return path
+
+
+def dump(doc):
+    """One line per list entry keeps the files readable and the diffs small."""
+    lines = ["{"]
+    items = list(doc.items())
+    for i, (k, v) in enumerate(items):
+        comma = "," if i < len(items) - 1 else ""
+        if isinstance(v, list) and v and isinstance(v[0], (dict, list)):
+            lines.append(f"  {json.dumps(k)}: [")
+            for j, e in enumerate(v):
+                lines.append(f"    {json.dumps(e, ensure_ascii=False)}"
+                             + ("," if j < len(v) - 1 else ""))
+            lines.append(f"  ]{comma}")
+        elif isinstance(v, dict) and k in ("bombSite", "flag"):
+            lines.append(f"  {json.dumps(k)}: {{")
+            sub = list(v.items())
+            for j, (sk, sv) in enumerate(sub):
+                lines.append(f"    {json.dumps(sk)}: {json.dumps(sv, ensure_ascii=False)}"
+                             + ("," if j < len(sub) - 1 else ""))
+            lines.append(f"  }}{comma}")
+        else:
+            lines.append(f"  {json.dumps(k)}: {json.dumps(v, ensure_ascii=False)}{comma}")
+    lines.append("}")
+    return "\n".join(lines) + "\n"
+
+
+# ----- the seven arenas ------------------------------------------------------------------------
+
+def map1():
+    """Grassland: two mounds, floating boards climbing to a central perch, windmill behind."""
+    a = ArenaBuilder("Map1", "Windmill Meadow", "grassland", 36, 14)
+    a.box("floor", -14, 0, -9, 1.6)            # mound
+    a.box("platform", -8.5, 3.6, -3.5, 4.0)    # low board
+    a.box("platform", -3, 6.0, 3, 6.4, mirror=False)  # central perch
+    a.box("platform", -18, 3.6, -14.5, 4.0)    # ledge over the flag
+    a.box("platform", -13, 6.0, -9.5, 6.4)     # high board
+    a.jump(-16.2, 0, -14, 1.2)    # floor -> mound, from the flag side
+    a.jump(-9, 0, -6.8, 1.2)      # floor -> mound, from the middle
+    a.jump(-11.5, 1.6, -9.6, 2.6)  # mound -> low board
+    a.jump(-13.6, 1.6, -12.2, 2.6)  # mound -> ledge
+    a.jump(-5.5, 4.0, -3.5, 5.0)  # low board -> perch
+    a.jump(-16.4, 4.0, -14.5, 5.0)  # ledge -> high board
+    a.points("randomBornPoints", [(-16.5, 0), (-11.5, 1.6), (-6, 4.0), (-5, 0)])
+    a.teams([(-17, 0), (-15.3, 0), (-16.2, 4.0), (-11.8, 1.6)])
+    a.points("propPoints", [(0, 6.4)], mirror=False)
+    a.points("propPoints", [(-11.2, 6.4), (-6.5, 4.0), (-7.5, 0), (-17, 4.0)])
+    a.bomb_site(-2.5, 0, 2.5, 2.5, (-3, 0, 3, 5))
+    a.flags(-18, 0, -14.6, 5.6, -16.3, 0)
+    a.crate(-5.5, 0)
+    a.bird(20, 7.0, 2.5)
+    a.cloud(-8, 11.5, [0.3, 0.7], [10, 12.5], (4, 1.6))
+    a.cloud(12, 10.5, [0.3, 0.7], [10, 12.5], (3, 1.2))
+    a.windmill(-11.3, 10.0, 10.0, 5.0, 24)
+    a.parallax([("sky", 0.95, 6, 18), ("hills_far", 0.75, 3, 8), ("hills_near", 0.45, 1, 5)])
+    return a
+
+
+def map2():
+    """Desert: two-tier mesas at the ends, a stone bridge over the middle reached by springs."""
+    a = ArenaBuilder("Map2", "Mesa Canyon", "desert", 40, 15)
+    a.box("floor", -20, 0, -14, 2.2)          # lower mesa
+    a.box("wall", -20, 2.2, -17, 4.6)         # upper mesa
+    a.box("platform", -11, 4.0, -7.5, 4.4)    # rock ledge
+    a.box("platform", -5, 4.2, 5, 4.6, mirror=False)  # bridge
+    a.jump(-14, 0, -11.8, 1.2)      # floor -> lower mesa
+    a.jump(-16.6, 2.2, -14.3, 3.2)  # lower mesa -> upper mesa / rock ledge
+    a.jump(-8.8, 4.4, -7.5, 5.4)    # rock ledge -> bridge
+    a.spring(-6.3, 0, 15)
+    a.points("randomBornPoints", [(-18.5, 4.6), (-15.5, 2.2), (-10, 0), (-3, 0)])
+    a.teams([(-18.8, 4.6), (-16, 2.2), (-12.5, 0), (-17.8, 4.6)])
+    a.points("propPoints", [(0, 4.6)], mirror=False)
+    a.points("propPoints", [(-9.3, 4.4), (-14.8, 2.2), (-9, 0)])
+    a.bomb_site(-2.5, 0, 2.5, 2.5, (-3, 0, 3, 4.2))
+    a.flags(-20, 2.2, -16.2, 6.2, -18.5, 4.6)
+    a.bird(24, 5.3, 3.0, art="MapArt/bird_vulture")
+    a.cloud(0, 12, [0.2, 0.5], [11, 13.5], (5, 1.5))
+    a.parallax([("sky", 0.95, 6, 20), ("mesas_far", 0.7, 4, 10), ("dunes_near", 0.4, 1, 4)])
+    return a
+
+
+def map3():
+    """Snow: a crevasse with a drifting ice floe in the middle, ledges and lifts on the sides."""
+    a = ArenaBuilder("Map3", "Glacier Pass", "snow", 38, 16, floor=False, bottom=-3.0)
+    h = a.half + WALL
+    a.box("floor", -h, -3.0, -4, 0)           # side ground
+    a.box("floor", -4, -3.0, 4, -2.0, mirror=False)  # crevasse bottom
+    a.box("floor", -15, 0, -11, 2.2)          # ice block
+    a.box("platform", -10.5, 4.2, -4.5, 4.6)  # ledge
+    a.box("platform", -16, 6.6, -12, 7.0)     # high ledge
+    a.box("platform", -2.5, 6.6, 2.5, 7.0, mirror=False)  # ice bridge
+    a.jump(-4, -2.0, -1.8, -0.9)    # out of the crevasse
+    a.jump(-6.2, 0, -4, 1.1)        # over the crevasse
+    a.jump(-17.4, 0, -15, 1.2)      # floor -> ice block (outer side)
+    a.jump(-11, 0, -8.8, 1.2)       # floor -> ice block (inner side)
+    a.jump(-12.8, 2.2, -11, 3.2)    # ice block -> ledge
+    a.jump(-10.5, 4.6, -9.2, 5.6)   # ledge -> high ledge
+    a.jump(-6.5, 4.6, -4.5, 5.6)    # ledge -> ice bridge
+    a.platform(-1.5, -0.4, 1.5, 0, (1, 0), 1.0, 1.0, "MapArt/snow_floe", mirror=False)
+    a.platform(-18.9, 3.5, -16.9, 3.9, (0, 1), 1.2, 0, "MapArt/snow_lift")
+    a.points("randomBornPoints", [(-17.5, 0), (-13, 2.2), (-7.5, 4.6), (-6.5, 0)])
+    a.points("randomBornPoints", [(0, -2.0)], mirror=False)
+    a.teams([(-18, 0), (-16.5, 0), (-13.5, 2.2), (-14, 7.0)])
+    a.points("propPoints", [(0, 7.0)], mirror=False)
+    a.points("propPoints", [(-14, 7.0), (-7.5, 4.6), (-9.5, 0), (-2.5, -2.0)])
+    a.bomb_site(-3, -2.0, 3, 0.4, (-3.5, -2.0, 3.5, 2.5))
+    a.flags(-19, 0, -15.4, 4.0, -17.2, 0)
+    a.cloud(-5, 13, [0.2, 0.4], [12, 14.5], (5, 1.8), art="MapArt/cloud_snow")
+    a.cloud(10, 12, [0.2, 0.4], [12, 14.5], (4, 1.5), art="MapArt/cloud_snow")
+    a.parallax([("sky", 0.95, 7, 22), ("peaks_far", 0.75, 5, 12), ("pines_near", 0.4, 1.5, 5)])
+    return a
+
+
+def map4():
+    """City: stepped buildings at the ends, scaffolds and a billboard over a street of crates."""
+    a = ArenaBuilder("Map4", "Rooftop Rumble", "city", 42, 18)
+    a.box("floor", -21, 0, -15, 2.4)          # shop roof
+    a.box("wall", -21, 2.4, -18, 4.8)         # office roof
+    a.box("floor", -4, 0, 4, 2.4, mirror=False)  # kiosk roof in the middle
+    a.box("platform", -13, 4.4, -8, 4.8)      # scaffold
+    a.box("platform", -6, 6.8, 6, 7.2, mirror=False)  # billboard
+    a.jump(-15, 0, -12.8, 1.2)      # street -> shop roof
+    a.jump(-6.4, 0, -4, 1.2)        # street -> kiosk roof
+    a.jump(-16.8, 2.4, -15.2, 3.4)  # shop roof -> office roof / scaffold
+    a.jump(-9.5, 4.8, -8, 5.8)      # scaffold -> billboard
+    a.crate(-11, 0)
+    a.platform(-8.7, 3.5, -6.7, 3.9, (0, 1), 1.3, 0, "MapArt/city_lift")
+    a.points("randomBornPoints", [(-19.5, 4.8), (-16, 2.4), (-10.5, 4.8), (-8, 0)])
+    a.points("randomBornPoints", [(0, 7.2)], mirror=False)
+    a.teams([(-20, 4.8), (-16.8, 2.4), (-14, 0), (-18.8, 4.8)])
+    a.points("propPoints", [(0, 7.2), (0, 2.4)], mirror=False)
+    a.points("propPoints", [(-11, 4.8), (-13, 0), (-6, 0)])
+    a.bomb_site(-2.5, 2.4, 2.5, 4.6, (-3.5, 2.4, 3.5, 6.8))
+    a.flags(-21, 2.4, -17, 6.8, -19.5, 4.8)
+    a.bird(25, 5.3, 3.0, art="MapArt/bird_pigeon")
+    a.bird(5, 8.0, 2.2, art="MapArt/bird_pigeon")
+    a.parallax([("sky", 0.95, 8, 24), ("skyline_far", 0.7, 6, 14), ("street_near", 0.4, 2, 6)])
+    return a
+
+
+def map5():
+    """Forest: stumps and branches rising to a crow's nest, a drifting log between the trees."""
+    a = ArenaBuilder("Map5", "Old Oak Woods", "forest", 34, 18)
+    a.box("floor", -13, 0, -10, 2.4)          # stump
+    a.box("platform", -9.5, 4.4, -5, 4.8)     # low branch
+    a.box("platform", -17, 6.8, -10.5, 7.2)   # high branch at the wall
+    a.box("platform", -3.5, 6.8, 3.5, 7.2, mirror=False)  # middle branch
+    a.box("platform", -1.2, 9.2, 1.2, 9.6, mirror=False)  # crow's nest
+    a.jump(-15.2, 0, -13, 1.2)      # floor -> stump (outer)
+    a.jump(-10, 0, -7.8, 1.2)       # floor -> stump (inner)
+    a.jump(-11.5, 2.4, -10.1, 3.4)  # stump -> low branch
+    a.jump(-9.5, 4.8, -7.8, 5.8)    # low branch -> high branch
+    a.jump(-6.8, 4.8, -5, 5.8)      # low branch -> middle branch
+    a.jump(-3.5, 7.2, -2.2, 8.2)    # middle branch -> crow's nest
+    a.platform(-8.2, 6.8, -5.8, 7.2, (1, 0), 1.2, 1.2, "MapArt/forest_log", mirror=False)
+    a.crate(-6, 0)
+    a.points("randomBornPoints", [(-15.5, 0), (-11.5, 2.4), (-7, 4.8), (-3, 0)])
+    a.points("randomBornPoints", [(0, 9.6)], mirror=False)
+    a.teams([(-16, 0), (-14.3, 0), (-14, 7.2), (-12, 2.4)])
+    a.points("propPoints", [(0, 9.6), (0, 0)], mirror=False)
+    a.points("propPoints", [(-13, 7.2), (-2.5, 7.2), (-8.5, 0)])
+    a.flags(-17, 0, -13.4, 4.0, -15.2, 0)
+    a.bird(22, 8.0, 2.6, art="MapArt/bird")
+    a.cloud(3, 14.5, [0.3, 0.6], [13.5, 16], (4, 1.5))
+    a.parallax([("sky", 0.95, 8, 24), ("trees_far", 0.7, 7, 16), ("ferns_near", 0.4, 1, 4)])
+    return a
+
+
+def map_moon():
+    """Moon: high shelves for the low-gravity jumps, a bounce pad in the central crater."""
+    a = ArenaBuilder("Map_Moon", "Crater Base", "moon", 44, 20, floor=False, bottom=-4.2)
+    a.doc["gravityScale"] = 0.6
+    a.doc["jumpScale"] = 0.6
+    h = a.half + WALL
+    a.box("floor", -h, -4.2, -5, 0)           # plain
+    a.box("floor", -5, -4.2, 5, -2.2, mirror=False)  # crater
+    a.box("floor", -17, 0, -12, 3.0)          # rock shelf
+    a.box("platform", -22, 5.6, -18.5, 6.0)   # wall ledge
+    a.box("platform", -10.5, 5.6, -6.5, 6.0)  # floating rock
+    a.box("platform", -2.5, 8.6, 2.5, 9.0, mirror=False)  # antenna deck
+    a.jump(-5, -2.2, -2.6, -1.1)    # out of the crater
+    a.jump(-19.6, 0, -17, 1.1)      # plain -> shelf (outer)
+    a.jump(-12, 0, -9.4, 1.1)       # plain -> shelf (inner)
+    a.jump(-17, 3.0, -15.6, 4.0)    # shelf -> wall ledge
+    a.jump(-13.4, 3.0, -12, 4.0)    # shelf -> floating rock
+    a.jump(-8.0, 6.0, -6.5, 7.0)    # floating rock -> antenna deck
+    a.spring(0, -2.2, 10, mirror=False)
+    a.crate(-7.5, 0)
+    a.points("randomBornPoints", [(-20, 0), (-14.5, 3.0), (-8.5, 6.0), (-8, 0)])
+    a.points("randomBornPoints", [(-3.8, -2.2)])
+    a.teams([(-20.5, 0), (-19, 0), (-20, 6.0), (-15, 3.0)])
+    a.points("propPoints", [(0, 9.0)], mirror=False)
+    a.points("propPoints", [(-8.5, 6.0), (-13.5, 3.0), (-20.5, 6.0), (-3, -2.2)])
+    a.parallax([("sky", 0.97, 8, 26), ("earth", 0.9, 13, 6), ("ridges_far", 0.7, 3, 10),
+                ("rocks_near", 0.4, 0, 5)])
+    return a
+
+
+def map_zombie():
+    """Graveyard: crypts and ledges for the players, an open grave in the middle for zombies."""
+    a = ArenaBuilder("Map_Zombie", "Moonlit Graveyard", "graveyard", 40, 16, floor=False,
+                     bottom=-4.2)
+    h = a.half + WALL
+    a.box("floor", -h, -4.2, -3, 0)           # ground
+    a.box("floor", -3, -4.2, 3, -2.2, mirror=False)  # open grave
+    a.box("platform", -20, 2.0, -17, 2.4)     # wall ledge
+    a.box("floor", -11, 0, -7, 2.4)           # crypt
+    a.box("platform", -6.5, 4.4, -3, 4.8)     # ledge over the grave
+    a.box("platform", -12, 6.8, -8, 7.2)      # bell tower
+    a.jump(-3, -2.2, -0.8, -1.1)    # out of the grave
+    a.jump(-17, 0, -15, 1.2)        # ground -> wall ledge
+    a.jump(-13.2, 0, -11, 1.2)      # ground -> crypt (outer)
+    a.jump(-7, 0, -4.8, 1.2)        # ground -> crypt (inner)
+    a.jump(-8.6, 2.4, -7.2, 3.4)    # crypt -> ledge
+    a.jump(-6.5, 4.8, -5.2, 5.8)    # ledge -> bell tower
+    a.points("randomBornPoints", [(-18.5, 2.4), (-15, 0), (-9, 2.4), (-4.8, 4.8)])
+    a.teams([(-10, 7.2), (-4.8, 4.8), (-9, 2.4), (-18.5, 2.4)])
+    a.points("propPoints", [(-10, 7.2), (-5.5, 0), (-1.5, -2.2), (-13.5, 0)])
+    a.points("zombieBornPoints", [(-15.5, 0.5)])
+    a.points("zombieBornPoints", [(0, 8.5)], mirror=False)
+    a.crate(-5, 0)
+    a.bird(24, 5.5, 2.0, art="MapArt/bird_crow")
+    a.cloud(-6, 13, [0.2, 0.5], [12, 14.5], (5, 1.8), art="MapArt/cloud_dark")
+    a.windmill(14, 9.5, 9.5, 4.5, 12, prefix="MapArt/windmill_old")
+    a.parallax([("sky", 0.95, 7, 22), ("hills_far", 0.75, 3, 9), ("fence_near", 0.4, 0.5, 3)])
+    return a
+
+
+ARENAS = [map1, map2, map3, map4, map5, map_moon, map_zombie]
+
+
+def main():
+    os.makedirs(OUT_DIR, exist_ok=True)
+    for make in ARENAS:
+        print(make().write())
+
+
+if __name__ == "__main__":
+    main()
