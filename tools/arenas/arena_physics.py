@@ -228,6 +228,7 @@ class ArenaGeometry:
             y_before = y
             (_, y), blocked, hit = self._move(x, y, 0.0, vy * STEP)
             if blocked and vy < 0:
+                hit = self._supports(x, y)
                 spring = next((h for h in hit if h.kind == "spring"), None)
                 if spring is not None:
                     if spring is not last_spring:
@@ -279,6 +280,12 @@ class ArenaGeometry:
                 lo = mid
         return (x + dx * lo, y + dy * lo), True, hit
 
+    def _supports(self, x, y):
+        """The solids a box resting at (x, y) stands on."""
+        return [s for s in self.blockers(x - FIGHTER_HALF_WIDTH, y - 0.01, x + FIGHTER_HALF_WIDTH,
+                                         y + 0.005)
+                if abs(s.t - y) < 0.02 or not s.axis_aligned]
+
     def _slide_off(self, x, y, supports):
         """The capsule's round bottom slides off a corner it rests on with its origin beyond."""
         for s in supports:
@@ -308,20 +315,33 @@ class ArenaGeometry:
                     self._try(seg, "crate jump", stand_x, seg.t, side * walk, 0,
                               self.physics.jump_speed, jump=True)
             for area in self.arena.jump_areas:
-                for x in self._takeoffs(seg, area):
-                    for side in (-1, 1):
-                        self._try(seg, "jump area", x, seg.t, side * walk, 0,
-                                  self.physics.jump_speed, jump=True)
+                for side, x in self._takeoffs(seg, area):
+                    self._try(seg, "jump area", x, seg.t, side * walk, 0,
+                              self.physics.jump_speed, jump=True)
 
     def _takeoffs(self, seg, area):
+        """Where a bot walking each way jumps: one step after its body first overlaps the area
+        (the trigger reports after a physics step, the jump comes with the next one)."""
         if area.bottom > seg.t + FIGHTER_HEIGHT or area.top < seg.t:
             return []
-        lo = max(seg.l, area.left - FIGHTER_HALF_WIDTH + 0.01)
-        hi = min(seg.r, area.right + FIGHTER_HALF_WIDTH - 0.01)
-        if hi < lo:
+        if area.right <= seg.l - FIGHTER_HALF_WIDTH or area.left >= seg.r + FIGHTER_HALF_WIDTH:
             return []
-        xs = [lo + i * 0.25 for i in range(int((hi - lo) / 0.25) + 1)] + [hi]
-        return [x for x in xs if not self.fighter_blocked(x, seg.t)]
+        lead = 2 * STEP * WALK_SPEED
+        out = []
+        for side, x in ((1, area.left - FIGHTER_HALF_WIDTH + lead),
+                        (-1, area.right + FIGHTER_HALF_WIDTH - lead)):
+            x = min(max(x, seg.l), seg.r)
+            if self.fighter_blocked(x, seg.t):
+                x = self._clear_of_walls(x, seg)
+            if x is not None:
+                out.append((side, x))
+        return out
+
+    def _clear_of_walls(self, x, seg):
+        for nx in (x + FIGHTER_HALF_WIDTH + 0.01, x - FIGHTER_HALF_WIDTH - 0.01):
+            if seg.contains_x(nx) and not self.fighter_blocked(nx, seg.t):
+                return nx
+        return None
 
     def _try(self, seg, how, x, y, walk, vx, vy, start_seg=None, jump=False):
         if self.fighter_blocked(x, y):

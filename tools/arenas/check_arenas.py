@@ -285,6 +285,10 @@ def check_platforms(geo, platforms, rep):
         hit = geo.blockers(l, b, r, t)
         if hit:
             rep.problem(f"platforms[{i}] sweeps through {hit[0].kind} {hit[0].index}")
+        above = geo.blockers(l, t, r, t + MIN_HEADROOM)
+        if above:
+            rep.problem(f"platforms[{i}] carries riders within {MIN_HEADROOM} m of "
+                        f"{above[0].kind} {above[0].index}")
         for seg in geo.segments:
             if r <= seg.l or l >= seg.r or b < seg.t:
                 continue
@@ -310,8 +314,6 @@ def check_camera(geo, born, rep):
 
 
 def check_jump_areas(geo, rep):
-    used = {id(e.start) for e in geo.edges}
-    del used
     for i, area in enumerate(geo.arena.jump_areas):
         if not any(e.how == "jump area" and area.left - FIGHTER_HALF_WIDTH <= e.start[0] <=
                    area.right + FIGHTER_HALF_WIDTH and area.bottom - 1.1 <= e.start[1] <= area.top

@@ -14,6 +14,12 @@ OUT_DIR = os.path.join(ROOT, "assets", "Map")
 WALL = 1.0        # outer wall thickness, inside the outline so it shows at the ends
 FLOOR_DEPTH = 2.0  # ground shown under the main floor
 FLAG_SIZE = (0.6, 1.6)
+FIGHTER_HALF = 0.3
+ENTRY_LEAD = 0.16     # half body minus the two physics steps walked before the jump
+JUMP_AREA_WIDTH = 1.0
+NORMAL_REACH = 1.76   # horizontal run to the apex at 3.5 m/s is 1.96 m
+MOON_REACH = 3.5      # low gravity: the apex comes after 3.9 m
+
 
 
 def num(v):
@@ -62,6 +68,16 @@ class ArenaBuilder:
         self.doc["jumpAreas"].append(rect(l, b, r, t))
         if mirror:
             self.doc["jumpAreas"].append(rect(-r, b, -l, t))
+
+    def climb(self, edge, y, side, reach=NORMAL_REACH, mirror=True):
+        """Jump area for a bot on a floor at height y walking towards `side` (+1 right, -1 left)
+        to jump onto a ledge whose near edge is at x = edge. A bot jumps one physics step after
+        it enters the area, so the entering edge is placed to make it take off `reach` metres
+        (plus half its body) short of the ledge: the apex then falls over the ledge's edge."""
+        takeoff = edge - side * (FIGHTER_HALF + reach)
+        near = takeoff + side * ENTRY_LEAD
+        l, r = (near, near + JUMP_AREA_WIDTH) if side > 0 else (near - JUMP_AREA_WIDTH, near)
+        self.jump(l, y, r, y + 1.0, mirror)
 
     # ----- points --------------------------------------------------------------------------
 
@@ -189,46 +205,47 @@ def map1():
     """Grassland: two mounds, floating boards climbing to a central perch, windmill behind."""
     a = ArenaBuilder("Map1", "Windmill Meadow", "grassland", 36, 14)
     a.box("floor", -14, 0, -9, 1.6)            # mound
-    a.box("platform", -8.5, 3.6, -3.5, 4.0)    # low board
+    a.box("platform", -18, 3.6, -15.6, 4.0)    # ledge over the flag
+    a.box("platform", -7.5, 3.6, -3, 4.0)      # low board
+    a.box("platform", -14.8, 6.0, -11, 6.4)    # high board
     a.box("platform", -3, 6.0, 3, 6.4, mirror=False)  # central perch
-    a.box("platform", -18, 3.6, -14.5, 4.0)    # ledge over the flag
-    a.box("platform", -13, 6.0, -9.5, 6.4)     # high board
-    a.jump(-16.2, 0, -14, 1.2)    # floor -> mound, from the flag side
-    a.jump(-9, 0, -6.8, 1.2)      # floor -> mound, from the middle
-    a.jump(-11.5, 1.6, -9.6, 2.6)  # mound -> low board
-    a.jump(-13.6, 1.6, -12.2, 2.6)  # mound -> ledge
-    a.jump(-5.5, 4.0, -3.5, 5.0)  # low board -> perch
-    a.jump(-16.4, 4.0, -14.5, 5.0)  # ledge -> high board
-    a.points("randomBornPoints", [(-16.5, 0), (-11.5, 1.6), (-6, 4.0), (-5, 0)])
-    a.teams([(-17, 0), (-15.3, 0), (-16.2, 4.0), (-11.8, 1.6)])
+    a.climb(-14, 0, 1)        # floor -> mound, from the flag
+    a.climb(-9, 0, -1)        # floor -> mound, from the middle
+    a.climb(-15.6, 1.6, -1)   # mound -> ledge
+    a.climb(-7.5, 1.6, 1)     # mound -> low board
+    a.climb(-3, 4.0, 1)       # low board -> perch
+    a.climb(-14.8, 4.0, 1)    # ledge -> high board
+    a.points("randomBornPoints", [(-16.5, 0), (-11.5, 1.6), (-5.5, 4.0), (-4, 0)])
+    a.teams([(-17.2, 0), (-15.6, 0), (-17, 4.0), (-11.8, 1.6)])
     a.points("propPoints", [(0, 6.4)], mirror=False)
-    a.points("propPoints", [(-11.2, 6.4), (-6.5, 4.0), (-7.5, 0), (-17, 4.0)])
+    a.points("propPoints", [(-12.9, 6.4), (-6.5, 4.0), (-8, 0), (-16.3, 4.0)])
     a.bomb_site(-2.5, 0, 2.5, 2.5, (-3, 0, 3, 5))
-    a.flags(-18, 0, -14.6, 5.6, -16.3, 0)
-    a.crate(-5.5, 0)
+    a.flags(-18, 0, -14.6, 5.6, -16.4, 0)
+    a.crate(-5.8, 0)
     a.bird(20, 7.0, 2.5)
     a.cloud(-8, 11.5, [0.3, 0.7], [10, 12.5], (4, 1.6))
     a.cloud(12, 10.5, [0.3, 0.7], [10, 12.5], (3, 1.2))
-    a.windmill(-11.3, 10.0, 10.0, 5.0, 24)
+    a.windmill(-12.9, 10.5, 10.5, 5.0, 24)
     a.parallax([("sky", 0.95, 6, 18), ("hills_far", 0.75, 3, 8), ("hills_near", 0.45, 1, 5)])
     return a
 
 
 def map2():
-    """Desert: two-tier mesas at the ends, a stone bridge over the middle reached by springs."""
+    """Desert: two-tier mesas at the ends, a stone bridge over the middle with springs below."""
     a = ArenaBuilder("Map2", "Mesa Canyon", "desert", 40, 15)
     a.box("floor", -20, 0, -14, 2.2)          # lower mesa
     a.box("wall", -20, 2.2, -17, 4.6)         # upper mesa
-    a.box("platform", -11, 4.0, -7.5, 4.4)    # rock ledge
-    a.box("platform", -5, 4.2, 5, 4.6, mirror=False)  # bridge
-    a.jump(-14, 0, -11.8, 1.2)      # floor -> lower mesa
-    a.jump(-16.6, 2.2, -14.3, 3.2)  # lower mesa -> upper mesa / rock ledge
-    a.jump(-8.8, 4.4, -7.5, 5.4)    # rock ledge -> bridge
-    a.spring(-6.3, 0, 15)
+    a.box("platform", -12.5, 4.0, -9, 4.4)    # rock ledge
+    a.box("platform", -6.5, 4.2, 6.5, 4.6, mirror=False)  # bridge
+    a.climb(-14, 0, -1)         # floor -> lower mesa
+    a.climb(-17, 2.2, -1)       # lower mesa -> upper mesa
+    a.climb(-12.5, 2.2, 1)      # lower mesa -> rock ledge
+    a.climb(-6.5, 4.4, 1, reach=3.3)  # rock ledge -> bridge, a long hop at one height
+    a.spring(-7.3, 0, 15)
     a.points("randomBornPoints", [(-18.5, 4.6), (-15.5, 2.2), (-10, 0), (-3, 0)])
-    a.teams([(-18.8, 4.6), (-16, 2.2), (-12.5, 0), (-17.8, 4.6)])
+    a.teams([(-19.2, 4.6), (-17.6, 4.6), (-15.8, 2.2), (-12, 0)])
     a.points("propPoints", [(0, 4.6)], mirror=False)
-    a.points("propPoints", [(-9.3, 4.4), (-14.8, 2.2), (-9, 0)])
+    a.points("propPoints", [(-10.8, 4.4), (-14.8, 2.2), (-9, 0)])
     a.bomb_site(-2.5, 0, 2.5, 2.5, (-3, 0, 3, 4.2))
     a.flags(-20, 2.2, -16.2, 6.2, -18.5, 4.6)
     a.bird(24, 5.3, 3.0, art="MapArt/bird_vulture")
@@ -238,118 +255,119 @@ def map2():
 
 
 def map3():
-    """Snow: a crevasse with a drifting ice floe in the middle, ledges and lifts on the sides."""
+    """Snow: a wide crevasse with a drifting ice floe over it, ice blocks and ledges on the sides."""
     a = ArenaBuilder("Map3", "Glacier Pass", "snow", 38, 16, floor=False, bottom=-3.0)
     h = a.half + WALL
-    a.box("floor", -h, -3.0, -4, 0)           # side ground
-    a.box("floor", -4, -3.0, 4, -2.0, mirror=False)  # crevasse bottom
+    a.box("floor", -h, -3.0, -5.5, 0)         # side ground
+    a.box("floor", -5.5, -3.0, 5.5, -2.0, mirror=False)  # crevasse bottom
     a.box("floor", -15, 0, -11, 2.2)          # ice block
     a.box("platform", -10.5, 4.2, -4.5, 4.6)  # ledge
     a.box("platform", -16, 6.6, -12, 7.0)     # high ledge
     a.box("platform", -2.5, 6.6, 2.5, 7.0, mirror=False)  # ice bridge
-    a.jump(-4, -2.0, -1.8, -0.9)    # out of the crevasse
-    a.jump(-6.2, 0, -4, 1.1)        # over the crevasse
-    a.jump(-17.4, 0, -15, 1.2)      # floor -> ice block (outer side)
-    a.jump(-11, 0, -8.8, 1.2)       # floor -> ice block (inner side)
-    a.jump(-12.8, 2.2, -11, 3.2)    # ice block -> ledge
-    a.jump(-10.5, 4.6, -9.2, 5.6)   # ledge -> high ledge
-    a.jump(-6.5, 4.6, -4.5, 5.6)    # ledge -> ice bridge
+    a.climb(-5.5, -2.0, -1)     # out of the crevasse
+    a.climb(-15, 0, 1)          # floor -> ice block, outer side
+    a.climb(-11, 0, -1)         # floor -> ice block, inner side
+    a.climb(-10.5, 2.2, 1)      # ice block -> ledge
+    a.climb(-12, 4.6, -1)       # ledge -> high ledge
+    a.climb(-2.5, 4.6, 1)       # ledge -> ice bridge
     a.platform(-1.5, -0.4, 1.5, 0, (1, 0), 1.0, 1.0, "MapArt/snow_floe", mirror=False)
-    a.platform(-18.9, 3.5, -16.9, 3.9, (0, 1), 1.2, 0, "MapArt/snow_lift")
-    a.points("randomBornPoints", [(-17.5, 0), (-13, 2.2), (-7.5, 4.6), (-6.5, 0)])
+    a.points("randomBornPoints", [(-17.5, 0), (-13, 2.2), (-7.5, 4.6), (-7, 0)])
     a.points("randomBornPoints", [(0, -2.0)], mirror=False)
     a.teams([(-18, 0), (-16.5, 0), (-13.5, 2.2), (-14, 7.0)])
     a.points("propPoints", [(0, 7.0)], mirror=False)
-    a.points("propPoints", [(-14, 7.0), (-7.5, 4.6), (-9.5, 0), (-2.5, -2.0)])
+    a.points("propPoints", [(-14.5, 7.0), (-6.5, 4.6), (-9.5, 0), (-4.5, -2.0)])
     a.bomb_site(-3, -2.0, 3, 0.4, (-3.5, -2.0, 3.5, 2.5))
     a.flags(-19, 0, -15.4, 4.0, -17.2, 0)
     a.cloud(-5, 13, [0.2, 0.4], [12, 14.5], (5, 1.8), art="MapArt/cloud_snow")
     a.cloud(10, 12, [0.2, 0.4], [12, 14.5], (4, 1.5), art="MapArt/cloud_snow")
+    a.windmill(15.5, 11.5, 11.5, 4.0, 40, prefix="MapArt/windmill_snow")
     a.parallax([("sky", 0.95, 7, 22), ("peaks_far", 0.75, 5, 12), ("pines_near", 0.4, 1.5, 5)])
     return a
 
 
 def map4():
     """City: stepped buildings at the ends, scaffolds and a billboard over a street of crates."""
-    a = ArenaBuilder("Map4", "Rooftop Rumble", "city", 42, 18)
+    a = ArenaBuilder("Map4", "Rooftop Rumble", "city", 42, 15)
     a.box("floor", -21, 0, -15, 2.4)          # shop roof
     a.box("wall", -21, 2.4, -18, 4.8)         # office roof
     a.box("floor", -4, 0, 4, 2.4, mirror=False)  # kiosk roof in the middle
-    a.box("platform", -13, 4.4, -8, 4.8)      # scaffold
-    a.box("platform", -6, 6.8, 6, 7.2, mirror=False)  # billboard
-    a.jump(-15, 0, -12.8, 1.2)      # street -> shop roof
-    a.jump(-6.4, 0, -4, 1.2)        # street -> kiosk roof
-    a.jump(-16.8, 2.4, -15.2, 3.4)  # shop roof -> office roof / scaffold
-    a.jump(-9.5, 4.8, -8, 5.8)      # scaffold -> billboard
+    a.box("platform", -13.5, 4.4, -8.6, 4.8)  # scaffold
+    a.box("platform", -6.6, 6.8, 6.6, 7.2, mirror=False)  # billboard
+    a.climb(-15, 0, -1)         # street -> shop roof
+    a.climb(-4, 0, 1)           # street -> kiosk roof
+    a.climb(-18, 2.4, -1)       # shop roof -> office roof
+    a.climb(-13.5, 2.4, 1)      # shop roof -> scaffold
+    a.climb(-6.6, 4.8, 1)       # scaffold -> billboard
     a.crate(-11, 0)
-    a.platform(-8.7, 3.5, -6.7, 3.9, (0, 1), 1.3, 0, "MapArt/city_lift")
-    a.points("randomBornPoints", [(-19.5, 4.8), (-16, 2.4), (-10.5, 4.8), (-8, 0)])
+    a.crate(-7.5, 0)
+    a.points("randomBornPoints", [(-19.5, 4.8), (-16.5, 2.4), (-10.5, 4.8), (-9, 0)])
     a.points("randomBornPoints", [(0, 7.2)], mirror=False)
-    a.teams([(-20, 4.8), (-16.8, 2.4), (-14, 0), (-18.8, 4.8)])
+    a.teams([(-20.2, 4.8), (-18.7, 4.8), (-16.5, 2.4), (-14, 0)])
     a.points("propPoints", [(0, 7.2), (0, 2.4)], mirror=False)
-    a.points("propPoints", [(-11, 4.8), (-13, 0), (-6, 0)])
+    a.points("propPoints", [(-11, 4.8), (-13, 0), (-5.5, 0), (-4.5, 7.2)])
     a.bomb_site(-2.5, 2.4, 2.5, 4.6, (-3.5, 2.4, 3.5, 6.8))
     a.flags(-21, 2.4, -17, 6.8, -19.5, 4.8)
     a.bird(25, 5.3, 3.0, art="MapArt/bird_pigeon")
     a.bird(5, 8.0, 2.2, art="MapArt/bird_pigeon")
-    a.parallax([("sky", 0.95, 8, 24), ("skyline_far", 0.7, 6, 14), ("street_near", 0.4, 2, 6)])
+    a.parallax([("sky", 0.95, 7, 20), ("skyline_far", 0.7, 5, 12), ("street_near", 0.4, 2, 6)])
     return a
 
 
 def map5():
-    """Forest: stumps and branches rising to a crow's nest, a drifting log between the trees."""
-    a = ArenaBuilder("Map5", "Old Oak Woods", "forest", 34, 18)
+    """Forest: stumps and branches rising to a crow's nest, a swinging log across the middle."""
+    a = ArenaBuilder("Map5", "Old Oak Woods", "forest", 34, 15)
     a.box("floor", -13, 0, -10, 2.4)          # stump
     a.box("platform", -9.5, 4.4, -5, 4.8)     # low branch
     a.box("platform", -17, 6.8, -10.5, 7.2)   # high branch at the wall
     a.box("platform", -3.5, 6.8, 3.5, 7.2, mirror=False)  # middle branch
     a.box("platform", -1.2, 9.2, 1.2, 9.6, mirror=False)  # crow's nest
-    a.jump(-15.2, 0, -13, 1.2)      # floor -> stump (outer)
-    a.jump(-10, 0, -7.8, 1.2)       # floor -> stump (inner)
-    a.jump(-11.5, 2.4, -10.1, 3.4)  # stump -> low branch
-    a.jump(-9.5, 4.8, -7.8, 5.8)    # low branch -> high branch
-    a.jump(-6.8, 4.8, -5, 5.8)      # low branch -> middle branch
-    a.jump(-3.5, 7.2, -2.2, 8.2)    # middle branch -> crow's nest
-    a.platform(-8.2, 6.8, -5.8, 7.2, (1, 0), 1.2, 1.2, "MapArt/forest_log", mirror=False)
-    a.crate(-6, 0)
+    a.climb(-13, 0, 1)          # floor -> stump, outer side
+    a.climb(-10, 0, -1)         # floor -> stump, inner side
+    a.climb(-9.5, 2.4, 1)       # stump -> low branch
+    a.climb(-10.5, 4.8, -1)     # low branch -> high branch
+    a.climb(-3.5, 4.8, 1)       # low branch -> middle branch
+    a.climb(-1.2, 7.2, 1)       # middle branch -> crow's nest
+    a.platform(-1.5, 4.4, 1.5, 4.8, (1, 0), 1.5, 1.5, "MapArt/forest_log", mirror=False)
+    a.crate(-6.5, 0)
     a.points("randomBornPoints", [(-15.5, 0), (-11.5, 2.4), (-7, 4.8), (-3, 0)])
     a.points("randomBornPoints", [(0, 9.6)], mirror=False)
     a.teams([(-16, 0), (-14.3, 0), (-14, 7.2), (-12, 2.4)])
     a.points("propPoints", [(0, 9.6), (0, 0)], mirror=False)
-    a.points("propPoints", [(-13, 7.2), (-2.5, 7.2), (-8.5, 0)])
+    a.points("propPoints", [(-12.5, 7.2), (-2.5, 7.2), (-8.5, 0)])
     a.flags(-17, 0, -13.4, 4.0, -15.2, 0)
     a.bird(22, 8.0, 2.6, art="MapArt/bird")
-    a.cloud(3, 14.5, [0.3, 0.6], [13.5, 16], (4, 1.5))
-    a.parallax([("sky", 0.95, 8, 24), ("trees_far", 0.7, 7, 16), ("ferns_near", 0.4, 1, 4)])
+    a.cloud(3, 12.5, [0.3, 0.6], [11.5, 13.5], (4, 1.5))
+    a.parallax([("sky", 0.95, 7, 20), ("trees_far", 0.7, 6, 14), ("ferns_near", 0.4, 1, 4)])
     return a
 
 
 def map_moon():
-    """Moon: high shelves for the low-gravity jumps, a bounce pad in the central crater."""
-    a = ArenaBuilder("Map_Moon", "Crater Base", "moon", 44, 20, floor=False, bottom=-4.2)
+    """Moon: tall shelves for the low-gravity jumps, a bounce pad in the central crater."""
+    a = ArenaBuilder("Map_Moon", "Crater Base", "moon", 44, 18, floor=False, bottom=-3.2)
     a.doc["gravityScale"] = 0.6
     a.doc["jumpScale"] = 0.6
     h = a.half + WALL
-    a.box("floor", -h, -4.2, -5, 0)           # plain
-    a.box("floor", -5, -4.2, 5, -2.2, mirror=False)  # crater
+    a.box("floor", -h, -3.2, -5, 0)           # plain
+    a.box("floor", -5, -3.2, 5, -2.2, mirror=False)  # crater
     a.box("floor", -17, 0, -12, 3.0)          # rock shelf
     a.box("platform", -22, 5.6, -18.5, 6.0)   # wall ledge
     a.box("platform", -10.5, 5.6, -6.5, 6.0)  # floating rock
     a.box("platform", -2.5, 8.6, 2.5, 9.0, mirror=False)  # antenna deck
-    a.jump(-5, -2.2, -2.6, -1.1)    # out of the crater
-    a.jump(-19.6, 0, -17, 1.1)      # plain -> shelf (outer)
-    a.jump(-12, 0, -9.4, 1.1)       # plain -> shelf (inner)
-    a.jump(-17, 3.0, -15.6, 4.0)    # shelf -> wall ledge
-    a.jump(-13.4, 3.0, -12, 4.0)    # shelf -> floating rock
-    a.jump(-8.0, 6.0, -6.5, 7.0)    # floating rock -> antenna deck
+    a.climb(-5, -2.2, -1, MOON_REACH)   # out of the crater
+    a.climb(-17, 0, 1, MOON_REACH)      # plain -> shelf, outer side
+    a.climb(-12, 0, -1, MOON_REACH)     # plain -> shelf, inner side
+    a.climb(-18.5, 3.0, -1, MOON_REACH)  # shelf -> wall ledge
+    a.climb(-10.5, 3.0, 1, MOON_REACH)   # shelf -> floating rock
+    a.climb(-2.5, 6.0, 1, 3.6)           # floating rock -> antenna deck
     a.spring(0, -2.2, 10, mirror=False)
-    a.crate(-7.5, 0)
+    a.crate(-6, 0)
     a.points("randomBornPoints", [(-20, 0), (-14.5, 3.0), (-8.5, 6.0), (-8, 0)])
     a.points("randomBornPoints", [(-3.8, -2.2)])
     a.teams([(-20.5, 0), (-19, 0), (-20, 6.0), (-15, 3.0)])
     a.points("propPoints", [(0, 9.0)], mirror=False)
-    a.points("propPoints", [(-8.5, 6.0), (-13.5, 3.0), (-20.5, 6.0), (-3, -2.2)])
-    a.parallax([("sky", 0.97, 8, 26), ("earth", 0.9, 13, 6), ("ridges_far", 0.7, 3, 10),
+    a.points("propPoints", [(-8.5, 6.0), (-13.5, 3.0), (-20.8, 6.0), (-3, -2.2)])
+    a.windmill(-14.5, 7.0, 4.0, 3.0, 30, prefix="MapArt/moon_radar")
+    a.parallax([("sky", 0.97, 8, 24), ("earth", 0.9, 13, 6), ("ridges_far", 0.7, 3, 10),
                 ("rocks_near", 0.4, 0, 5)])
     return a
 
@@ -357,23 +375,23 @@ def map_moon():
 def map_zombie():
     """Graveyard: crypts and ledges for the players, an open grave in the middle for zombies."""
     a = ArenaBuilder("Map_Zombie", "Moonlit Graveyard", "graveyard", 40, 16, floor=False,
-                     bottom=-4.2)
+                     bottom=-3.2)
     h = a.half + WALL
-    a.box("floor", -h, -4.2, -3, 0)           # ground
-    a.box("floor", -3, -4.2, 3, -2.2, mirror=False)  # open grave
+    a.box("floor", -h, -3.2, -3, 0)           # ground
+    a.box("floor", -3, -3.2, 3, -2.2, mirror=False)  # open grave
     a.box("platform", -20, 2.0, -17, 2.4)     # wall ledge
     a.box("floor", -11, 0, -7, 2.4)           # crypt
     a.box("platform", -6.5, 4.4, -3, 4.8)     # ledge over the grave
     a.box("platform", -12, 6.8, -8, 7.2)      # bell tower
-    a.jump(-3, -2.2, -0.8, -1.1)    # out of the grave
-    a.jump(-17, 0, -15, 1.2)        # ground -> wall ledge
-    a.jump(-13.2, 0, -11, 1.2)      # ground -> crypt (outer)
-    a.jump(-7, 0, -4.8, 1.2)        # ground -> crypt (inner)
-    a.jump(-8.6, 2.4, -7.2, 3.4)    # crypt -> ledge
-    a.jump(-6.5, 4.8, -5.2, 5.8)    # ledge -> bell tower
+    a.climb(-3, -2.2, -1)       # out of the grave
+    a.climb(-17, 0, -1)         # ground -> wall ledge
+    a.climb(-11, 0, 1)          # ground -> crypt, outer side
+    a.climb(-7, 0, -1)          # ground -> crypt, inner side
+    a.climb(-6.5, 2.4, 1)       # crypt -> ledge
+    a.climb(-8, 4.8, -1)        # ledge -> bell tower
     a.points("randomBornPoints", [(-18.5, 2.4), (-15, 0), (-9, 2.4), (-4.8, 4.8)])
     a.teams([(-10, 7.2), (-4.8, 4.8), (-9, 2.4), (-18.5, 2.4)])
-    a.points("propPoints", [(-10, 7.2), (-5.5, 0), (-1.5, -2.2), (-13.5, 0)])
+    a.points("propPoints", [(-10, 7.2), (-6.3, 0), (-1.5, -2.2), (-13.5, 0)])
     a.points("zombieBornPoints", [(-15.5, 0.5)])
     a.points("zombieBornPoints", [(0, 8.5)], mirror=False)
     a.crate(-5, 0)
