@@ -26,18 +26,19 @@ OPTIONAL_TOP = {"formatVersion", "title", "bombSite", "flag", "gravityScale", "j
 
 RECT_KEYS = {"x", "y", "width", "height"}
 
-# Per prop kind: required keys beyond the rectangle (or point) it is placed with.
+# Keys of each prop kind (all required).
 PROP_KEYS = {
-    "springs": ({"x", "y", "width", "height", "forceDir", "force", "art"}, set()),
-    "platforms": ({"x", "y", "width", "height", "axis", "moveSpeed", "effectorSpeed", "art"}, set()),
-    "birds": ({"x", "y", "width", "height", "moveSpeed", "moveRange", "art"}, set()),
-    "clouds": ({"x", "y", "width", "height", "moveSpeedRange", "moveRangeX", "moveRangeY", "art"},
-               set()),
-    "windmills": ({"x", "y", "rotateSpeed", "vaneSize", "towerHeight", "towerArt", "vaneArt"},
-                  set()),
-    "parallax": ({"art", "ratio", "order", "y", "width", "height"}, set()),
-    "crates": ({"x", "y", "size", "art", "debrisArt"}, set()),
+    "springs": {"x", "y", "width", "height", "forceDir", "force", "art"},
+    "platforms": {"x", "y", "width", "height", "axis", "moveSpeed", "effectorSpeed", "art"},
+    "birds": {"x", "y", "width", "height", "moveSpeed", "moveRange", "art"},
+    "clouds": {"x", "y", "width", "height", "moveSpeedRange", "moveRangeX", "moveRangeY", "art"},
+    "windmills": {"x", "y", "rotateSpeed", "vaneSize", "towerHeight", "towerArt", "vaneArt"},
+    "parallax": {"art", "ratio", "order", "y", "width", "height"},
+    "crates": {"x", "y", "size", "art", "debrisArt"},
 }
+ART_FIELDS = {"art", "towerArt", "vaneArt", "debrisArt"}
+VECTOR_FIELDS = {"forceDir", "axis", "moveRange", "moveSpeedRange", "moveRangeX", "moveRangeY"}
+POSITIVE_FIELDS = {"width", "height", "size", "vaneSize", "towerHeight", "force"}
 ART_SLOTS = {"floor", "platform", "wall"}
 
 
@@ -214,7 +215,7 @@ def check_flag(flag, where):
 def check_props(items, kind):
     if not isinstance(items, list):
         return [f"'{kind}' must be a list"]
-    need, optional = PROP_KEYS[kind]
+    need = PROP_KEYS[kind]
     p = []
     for i, item in enumerate(items):
         where = f"{kind}[{i}]"
@@ -222,16 +223,15 @@ def check_props(items, kind):
             p.append(f"{where} must be an object")
             continue
         p += [f"{where}.{k} missing" for k in sorted(need - item.keys())]
-        p += [f"{where}.{k} unknown" for k in sorted(item.keys() - need - optional)]
+        p += [f"{where}.{k} unknown" for k in sorted(item.keys() - need)]
         for k, v in item.items():
-            if k.endswith("rt"):  # art, towerArt, vaneArt, debrisArt
+            if k in ART_FIELDS:
                 if not art_key(v):
                     p.append(f"{where}.{k} must be an art key string")
-            elif k in ("forceDir", "axis", "moveRange", "moveSpeedRange", "moveRangeX",
-                       "moveRangeY"):
+            elif k in VECTOR_FIELDS:
                 if not vector(v):
                     p.append(f"{where}.{k} must be a pair of numbers")
-            elif k in ("width", "height", "size", "vaneSize", "towerHeight", "force"):
+            elif k in POSITIVE_FIELDS:
                 if not positive(v):
                     p.append(f"{where}.{k} must be a positive number")
             elif not number(v):
@@ -288,7 +288,7 @@ def art_keys_used(doc):
     def walk(node):
         if isinstance(node, dict):
             for k, v in node.items():
-                if k.endswith("rt") and isinstance(v, str):
+                if k in ART_FIELDS and isinstance(v, str):
                     keys.add(v)
                 else:
                     walk(v)

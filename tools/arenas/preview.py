@@ -19,7 +19,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 OUT_DIR = os.path.join(ROOT, "docs", "arenas")
 SCALE = 24  # pixels per metre
 MARGIN = 40
-HEADER = 56
+HEADER = 66
 
 THEME_COLOURS = {  # sky, ground
     "grassland": ("#cfeeff", "#6ab04c"), "desert": ("#ffe8c2", "#d9a05b"),
@@ -153,7 +153,8 @@ def draw(arena):
     for e in geo.edges:
         if e.how in ("jump area", "spring", "crate jump") and (e.src.id, e.dst.id) not in shown:
             shown.add((e.src.id, e.dst.id))
-            colour = {"jump area": "#8e44ad", "spring": "#e84118", "crate jump": "#b9770e"}[e.how]
+            colour = {"jump area": "#f6e58d" if dark else "#8e44ad", "spring": "#e84118",
+                      "crate jump": "#b9770e"}[e.how]
             s.line(e.path, f'stroke="{colour}" stroke-opacity="0.55" stroke-dasharray="2 2"')
     for seg in geo.segments:
         colour = "#2ed573" if seg.id in reached else "#ff4757"
@@ -185,9 +186,12 @@ def draw(arena):
     if "gravityScale" in doc:
         title += f', fighter gravity scale {doc["gravityScale"]:g}'
     s.text(MARGIN, 24, title, 16, "#111", "start", raw=True)
-    s.text(MARGIN, 44, "yellow: jump areas · dotted: jumps found · green/red: surfaces reached / "
-           "not reached · b/r/dark: blue/red/random born · green diamond: item · Z: zombies · "
-           "orange: moving platform and its sweep", 11, "#555", "start", raw=True)
+    s.text(MARGIN, 40, "yellow boxes: jump areas · dotted arcs: jumps the checker found · "
+           "green / red lines: surfaces reached / not reached from the born points", 11, "#555",
+           "start", raw=True)
+    s.text(MARGIN, 54, "discs b / r / dark r: blue, red, random born points · green diamonds: "
+           "items · Z: zombie points with their ±2.5 m spread · orange: moving platform and its "
+           "sweep · markers sit above their point", 11, "#555", "start", raw=True)
     return s.render()
 
 
