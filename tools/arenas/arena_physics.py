@@ -18,7 +18,7 @@ WORLD_GRAVITY = 9.81
 FIGHTER_MASS = 1.0
 STEP = 0.02
 MAX_STEPS = 700
-RISE_MARGIN = 0.48  # kept below the jump apex: 3.08 m apex -> 2.6 m step-ups at normal gravity
+RISE_MARGIN = 0.48  # below the analytic apex (3.08 m; 2.97 m with the fixed step): 2.6 m step-ups
 MIN_HEADROOM = 1.4  # lowest ceiling allowed over a walkable floor
 EPS = 1e-6
 

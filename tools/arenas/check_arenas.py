@@ -322,12 +322,16 @@ def check_jump_areas(geo, rep):
 
 
 def summarise(geo, rep, verbose):
-    kinds = {}
+    doc = geo.arena.doc
+    moves = {}
     for e in geo.edges:
-        kinds[e.how] = kinds.get(e.how, 0) + 1
+        moves[e.how] = moves.get(e.how, 0) + 1
     links = {(e.src.id, e.dst.id) for e in geo.edges}
-    rep.note(f"{len(geo.segments)} surfaces, {len(links)} links "
-             f"({', '.join(f'{k} {v}' for k, v in sorted(kinds.items()))}); "
+    rep.note(f"points: {len(doc['randomBornPoints'])} random, {len(doc['blueBornPoints'])} blue, "
+             f"{len(doc['redBornPoints'])} red, {len(doc['propPoints'])} items, "
+             f"{len(doc['zombieBornPoints'])} zombie; {len(geo.arena.jump_areas)} jump areas")
+    rep.note(f"{len(geo.segments)} surfaces joined by {len(links)} links; moves that land "
+             f"elsewhere: {', '.join(f'{k} {v}' for k, v in sorted(moves.items()))}; "
              f"step-up limit {geo.physics.rise_limit:.2f} m")
     if verbose:
         for s in geo.segments:
