@@ -74,10 +74,6 @@ class Rect:
             pts.append((self.x + dx * c - dy * s, self.y + dx * s + dy * c))
         return pts
 
-    @staticmethod
-    def from_edges(left, bottom, right, top):
-        return Rect((left + right) / 2, (bottom + top) / 2, right - left, top - bottom)
-
 
 class Arena:
     """A validated arena document with its rectangles turned into Rect objects."""

@@ -8,7 +8,6 @@ Box2D's order: velocity first, then position.
 """
 import math
 
-from arena_model import Rect
 
 FIGHTER_HALF_WIDTH = 0.3
 FIGHTER_HEIGHT = 1.1
@@ -162,13 +161,12 @@ class ArenaGeometry:
     def inside_outline(self, x, y):
         return point_in_polygon(x, y, self.arena.outline)
 
-    def ray_down(self, x, y, length, kinds=("ground",)):
-        """First top hit by a ray cast straight down from (x, y); None when the ray starts inside
-        a solid (Box2D ignores the shape a ray starts in, so such a cast is a design fault)."""
+    def ray_down(self, x, y, length):
+        """First top hit by a ray cast straight down from (x, y) against everything on the
+        "Ground" layer (crates and springs included). A ray that starts inside a solid ignores
+        it, as in Box2D, so callers check the start first."""
         best = None
         for s in self.solids:
-            if s.kind not in kinds:
-                continue
             top = s.top_at(x, y)
             if top is not None and y - length <= top and (best is None or top > best):
                 best = top
@@ -405,11 +403,3 @@ def view_fits(geometry, x, y, width, height):
                 continue
             return True
     return False
-
-
-def rect_box(rect):
-    return rect.left, rect.bottom, rect.right, rect.top
-
-
-__all__ = ["ArenaGeometry", "Physics", "Rect", "view_fits", "rect_box", "FIGHTER_HALF_WIDTH",
-           "FIGHTER_HEIGHT", "MIN_HEADROOM"]

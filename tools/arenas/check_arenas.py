@@ -234,7 +234,7 @@ def check_zombies(geo, points, rep):
         offsets = [-ZOMBIE_SPREAD + 0.25 * k for k in range(int(2 * ZOMBIE_SPREAD / 0.25) + 1)]
         hits = []
         for o in offsets:
-            if any(s.contains(x + o, y) for s in geo.solids if s.kind == "ground"):
+            if any(s.contains(x + o, y) for s in geo.solids):
                 rep.problem(f"{label}: the ray at offset {o:+.2f} starts inside a solid")
                 hits = None
                 break

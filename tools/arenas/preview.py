@@ -30,7 +30,7 @@ THEME_COLOURS = {  # sky, ground
 
 
 class Svg:
-    def __init__(self, arena, geo):
+    def __init__(self, geo):
         l, b, r, t = geo.bounds
         self.l, self.t = l, t
         self.w = (r - l) * SCALE + 2 * MARGIN
@@ -79,8 +79,8 @@ def draw(arena):
     sky, ground = THEME_COLOURS.get(doc["theme"], ("#eeeeee", "#888888"))
     dark = doc["theme"] in ("moon", "graveyard")
     ink = "#f1f2f6" if dark else "#111"
-    s = Svg(arena, geo)
-    s.add(f'<rect width="100%" height="100%" fill="#ffffff"/>')
+    s = Svg(geo)
+    s.add('<rect width="100%" height="100%" fill="#ffffff"/>')
     l, b, r, t = geo.bounds
     pts = " ".join(f"{a:.1f},{c:.1f}" for a, c in (s.px(*p) for p in arena.outline))
     s.add(f'<polygon points="{pts}" fill="{sky}" stroke="#333" stroke-dasharray="6 4"/>')
