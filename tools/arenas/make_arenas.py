@@ -35,7 +35,9 @@ def rect(l, b, r, t, **extra):
 
 
 class ArenaBuilder:
-    def __init__(self, name, title, theme, width, height, floor=True, bottom=-FLOOR_DEPTH):
+    def __init__(self, name, title, theme, width, height, pit=None):
+        """pit: (half width, depth) of a sunken middle, which also shows 1 m of ground under
+        its floor; without one the main floor runs wall to wall."""
         self.half = width / 2
         self.height = height
         self.doc = {
@@ -50,10 +52,14 @@ class ArenaBuilder:
             "crates": [], "parallax": [],
         }
         h, outer = self.half, self.half + WALL
+        bottom = -FLOOR_DEPTH if pit is None else -(pit[1] + 1)
         self.doc["outline"] = [[num(-outer), num(bottom)], [num(outer), num(bottom)],
                                [num(outer), num(height)], [num(-outer), num(height)]]
-        if floor:
+        if pit is None:
             self.box("floor", -outer, bottom, outer, 0, mirror=False)
+        else:
+            self.box("floor", -outer, bottom, -pit[0], 0)
+            self.box("floor", -pit[0], bottom, pit[0], -pit[1], mirror=False)
         self.box("wall", -outer, bottom, -h, height)
         self.box("bound", -outer, height, outer, height + 1, mirror=False)
 
@@ -256,10 +262,7 @@ def map2():
 
 def map3():
     """Snow: a wide crevasse with a drifting ice floe over it, ice blocks and ledges on the sides."""
-    a = ArenaBuilder("Map3", "Glacier Pass", "snow", 38, 16, floor=False, bottom=-3.0)
-    h = a.half + WALL
-    a.box("floor", -h, -3.0, -5.5, 0)         # side ground
-    a.box("floor", -5.5, -3.0, 5.5, -2.0, mirror=False)  # crevasse bottom
+    a = ArenaBuilder("Map3", "Glacier Pass", "snow", 38, 16, pit=(5.5, 2.0))  # crevasse
     a.box("floor", -15, 0, -11, 2.2)          # ice block
     a.box("platform", -10.5, 4.2, -4.5, 4.6)  # ledge
     a.box("platform", -16, 6.6, -12, 7.0)     # high ledge
@@ -343,12 +346,9 @@ def map5():
 
 def map_moon():
     """Moon: tall shelves for the low-gravity jumps, a bounce pad in the central crater."""
-    a = ArenaBuilder("Map_Moon", "Crater Base", "moon", 44, 18, floor=False, bottom=-3.2)
+    a = ArenaBuilder("Map_Moon", "Crater Base", "moon", 44, 18, pit=(5, 2.2))  # crater
     a.doc["gravityScale"] = 0.6
     a.doc["jumpScale"] = 0.6
-    h = a.half + WALL
-    a.box("floor", -h, -3.2, -5, 0)           # plain
-    a.box("floor", -5, -3.2, 5, -2.2, mirror=False)  # crater
     a.box("floor", -17, 0, -12, 3.0)          # rock shelf
     a.box("platform", -22, 5.6, -18.5, 6.0)   # wall ledge
     a.box("platform", -10.5, 5.6, -6.5, 6.0)  # floating rock
@@ -374,11 +374,8 @@ def map_moon():
 
 def map_zombie():
     """Graveyard: crypts and ledges for the players, an open grave in the middle for zombies."""
-    a = ArenaBuilder("Map_Zombie", "Moonlit Graveyard", "graveyard", 40, 16, floor=False,
-                     bottom=-3.2)
-    h = a.half + WALL
-    a.box("floor", -h, -3.2, -3, 0)           # ground
-    a.box("floor", -3, -3.2, 3, -2.2, mirror=False)  # open grave
+    a = ArenaBuilder("Map_Zombie", "Moonlit Graveyard", "graveyard", 40, 16,
+                     pit=(3, 2.2))  # open grave
     a.box("platform", -20, 2.0, -17, 2.4)     # wall ledge
     a.box("floor", -11, 0, -7, 2.4)           # crypt
     a.box("platform", -6.5, 4.4, -3, 4.8)     # ledge over the grave
