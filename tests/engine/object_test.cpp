@@ -98,11 +98,17 @@ TEST_F(ObjectTest, DestroyedObjectGetsNoFurtherCallsEvenWithinTheFrame) {
         Ref<GameObject> victim;
         void Update() override { GameObject::Destroy(victim); }
     };
+    struct Victim : Component {
+        explicit Victim(int& updates) : m_Updates(updates) {}
+        void Update() override { ++m_Updates; }
+        int& m_Updates;  // outlives the victim, which is freed by the sweep of this very frame
+    };
+    int victimUpdates = 0;
     auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
-    auto* victim = GameObject::Create("victim")->AddComponent<Recorder>();
-    killer->victim = victim->gameObject();
+    killer->victim = GameObject::Create("victim");
+    killer->victim->AddComponent<Victim>(victimUpdates);
     w.Step();  // Start for both, then the killer destroys the victim before its Update
-    EXPECT_EQ(victim->updates, 0);
+    EXPECT_EQ(victimUpdates, 0);
 }
 
 TEST_F(ObjectTest, ActiveStateFollowsTheHierarchy) {

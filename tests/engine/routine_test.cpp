@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace Engine;
@@ -36,6 +37,25 @@ public:
         co_await WaitForSecondsRealtime{0.1f};
         steps.push_back(20);
     }
+    Routine Owning(std::shared_ptr<bool> go) {
+        WaitUntil ready{[go] { return *go; }};  // a named local, never a temporary: see WaitUntil
+        co_await std::move(ready);
+        steps.push_back(40);
+    }
+    /// The frame of each step, started from Update.
+    Routine EachFrame() {
+        for (int i = 0; i < 3; ++i) {
+            steps.push_back(static_cast<int>(Time::frameCount()));
+            co_await NextFrame{};
+        }
+    }
+    void Update() override {
+        if (!startInUpdate) return;
+        startInUpdate = false;
+        StartRoutine(EachFrame());
+    }
+    bool startInUpdate = false;
+
     Routine StopsItself() {
         steps.push_back(30);
         StopAllRoutines();
@@ -68,6 +88,14 @@ TEST_F(RoutineTest, RunsToFirstWaitAtOnceThenFollowsItsWaits) {
     w.Step();
     EXPECT_EQ(s->steps.back(), 4);
     EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(RoutineTest, ANextFrameWaitBegunDuringAFrameEndsInTheNextOne) {
+    s->startInUpdate = true;
+    w.Step(4);
+    ASSERT_EQ(s->steps.size(), 3u);
+    EXPECT_EQ(s->steps[1], s->steps[0] + 1);
+    EXPECT_EQ(s->steps[2], s->steps[0] + 2);
 }
 
 TEST_F(RoutineTest, GameTimeWaitsHoldAtZeroTimeScaleButRealTimeWaitsDoNot) {
@@ -112,4 +140,14 @@ TEST_F(RoutineTest, ARoutineMayStopItselfWhileRunning) {
     w.Step(3);
     EXPECT_EQ(s->steps, (std::vector<int>{30}));
     EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(RoutineTest, AWaitOwningItsConditionReleasesItOnce) {
+    auto go = std::make_shared<bool>(false);
+    s->StartRoutine(s->Owning(go));
+    w.Step();
+    *go = true;
+    w.Step();
+    EXPECT_EQ(s->steps, (std::vector<int>{40}));
+    EXPECT_EQ(go.use_count(), 1);
 }

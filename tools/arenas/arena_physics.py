@@ -163,8 +163,8 @@ class ArenaGeometry:
 
     def ray_down(self, x, y, length):
         """First top hit by a ray cast straight down from (x, y) against everything on the
-        "Ground" layer (crates and springs included). A ray that starts inside a solid ignores
-        it, as in Box2D, so callers check the start first."""
+        "Ground" layer (crates and springs included). A ray that starts inside a solid reports
+        that solid at its start instead, so callers check the start first."""
         best = None
         for s in self.solids:
             top = s.top_at(x, y)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -31,12 +32,15 @@ class ManualTimeSource final : public TimeSource {
 public:
     explicit ManualTimeSource(int64_t utcMillis = 1'767'225'600'000) : m_Utc(utcMillis) {}
     double RealSeconds() override { return m_Real; }
-    int64_t UtcMillis() override { return m_Utc + static_cast<int64_t>(m_Real * 1000.0); }
+    int64_t UtcMillis() override { return m_Utc + ElapsedMillis(); }
     void Advance(double seconds) { m_Real += seconds; }
     /// Sets the wall clock reading for the current real time.
-    void SetUtcMillis(int64_t utcMillis) { m_Utc = utcMillis - static_cast<int64_t>(m_Real * 1000.0); }
+    void SetUtcMillis(int64_t utcMillis) { m_Utc = utcMillis - ElapsedMillis(); }
 
 private:
+    /// Rounded, not truncated: fifty steps of 0.02 s sum to 0.99999... and must read 1000 ms.
+    int64_t ElapsedMillis() const { return std::llround(m_Real * 1000.0); }
+
     double m_Real = 0.0;
     int64_t m_Utc;
 };

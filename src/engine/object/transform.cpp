@@ -55,16 +55,18 @@ Transform::Affine Transform::Affine::Inverse() const {
 }
 
 void Transform::MarkDirty() {
+    ++m_ChangeCount;
+    m_Dirty = true;
+    for (Transform* c : m_Children) c->MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
     // Invariant: a dirty transform has only dirty descendants, so the walk stops early.
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        ++t->m_ChangeCount;
-        if (t->m_Dirty && t != this) continue;
-        t->m_Dirty = true;
-        for (Transform* c : t->m_Children) stack.push_back(c);
-    }
+    // Recursion, not a stack on the heap: moving a transform happens every physics step.
+    ++m_ChangeCount;
+    if (m_Dirty) return;
+    m_Dirty = true;
+    for (Transform* c : m_Children) c->MarkSubtreeDirty();
 }
 
 void Transform::UpdateWorld() const {

@@ -78,6 +78,7 @@ private:
         Affine Inverse() const;
     };
     void UpdateWorld() const;
+    void MarkSubtreeDirty();
     void DetachFromParent();
 
     Transform* m_Parent = nullptr;

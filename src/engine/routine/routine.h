@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -22,6 +23,9 @@ struct WaitForSecondsRealtime {
     float seconds;
 };
 /// Checked once per frame after Update; the routine goes on in the first frame it is true.
+/// Trap (GCC 12): a co_awaited temporary is destroyed twice. When a WaitUntil or WaitWhile
+/// condition captures anything but `this` (a shared_ptr, a std::function), build the wait as a
+/// named local and co_await std::move(it).
 struct WaitUntil {
     std::function<bool()> condition;
 };
@@ -64,6 +68,7 @@ public:
     struct promise_type {
         detail::Wait wait = NextFrame{};
         double waitUntilTime = 0.0;  // for timed waits, filled by the scheduler
+        int64_t waitFrame = 0;       // the frame a NextFrame wait began in
         Component* owner = nullptr;
         std::shared_ptr<RoutineState> state;
         std::exception_ptr exception;

@@ -1,0 +1,99 @@
+#include "engine/asset/asset_catalog.h"
+
+#include "engine/asset/asset_key.h"
+#include "engine/asset/audio_clip.h"
+#include "engine/asset/audio_length.h"
+#include "engine/asset/file_bytes.h"
+#include "engine/asset/picture_size.h"
+#include "engine/asset/sprite.h"
+#include "engine/asset/text_asset.h"
+#include "engine/core/log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <system_error>
+
+namespace Engine {
+
+std::filesystem::path AssetCatalog::FindFile(AssetKind kind, const std::string& base) const {
+    for (const auto& path : CandidateFiles(m_Root, kind, base)) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) return path;
+    }
+    return {};
+}
+
+std::shared_ptr<Asset> AssetCatalog::ReadAsset(AssetKind kind, const std::string& key, const std::string& base) const {
+    if (!IsSafeKey(key)) {
+        Log::Error("Asset key rejected, it reaches outside the asset folder: " + key);
+        return nullptr;
+    }
+    if (kind == AssetKind::Template && m_Templates.contains(base)) {
+        return std::make_shared<Template>(base, "", m_Templates.at(base));
+    }
+    std::filesystem::path path = FindFile(kind, base);
+    if (path.empty()) {
+        Log::Error("Asset not found: " + key);
+        return nullptr;
+    }
+    return kind == AssetKind::Template ? ReadTemplate(base, path) : ReadFile(kind, base, path);
+}
+
+std::shared_ptr<Asset> AssetCatalog::ReadTemplate(const std::string& base, const std::filesystem::path& path) const {
+    std::optional<std::string> text = ReadFileBytes(path);
+    auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+    if (json.is_discarded() || !json.is_object()) {
+        Log::Error("Cannot read template " + path.string() + ": not a JSON object");
+        return nullptr;
+    }
+    auto builder = json.find("builder");
+    if (builder == json.end() || !builder->is_string()) {
+        Log::Error("Cannot read template " + path.string() + ": no \"builder\" kind named");
+        return nullptr;
+    }
+    auto kind = m_TemplateKinds.find(builder->get<std::string>());
+    if (kind == m_TemplateKinds.end()) {
+        Log::Error("Cannot read template " + path.string() + ": no builder kind \"" + builder->get<std::string>() +
+                   "\" is registered");
+        return nullptr;
+    }
+    auto data = std::make_shared<const nlohmann::json>(std::move(json));
+    DataTemplateBuilder build = kind->second;
+    return std::make_shared<Template>(base, path.string(), [build, data] { return build(*data); });
+}
+
+std::shared_ptr<Asset> AssetCatalog::ReadFile(AssetKind kind, const std::string& base,
+                                              const std::filesystem::path& path) const {
+    std::string error;
+    switch (kind) {
+        case AssetKind::Text:
+            if (std::optional<std::string> text = ReadFileBytes(path)) {
+                return std::make_shared<TextAsset>(base, path.string(), std::move(*text));
+            }
+            error = "cannot open the file";
+            break;
+        case AssetKind::Texture:
+        case AssetKind::Sprite:
+            if (std::optional<PixelSize> size = ReadPictureSize(path, error)) {
+                auto texture = std::make_shared<Texture>(base, path.string(), size->width, size->height);
+                if (kind == AssetKind::Texture) return texture;
+                return std::make_shared<Sprite>(std::move(texture));
+            }
+            break;
+        case AssetKind::Audio:
+            if (std::optional<AudioLength> length = ReadAudioLength(path, error)) {
+                if (!length->measured) {
+                    Log::Warning("Sound length cannot be read without decoding, the default length stands: " +
+                                 path.string());
+                }
+                return std::make_shared<AudioClip>(base, path.string(), length->seconds);
+            }
+            break;
+        case AssetKind::Template:
+            break;
+    }
+    Log::Error("Cannot read " + path.string() + ": " + error);
+    return nullptr;
+}
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#include "engine/physics/collider2d.h"
+
+#include "engine/physics/fixture_geometry.h"
+#include "engine/physics/physics_world.h"
+
+#include <limits>
+
+namespace Engine {
+
+void Collider2D::OnEnable() { PhysicsWorld::Of(world()).AddCollider(this); }
+
+void Collider2D::OnDisable() {
+    if (m_Physics) m_Physics->RemoveCollider(this);
+}
+
+void Collider2D::SetOffset(Vector2 offset) {
+    m_Offset = offset;
+    GeometryChanged();
+}
+
+void Collider2D::SetTrigger(bool trigger) {
+    if (trigger == m_IsTrigger) return;
+    m_IsTrigger = trigger;
+    if (m_Body) m_Physics->Rebuild(this);  // solid contacts end, overlaps begin (or the reverse)
+}
+
+void Collider2D::SetMaterial(const PhysicsMaterial2D& material) {
+    m_Material = material;
+    if (m_Body) m_Physics->MaterialChanged(this);
+}
+
+void Collider2D::GeometryChanged() {
+    if (m_Body) m_Physics->Reshape(this);
+}
+
+Vector2 Collider2D::ClosestPoint(Vector2 point) const {
+    if (!IsSimulated()) return point;
+    NearestPoint best{point, std::numeric_limits<float>::infinity()};
+    for (const b2Fixture* f : m_Fixtures) {
+        NearestPoint p = NearestPointOn(*f, point);
+        if (p.distance <= 0) return point;
+        if (p.distance < best.distance) best = p;
+    }
+    return best.point;
+}
+
+} // namespace Engine

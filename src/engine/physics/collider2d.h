@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/object/component.h"
+#include "engine/physics/shape_frame.h"
+
+#include <cstdint>
+#include <vector>
+
+class b2Body;
+class b2Fixture;
+
+namespace Engine {
+
+class PhysicsWorld;
+class Rigidbody2D;
+class ShapeList;
+
+/// How a solid collider rubs and bounces. Two touching colliders combine frictions by their
+/// geometric mean and bounciness by the larger of the two.
+struct PhysicsMaterial2D {
+    float friction = 0.4f;
+    /// 0 = no bounce, 1 = keeps all its speed.
+    float bounciness = 0.0f;
+};
+
+/// Base of the shapes that collide and of trigger areas. A collider moves with the nearest
+/// Rigidbody2D on its object or an ancestor; without one it is static. Geometry is in the
+/// object's local units: the object's scale, rotation and mirroring (a turn of 180° about the
+/// vertical axis negates x offsets) apply. The layer and tag are the object's.
+class Collider2D : public Component {
+public:
+    Vector2 offset() const { return m_Offset; }
+    void SetOffset(Vector2 offset);
+    /// A trigger reports overlaps (OnTrigger*2D) and never pushes anything.
+    bool isTrigger() const { return m_IsTrigger; }
+    void SetTrigger(bool trigger);
+    const PhysicsMaterial2D& material() const { return m_Material; }
+    void SetMaterial(const PhysicsMaterial2D& material);
+
+    /// The body this collider moves with, or null for a static collider.
+    Rigidbody2D* attachedRigidbody() const { return m_Attached; }
+    /// True while the collider takes part in contacts and queries.
+    bool IsSimulated() const { return m_Body != nullptr && IsAlive(); }
+    /// The point of this collider nearest to `point`; `point` itself when it is inside, or when
+    /// the collider is not simulated.
+    Vector2 ClosestPoint(Vector2 point) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Subclasses call this after changing their geometry; it takes effect at once.
+    void GeometryChanged();
+    /// Appends the collider's pieces, mapped into the body frame by `frame`.
+    virtual void BuildShapes(const ShapeFrame& frame, ShapeList& out) const = 0;
+
+private:
+    friend class PhysicsWorld;
+    friend class ContactEvents;
+    friend class TriggerTracker;
+    friend class Physics2D;
+
+    Vector2 m_Offset;
+    bool m_IsTrigger = false;
+    PhysicsMaterial2D m_Material;
+
+    // Simulation state, owned by the PhysicsWorld while the collider is registered.
+    PhysicsWorld* m_Physics = nullptr;
+    Rigidbody2D* m_Attached = nullptr;
+    b2Body* m_Body = nullptr;     // the body its fixtures are on
+    b2Body* m_OwnBody = nullptr;  // its own static body when no Rigidbody2D carries it
+    std::vector<b2Fixture*> m_Fixtures;
+    ShapeFrame m_Frame;
+    uint64_t m_SyncedChange = 0;
+    int m_Layer = 0;
+    float m_SurfaceSpeed = 0;  // tangent speed given to its contacts, metres per second
+    bool m_WarnedShape = false;
+};
+
+} // namespace Engine

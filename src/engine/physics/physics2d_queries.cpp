@@ -1,0 +1,233 @@
+#include "engine/core/log.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/fixture_geometry.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/physics_world.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+/// The simulated fixtures in a box whose collider the mask and the trigger setting let through.
+struct Candidates final : b2QueryCallback {
+    std::vector<b2Fixture*>* out = nullptr;
+    uint32_t mask = 0;
+    bool triggers = true;
+    bool ReportFixture(b2Fixture* fixture) override {
+        const Collider2D* c = ColliderOf(fixture);
+        int layer = LayerMask::Simulated(c->gameObject()->layer());
+        if (c->IsAlive() && ((mask >> layer) & 1u) && (triggers || !c->isTrigger())) out->push_back(fixture);
+        return true;
+    }
+};
+
+bool ByFractionThenAge(const RaycastHit2D& a, const RaycastHit2D& b) {
+    if (a.fraction != b.fraction) return a.fraction < b.fraction;
+    return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+}
+
+b2CircleShape Circle(float radius) {
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    return circle;
+}
+
+b2PolygonShape Box(Vector2 size) {
+    b2PolygonShape box;
+    box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
+    return box;
+}
+
+bool ValidShape(bool ok, const char* query) {
+    if (!ok) Log::Error(std::string("Physics2D::") + query + ": the shape has no size or is not finite");
+    return ok;
+}
+
+} // namespace
+
+void Physics2D::Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask) {
+    physics.m_QueryFixtures.clear();
+    Candidates candidates;
+    candidates.out = &physics.m_QueryFixtures;
+    candidates.mask = static_cast<uint32_t>(layerMask);
+    candidates.triggers = physics.m_QueriesHitTriggers;
+    physics.m_Box2D->QueryAABB(&candidates, box);
+}
+
+int Physics2D::Cast(PhysicsWorld& physics, const b2Shape* shape, Vector2 origin, float angle, Vector2 direction,
+                    float distance, int layerMask, std::span<RaycastHit2D> results) {
+    if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(distance) || !std::isfinite(angle) || distance < 0) {
+        Log::Error("Physics2D: a cast with a start, direction or distance that is not finite or negative finds nothing");
+        return 0;
+    }
+    Vector2 dir = direction.normalized();
+    float travel = dir == Vector2::zero() ? 0.0f : distance;
+    Vector2 end = origin + dir * travel;
+    b2Transform start(ToB2(origin), b2Rot(angle));
+
+    b2AABB box;
+    if (shape) {
+        shape->ComputeAABB(&box, start, 0);
+        box.lowerBound = b2Min(box.lowerBound, box.lowerBound + ToB2(dir * travel));
+        box.upperBound = b2Max(box.upperBound, box.upperBound + ToB2(dir * travel));
+    } else {
+        box.lowerBound = b2Min(ToB2(origin), ToB2(end));
+        box.upperBound = b2Max(ToB2(origin), ToB2(end));
+    }
+    Gather(physics, box, layerMask);
+
+    bool startInside = physics.m_QueriesStartInColliders;
+    auto& hits = physics.m_QueryHits;
+    hits.clear();
+    for (b2Fixture* f : physics.m_QueryFixtures) {
+        RaycastHit2D hit;
+        bool found = false;
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        if (!shape) {
+            b2RayCastOutput out;
+            if (f->TestPoint(ToB2(origin))) {
+                found = startInside;
+                hit.point = origin;
+                hit.normal = -dir;
+            } else if (travel > 0 && f->RayCast(&out, {ToB2(origin), ToB2(end), 1.0f}, 0)) {
+                found = true;
+                hit.fraction = out.fraction;
+                hit.point = origin + dir * (travel * out.fraction);
+                hit.normal = FromB2(out.normal);
+            }
+        } else if (b2TestOverlap(shape, 0, f->GetShape(), 0, start, xf)) {
+            found = startInside;
+            NearestPoint nearest = NearestPointOn(*f, origin);
+            hit.point = nearest.point;
+            hit.normal = nearest.distance > 0 ? (origin - nearest.point).normalized() : -dir;
+        } else if (travel > 0) {
+            b2ShapeCastInput input;
+            input.proxyA.Set(f->GetShape(), 0);
+            input.proxyB.Set(shape, 0);
+            input.transformA = xf;
+            input.transformB = start;
+            input.translationB = ToB2(dir * travel);
+            b2ShapeCastOutput out;
+            if (b2ShapeCast(&out, &input) && out.lambda <= 1.0f) {
+                found = true;
+                hit.fraction = out.lambda;
+                hit.point = FromB2(out.point);
+                hit.normal = FromB2(out.normal);
+            }
+        }
+        if (!found) continue;
+        hit.collider = ColliderOf(f);
+        hit.rigidbody = hit.collider->attachedRigidbody();
+        hit.distance = hit.fraction * travel;
+        auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit2D& h) { return h.collider == hit.collider; });
+        if (same == hits.end()) {
+            hits.push_back(hit);
+        } else if (hit.fraction < same->fraction) {
+            *same = hit;
+        }
+    }
+    std::sort(hits.begin(), hits.end(), ByFractionThenAge);
+    size_t count = std::min(hits.size(), results.size());
+    std::copy_n(hits.begin(), count, results.begin());
+    return static_cast<int>(count);
+}
+
+int Physics2D::Overlap(PhysicsWorld& physics, const b2Shape& shape, Vector2 point, float angle, int layerMask,
+                       std::span<Collider2D*> results) {
+    if (!IsFinite(point) || !std::isfinite(angle)) {
+        Log::Error("Physics2D: an overlap test at a point that is not finite finds nothing");
+        return 0;
+    }
+    b2Transform xf(ToB2(point), b2Rot(angle));
+    b2AABB box;
+    shape.ComputeAABB(&box, xf, 0);
+    Gather(physics, box, layerMask);
+
+    auto& found = physics.m_QueryColliders;
+    found.clear();
+    for (b2Fixture* f : physics.m_QueryFixtures) {
+        if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) found.push_back(ColliderOf(f));
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    size_t count = std::min(found.size(), results.size());
+    std::copy_n(found.begin(), count, results.begin());
+    return static_cast<int>(count);
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    RaycastHit2D hit;
+    Cast(Current(), nullptr, origin, 0, direction, distance, layerMask, {&hit, 1});
+    return hit;
+}
+
+int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                          std::span<RaycastHit2D> results) {
+    return Cast(Current(), nullptr, origin, 0, direction, distance, layerMask, results);
+}
+
+RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, int layerMask) {
+    return Raycast(start, end - start, (end - start).magnitude(), layerMask);
+}
+
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, int layerMask) {
+    RaycastHit2D hit;
+    CircleCastAll(origin, radius, direction, distance, layerMask, {&hit, 1});
+    return hit;
+}
+
+int Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance, int layerMask,
+                             std::span<RaycastHit2D> results) {
+    if (!ValidShape(std::isfinite(radius) && radius > 0, "CircleCast")) return 0;
+    b2CircleShape circle = Circle(radius);
+    return Cast(Current(), &circle, origin, 0, direction, distance, layerMask, results);
+}
+
+RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+                                int layerMask) {
+    RaycastHit2D hit;
+    BoxCastAll(origin, size, angle, direction, distance, layerMask, {&hit, 1});
+    return hit;
+}
+
+int Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+                          int layerMask, std::span<RaycastHit2D> results) {
+    if (!ValidShape(IsFinite(size) && size.x > 0 && size.y > 0, "BoxCast")) return 0;
+    b2PolygonShape box = Box(size);
+    return Cast(Current(), &box, origin, angle * Mathf::Deg2Rad, direction, distance, layerMask, results);
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask) {
+    Collider2D* first = nullptr;
+    OverlapCircleAll(point, radius, layerMask, {&first, 1});
+    return first;
+}
+
+int Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask, std::span<Collider2D*> results) {
+    if (!ValidShape(std::isfinite(radius) && radius > 0, "OverlapCircle")) return 0;
+    return Overlap(Current(), Circle(radius), point, 0, layerMask, results);
+}
+
+Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask) {
+    Collider2D* first = nullptr;
+    OverlapBoxAll(point, size, angle, layerMask, {&first, 1});
+    return first;
+}
+
+int Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, int layerMask, std::span<Collider2D*> results) {
+    if (!ValidShape(IsFinite(size) && size.x > 0 && size.y > 0, "OverlapBox")) return 0;
+    return Overlap(Current(), Box(size), point, angle * Mathf::Deg2Rad, layerMask, results);
+}
+
+} // namespace Engine

@@ -1,0 +1,161 @@
+#include "engine/core/log.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/physics/surface_effector2d.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+/// Moves a body to a pose read from a transform, keeping its turn count when only its position
+/// changed.
+void Teleport(b2Body* body, const Pose2D& pose) {
+    b2Vec2 position = ToB2(pose.origin);
+    float angle = pose.Angle();
+    const b2Rot& q = body->GetTransform().q;
+    bool turned = std::fabs(q.c - std::cos(angle)) > 1e-6f || std::fabs(q.s - std::sin(angle)) > 1e-6f;
+    if (!turned && position == body->GetPosition()) return;
+    body->SetTransform(position, turned ? angle : body->GetAngle());
+}
+
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (const Transform* p = t->parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+
+} // namespace
+
+void PhysicsWorld::Simulate(float dt) {
+    if (!(dt > 0)) return;
+    SyncBeforeStep(dt);
+    m_Box2D->Step(dt, kVelocityIterations, kPositionIterations);
+    SyncAfterStep();
+    m_Events.Flush();
+    // Objects destroyed by the callbacks leave now, while their memory still lives.
+    RemoveDead();
+}
+
+void PhysicsWorld::RemoveDead() {
+    // A removal delivers exits, whose callbacks may destroy more: look again after each one.
+    for (bool found = true; found;) {
+        found = false;
+        for (Rigidbody2D* rb : m_Bodies) {
+            if (rb->IsAlive()) continue;
+            RemoveBody(rb);
+            found = true;
+            break;
+        }
+        for (Collider2D* c : m_Colliders) {
+            if (found || c->IsAlive()) continue;
+            RemoveCollider(c);
+            found = true;
+            break;
+        }
+    }
+}
+
+void PhysicsWorld::SyncBeforeStep(float dt) {
+    RemoveDead();
+    for (Rigidbody2D* rb : m_Bodies) SyncBody(rb);
+    for (size_t i = 0; i < m_Colliders.size(); ++i) SyncCollider(m_Colliders[i]);
+    for (SurfaceEffector2D* effector : m_Effectors) {
+        for (const auto& component : effector->gameObject()->components()) {
+            if (auto* c = dynamic_cast<Collider2D*>(component.get())) c->m_SurfaceSpeed = effector->speed();
+        }
+    }
+    for (Rigidbody2D* rb : m_Bodies) {
+        b2Body* body = rb->m_Body;
+        if (rb->m_HasMoveTarget) {
+            rb->m_VelocityBeforeMove = FromB2(body->GetLinearVelocity());
+            body->SetLinearVelocity(ToB2((rb->m_MoveTarget - FromB2(body->GetPosition())) / dt));
+        }
+        rb->m_PositionBeforeStep = FromB2(body->GetPosition());
+        rb->m_AngleBeforeStep = body->GetAngle();
+    }
+}
+
+void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
+    Transform* t = rb->transform();
+    if (t->changeCount() == rb->m_SyncedChange) return;
+    rb->m_SyncedChange = t->changeCount();
+    Pose2D pose = Pose2D::Of(*t);
+    if (!pose.IsFinite()) {
+        if (!rb->m_WarnedPose) Log::Error("Rigidbody2D on '" + rb->name() + "' was moved to a pose that is not finite; ignored");
+        rb->m_WarnedPose = true;
+        return;
+    }
+    Teleport(rb->m_Body, pose);
+}
+
+void PhysicsWorld::SyncCollider(Collider2D* c) {
+    c->m_SurfaceSpeed = 0;
+    if (!c->m_Body) {
+        // Resting with a disabled body: take part again once that body is back or gone.
+        Rigidbody2D* rb = c->gameObject()->GetComponentInParent<Rigidbody2D>();
+        if (!rb || rb->m_Body) Rebuild(c);
+        return;
+    }
+    int layer = LayerMask::Simulated(c->gameObject()->layer());
+    if (layer != c->m_Layer) {
+        c->m_Layer = layer;
+        for (b2Fixture* f : c->m_Fixtures) f->Refilter();
+    }
+    Transform* t = c->transform();
+    if (t->changeCount() == c->m_SyncedChange) return;
+    // Reparented under another body (or away from one)?
+    if (c->gameObject()->GetComponentInParent<Rigidbody2D>() != c->m_Attached) {
+        Rebuild(c);
+        return;
+    }
+    c->m_SyncedChange = t->changeCount();
+    Pose2D pose = Pose2D::Of(*t);
+    if (!pose.IsFinite()) return;
+    if (c->m_OwnBody) Teleport(c->m_OwnBody, pose);
+    ShapeFrame frame = ShapeFrame::Between(pose, c->m_Body->GetTransform());
+    if (frame.NearlyEquals(c->m_Frame)) return;
+    c->m_Frame = frame;
+    Reshape(c);
+}
+
+void PhysicsWorld::SyncAfterStep() {
+    m_Moved.clear();
+    for (Rigidbody2D* rb : m_Bodies) {
+        b2Body* body = rb->m_Body;
+        if (rb->m_HasMoveTarget) {
+            body->SetLinearVelocity(ToB2(rb->m_VelocityBeforeMove));
+            rb->m_HasMoveTarget = false;
+        }
+        if (FromB2(body->GetPosition()) == rb->m_PositionBeforeStep && body->GetAngle() == rb->m_AngleBeforeStep) continue;
+        m_Moved.push_back({Depth(rb->transform()), rb->GetInstanceID(), rb});
+    }
+    // Parents first, so that a child body ends where it is, not where its parent carried it.
+    std::sort(m_Moved.begin(), m_Moved.end(), [](const Moved& a, const Moved& b) {
+        return a.depth < b.depth || (a.depth == b.depth && a.id < b.id);
+    });
+    for (const Moved& moved : m_Moved) WriteBack(moved.body);
+    m_Triggers.Update(*m_Box2D, m_Colliders, m_Matrix, m_Events);
+}
+
+void PhysicsWorld::WriteBack(Rigidbody2D* rb) {
+    Transform* t = rb->transform();
+    b2Body* body = rb->m_Body;
+    float turn = body->GetAngle() - rb->m_AngleBeforeStep;
+    if (turn != 0) t->SetRotation(Quaternion::AngleAxis(turn * Mathf::Rad2Deg, {0, 0, 1}) * t->rotation());
+    b2Vec2 p = body->GetPosition();
+    t->SetPosition({p.x, p.y, t->position().z});
+    rb->m_SyncedChange = t->changeCount();
+}
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Engine {
+
+/// One stored preference: a key holds exactly one of these types.
+using PreferenceValue = std::variant<std::int32_t, float, std::string>;
+using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
+
+/// The store file: {"format":1,"ints":{..},"floats":{..},"strings":{..}}.
+/// Floats are written as the exact double of the float, so they read back bit for bit;
+/// NaN and the infinities, which JSON cannot hold, are the strings "nan", "inf", "-inf".
+/// Strings are UTF-8; invalid bytes are written as U+FFFD rather than failing the save.
+std::string EncodePreferences(const PreferenceMap& values);
+
+/// Nullopt when the text is not a store file of a known format; `error` then says why.
+std::optional<PreferenceMap> DecodePreferences(std::string_view text, std::string& error);
+
+} // namespace Engine

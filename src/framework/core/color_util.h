@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <string_view>
+
+/// HTML colour texts: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" (hexadecimal, any case) or one of
+/// the common colour names ("red", "cyan", "lightblue", "grey"...).
+class ColorUtil {
+public:
+    ColorUtil() = delete;
+
+    /// False, with `color` set to white, when the text is not a colour.
+    static bool ParseHtmlString(std::string_view html, Engine::Color& color);
+    /// The colour, or white when the text is not a colour.
+    static Engine::Color ParseHtmlString(std::string_view html);
+};

@@ -1,0 +1,121 @@
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "prefs_crash_state.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Child {
+    pid_t pid = -1;
+    int reports = -1; // read end of the child's stdout
+};
+
+Child Spawn(const fs::path& store) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    std::string helper = prefs_crash_helper_PATH;
+    std::string file = store.string();
+    char* argv[] = {helper.data(), file.data(), nullptr};
+    Child child;
+    if (::posix_spawn(&child.pid, helper.c_str(), &actions, nullptr, argv, environ) != 0) {
+        child.pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    child.reports = fds[0];
+    return child;
+}
+
+// Reads one report; false at end of stream. Waits at most `guardMs` for it (hang guard only).
+bool ReadReport(int fd, std::int32_t& value, int guardMs) {
+    char bytes[sizeof value];
+    std::size_t have = 0;
+    while (have < sizeof value) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, guardMs) <= 0) return false;
+        ssize_t n = ::read(fd, bytes + have, sizeof value - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        have += static_cast<std::size_t>(n);
+    }
+    std::memcpy(&value, bytes, sizeof value);
+    return true;
+}
+
+std::vector<std::string> OtherFiles(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().filename() != "prefs.json") names.push_back(e.path().filename().string());
+    }
+    return names;
+}
+
+} // namespace
+
+// Kills a writer at random moments; every kill must leave the last completed save or the one
+// after it, whole, and never a torn, empty or corrupt file.
+TEST(PrefsCrash, KilledWriterLeavesTheLastOrNextStateWhole) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "prefs.json";
+    std::mt19937 rng(20240611);
+    std::uniform_int_distribution<int> delayUs(0, 10000);
+
+    std::int32_t loaded = -1; // counter found in the file after the previous run
+    int kills = 0;
+    for (int run = 0; kills < 60 && run < 200; ++run) {
+        Child child = Spawn(file);
+        ASSERT_GT(child.pid, 0) << "cannot start " << prefs_crash_helper_PATH;
+        std::int32_t ready = 0;
+        ASSERT_TRUE(ReadReport(child.reports, ready, 20000)) << "helper never became ready";
+        ASSERT_EQ(ready, loaded);
+
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        ::kill(child.pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+            ++kills;
+        } else {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "helper failed, status " << status;
+        }
+        std::int32_t saved = ready, report = 0;
+        while (ReadReport(child.reports, report, 20000)) saved = report;
+        ::close(child.reports);
+
+        Engine::LogCapture log;
+        Engine::PreferenceStore store;
+        store.Open(file);
+        SCOPED_TRACE("run " + std::to_string(run) + ", last completed save " + std::to_string(saved));
+        ASSERT_TRUE(log.Entries().empty()) << log.Entries().front().text;
+        ASSERT_EQ(PrefsCrash::Check(store), "");
+        const std::int32_t now = store.GetInt("n", -1);
+        ASSERT_TRUE(now == saved || now == saved + 1) << "file holds " << now;
+        ASSERT_EQ(OtherFiles(dir.Path()), std::vector<std::string>{}) << "leftover or corrupt file";
+        loaded = now;
+    }
+    EXPECT_GE(kills, 50);
+    EXPECT_GT(loaded, 0);
+}
