@@ -11,6 +11,7 @@ using Testing::UtcMillis;
 
 namespace {
 
+// Two starts of the game and whether the second falls on a new day.
 struct SecondStart {
     const char* name;
     std::int64_t first;
@@ -68,28 +69,22 @@ TEST(SaveDailyStart, DayNumbersCountLocalCalendarDays) {
 }
 
 TEST(SaveDailyStart, TheGoldGunOfferComesBackOnTheNextDay) {
-    struct Case {
-        const char* name;
-        std::int64_t used;
-        std::int64_t later;
-        bool offered;
-    };
-    const Case cases[] = {
+    const SecondStart cases[] = {
         {"later the same day", UtcMillis(2026, 3, 5, 8), UtcMillis(2026, 3, 5, 22), false},
         {"the next day", UtcMillis(2026, 3, 5, 8), UtcMillis(2026, 3, 6, 8), true},
         {"the first day of a new year", UtcMillis(2026, 12, 31, 23), UtcMillis(2027, 1, 1, 1), true},
         {"the same date a year later", UtcMillis(2026, 3, 5), UtcMillis(2027, 3, 5), true},
     };
-    for (const Case& c : cases) {
+    for (const SecondStart& c : cases) {
         SCOPED_TRACE(c.name);
-        SaveRun run(c.used);
+        SaveRun run(c.first);
         run.Start();
         // The offer panel, after raising the gun to level 5.
         DataMgr::weapon().SetGoldWeaponID(-1);
         DataMgr::weapon().SetLastRefreshGoldWeaponDay(Today());
         EXPECT_EQ(DataMgr::weapon().GoldWeaponID(), -1);
 
-        run.Restart(c.later);
-        EXPECT_EQ(DataMgr::weapon().GoldWeaponID(), c.offered ? 1 : -1);  // gun 1 is the only one owned
+        run.Restart(c.second);
+        EXPECT_EQ(DataMgr::weapon().GoldWeaponID(), c.newDay ? 1 : -1);  // gun 1 is the only one owned
     }
 }

@@ -1,9 +1,15 @@
 #include "data/save/data_mgr.h"
 #include "data/save/today.h"
+#include "engine/asset/asset_catalog.h"
 #include "engine/core/log.h"
 #include "support/save_run.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 using namespace Scrapfur;
 using Engine::LogCapture;
@@ -70,6 +76,10 @@ TEST(SaveFirstRun, WritesOnlyTheDailyStartAndShowsTheDefaults) {
     EXPECT_EQ(DataMgr::userInfo().userName.Value(), "我");
     EXPECT_EQ(DataMgr::userInfo().allGameTimes.Value(), 0);
     EXPECT_TRUE(DataMgr::userInfo().isNewUser.Value());
+    const std::vector<Table::NickTable>& nicks = DataMgr::userInfo().GetAllNickTable();
+    ASSERT_FALSE(nicks.empty());
+    const std::string nick = DataMgr::userInfo().GetRandomNick();
+    EXPECT_TRUE(std::ranges::any_of(nicks, [&](const Table::NickTable& n) { return n.CN == nick; })) << nick;
 
     SaveWeapon& weapon = DataMgr::weapon();
     EXPECT_EQ(weapon.CurrentSelectWeaponID(), 1);
@@ -190,11 +200,19 @@ TEST(SaveFirstRun, MissingTablesLeaveEmptyTablesAndTheSaveWorks) {
     EXPECT_EQ(DataMgr::resources().Coin(), 5);
 }
 
-TEST(SaveFirstRun, AShippedTableThatCannotBeReadIsLoggedWithItsPath) {
+TEST(SaveFirstRun, TablesComeFromTheAssetCatalogue) {
+    SaveRun run;
+    TempDir assets;
+    std::filesystem::create_directories(assets.Path() / "Config");
+    std::ofstream(assets.Path() / "Config" / "RoleTable.json")
+        << R"([{"ID": 1, "Name": "a", "Hp": 400, "Price": 0, "Res": "A", "Unlock": 0, "Quality": 0}])";
+    Engine::AssetCatalog::Of(run.world().world()).SetRoot(assets.Path());
+
     LogCapture log;
-    EXPECT_EQ(ReadShippedTable("Config/NoSuchTable"), std::nullopt);
-    EXPECT_EQ(log.CountContaining(LogLevel::Error, "Table Config/NoSuchTable cannot be read from "), 1);
-    EXPECT_EQ(log.CountContaining(LogLevel::Error, "assets/Config/NoSuchTable.json; it stays empty"), 1);
+    run.Start();
+    EXPECT_EQ(DataMgr::role().GetAllRoleTable().size(), 1u);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Asset not found: Config/WeaponTable"));
+    EXPECT_TRUE(DataMgr::weapon().GetAllWeaponTable().empty());
 }
 
 TEST(SaveFirstRun, ABrokenTableIsLoggedAndTheOthersLoad) {

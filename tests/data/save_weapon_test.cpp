@@ -106,7 +106,7 @@ TEST_F(SaveWeaponTest, AStoredGoldGunWinsOverTheDay) {
 
 TEST_F(SaveWeaponTest, TheTableIsListedInFileOrder) {
     const std::vector<Table::WeaponTable> shipped =
-        Table::ParseWeaponTable(*ReadShippedTable("Config/WeaponTable"), "Config/WeaponTable");
+        Table::ParseWeaponTable(*LoadTableAsset("Config/WeaponTable"), "Config/WeaponTable");
     ASSERT_EQ(weapon().GetAllWeaponTable().size(), shipped.size());
     for (size_t i = 0; i < shipped.size(); ++i) EXPECT_EQ(weapon().GetAllWeaponTable()[i]->ID, shipped[i].ID);
 

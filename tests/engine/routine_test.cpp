@@ -42,6 +42,20 @@ public:
         co_await std::move(ready);
         steps.push_back(40);
     }
+    /// The frame of each step, started from Update.
+    Routine EachFrame() {
+        for (int i = 0; i < 3; ++i) {
+            steps.push_back(static_cast<int>(Time::frameCount()));
+            co_await NextFrame{};
+        }
+    }
+    void Update() override {
+        if (!startInUpdate) return;
+        startInUpdate = false;
+        StartRoutine(EachFrame());
+    }
+    bool startInUpdate = false;
+
     Routine StopsItself() {
         steps.push_back(30);
         StopAllRoutines();
@@ -74,6 +88,14 @@ TEST_F(RoutineTest, RunsToFirstWaitAtOnceThenFollowsItsWaits) {
     w.Step();
     EXPECT_EQ(s->steps.back(), 4);
     EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(RoutineTest, ANextFrameWaitBegunDuringAFrameEndsInTheNextOne) {
+    s->startInUpdate = true;
+    w.Step(4);
+    ASSERT_EQ(s->steps.size(), 3u);
+    EXPECT_EQ(s->steps[1], s->steps[0] + 1);
+    EXPECT_EQ(s->steps[2], s->steps[0] + 2);
 }
 
 TEST_F(RoutineTest, GameTimeWaitsHoldAtZeroTimeScaleButRealTimeWaitsDoNot) {

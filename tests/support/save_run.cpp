@@ -20,7 +20,7 @@ std::int64_t UtcMillis(int year, unsigned month, unsigned day, int hour, int min
 Scrapfur::TableSource ShippedTablesExcept(std::map<std::string, std::optional<std::string>> replaced) {
     return [replaced = std::move(replaced)](std::string_view key) -> std::optional<std::string> {
         auto it = replaced.find(std::string(key));
-        return it == replaced.end() ? Scrapfur::ReadShippedTable(key) : it->second;
+        return it == replaced.end() ? Scrapfur::LoadTableAsset(key) : it->second;
     };
 }
 

@@ -18,8 +18,8 @@ namespace Testing {
 /// Milliseconds since the epoch of a UTC date and time.
 std::int64_t UtcMillis(int year, unsigned month, unsigned day, int hour = 12, int minute = 0);
 
-/// The shipped tables with some replaced by the given texts; nullopt is a table that cannot be
-/// read.
+/// The tables of the asset catalogue with some replaced by the given texts; nullopt is a table
+/// that cannot be read.
 Scrapfur::TableSource ShippedTablesExcept(std::map<std::string, std::optional<std::string>> replaced);
 
 /// Runs of the game over one save: the current preference store in a temp folder, the key
@@ -32,10 +32,10 @@ public:
     SaveRun& operator=(const SaveRun&) = delete;
 
     /// DataMgr::Init, as start-up does.
-    void Start(const Scrapfur::TableSource& source = Scrapfur::ReadShippedTable);
+    void Start(const Scrapfur::TableSource& source = Scrapfur::LoadTableAsset);
     /// Ends this run (world and stores are dropped, the file is read again from disk) and starts
     /// the next one at `utcMillis`.
-    void Restart(std::int64_t utcMillis, const Scrapfur::TableSource& source = Scrapfur::ReadShippedTable);
+    void Restart(std::int64_t utcMillis, const Scrapfur::TableSource& source = Scrapfur::LoadTableAsset);
 
     TestWorld& world() { return *m_World; }
     /// What the store file holds, as the next run will read it.

@@ -44,14 +44,8 @@ void DataMgr::Init(const TableSource& source) {
         Engine::Log::Warning("DataMgr.Init ran again; the stores of this run stay as they are");
         return;
     }
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        Engine::World::AddTeardownHook([] {
-            if (Current()) OperationMgr::SetRoleTableStore(nullptr);
-            Current().reset();
-        });
-    }
+    // OperationMgr forgets the fighter table with the run by itself.
+    [[maybe_unused]] static const bool registered = (Engine::World::AddTeardownHook([] { Current().reset(); }), true);
     Current() = std::make_unique<Stores>(source);
     OperationMgr::SetRoleTableStore(&Current()->role);
 }

@@ -20,7 +20,7 @@ public:
     /// Creates the stores in order (activity, rank, wallet, fighters, talents, profile, guns),
     /// reading the tables through `source`, and hands the fighter table to OperationMgr. Runs
     /// once at start-up, after SaveKit's prefix is set; a second call is logged and ignored.
-    static void Init(const TableSource& source = ReadShippedTable);
+    static void Init(const TableSource& source = LoadTableAsset);
     static bool IsInitialized();
 
     // The stores. Reaching one before Init is a programming error: logged, then abort.

@@ -1,25 +1,18 @@
 #include "data/save/table_source.h"
 
-#include "engine/core/log.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "engine/asset/asset_catalog.h"
+#include "engine/asset/text_asset.h"
+#include "engine/scene/world.h"
 
 namespace Scrapfur {
 
-std::optional<std::string> ReadShippedTable(std::string_view key) {
-    const std::filesystem::path path =
-        std::filesystem::path(SCRAPFUR_SOURCE_DIR) / "assets" / (std::string(key) + ".json");
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (file) text << file.rdbuf();
-    if (!file || file.bad()) {
-        Engine::Log::Error("Table " + std::string(key) + " cannot be read from " + path.string() +
-                           "; it stays empty");
-        return std::nullopt;
-    }
-    return text.str();
+std::optional<std::string> LoadTableAsset(std::string_view key) {
+    Engine::AssetCatalog& catalog = Engine::AssetCatalog::Of(Engine::World::Current());
+    std::shared_ptr<Engine::TextAsset> asset = catalog.LoadNow<Engine::TextAsset>(std::string(key));
+    if (!asset) return std::nullopt;
+    std::string text = asset->text();
+    catalog.Release(asset.get());
+    return text;
 }
 
 } // namespace Scrapfur

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace Scrapfur {
 
@@ -13,9 +11,9 @@ namespace Scrapfur {
 /// cannot be had; a source that gives nothing has already logged why.
 using TableSource = std::function<std::optional<std::string>(std::string_view key)>;
 
-/// The tables shipped with the game: <source folder>/assets/<key>.json. A file that cannot be
-/// read is logged as an error naming the path.
-std::optional<std::string> ReadShippedTable(std::string_view key);
+/// The table as a text asset of the current world's catalogue, loaded at once and released
+/// again after the copy. An unknown key gets the catalogue's error line.
+std::optional<std::string> LoadTableAsset(std::string_view key);
 
 /// The records of the table `key`; empty when the source has no text for it. Bad records are
 /// logged and skipped by `parse`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -67,6 +68,7 @@ public:
     struct promise_type {
         detail::Wait wait = NextFrame{};
         double waitUntilTime = 0.0;  // for timed waits, filled by the scheduler
+        int64_t waitFrame = 0;       // the frame a NextFrame wait began in
         Component* owner = nullptr;
         std::shared_ptr<RoutineState> state;
         std::exception_ptr exception;

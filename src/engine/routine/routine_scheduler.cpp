@@ -50,6 +50,8 @@ void RoutineScheduler::ArmWait(Routine::promise_type& p, const Clock& clock) {
         p.waitUntilTime = clock.time + w->seconds;
     } else if (auto* r = std::get_if<WaitForSecondsRealtime>(&p.wait)) {
         p.waitUntilTime = clock.realtimeSinceStartup + r->seconds;
+    } else if (std::holds_alternative<NextFrame>(p.wait)) {
+        p.waitFrame = clock.frameCount;
     }
 }
 
@@ -57,7 +59,8 @@ bool RoutineScheduler::Ready(Routine::promise_type& p, const Clock& clock) const
     struct Visitor {
         const Routine::promise_type& p;
         const Clock& clock;
-        bool operator()(const NextFrame&) const { return true; }
+        // A routine that began waiting earlier in this frame (started from Update) goes on in the next.
+        bool operator()(const NextFrame&) const { return clock.frameCount > p.waitFrame; }
         bool operator()(const WaitForSeconds&) const { return clock.time + kTolerance >= p.waitUntilTime; }
         bool operator()(const WaitForSecondsRealtime&) const { return clock.realtimeSinceStartup + kTolerance >= p.waitUntilTime; }
         bool operator()(const WaitUntil& w) const { return !w.condition || w.condition(); }

@@ -56,7 +56,7 @@ public:
     /// The oldest idle one-shot source, or a new one; either way now counted as playing.
     Engine::AudioSource* GetAudioSource();
     Engine::AudioSource* UnusedToUseing();
-    /// Back to the idle list, or destroyed when 20 are idle already.
+    /// Back to the idle list, or destroyed when 20 are idle already; an idle one stays idle.
     void UseingToUnused(Engine::AudioSource* audioSource);
     /// Waits until the source has stopped, gives it back with UseingToUnused, then calls cb.
     void WaitPlayEnd(Engine::AudioSource* audioSource, std::function<void()> cb);

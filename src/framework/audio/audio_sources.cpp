@@ -23,12 +23,12 @@ void AudioManager::UseingToUnused(Engine::AudioSource* audioSource) {
     std::erase_if(m_UseingList, [audioSource](const Engine::Ref<Engine::AudioSource>& playing) {
         return !playing || playing.get() == audioSource;
     });
+    if (!audioSource || !audioSource->IsAlive()) return;
+    // Returned twice: it is idle already and stays so, even with the idle list full.
+    if (std::find(m_UnusedList.begin(), m_UnusedList.end(), audioSource) != m_UnusedList.end()) return;
     if (static_cast<std::int32_t>(m_UnusedList.size()) >= m_PoolCount) {
         Engine::GameObject::Destroy(audioSource);
-        return;
-    }
-    if (!audioSource || !audioSource->IsAlive()) return;
-    if (std::find(m_UnusedList.begin(), m_UnusedList.end(), audioSource) == m_UnusedList.end()) {
+    } else {
         m_UnusedList.emplace_back(audioSource);
     }
 }

@@ -2,7 +2,7 @@
 
 namespace VantaFramework {
 
-std::string ToString(PoolEnum type) {
+std::string NameOf(PoolEnum type) {
     switch (type) {
         case PoolEnum::None: return "None";
         case PoolEnum::Grenade: return "Grenade";

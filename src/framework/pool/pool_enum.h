@@ -25,6 +25,6 @@ enum class PoolEnum : std::int32_t {
 };
 
 /// The member's name ("BulletShell"); a value outside the enumeration reads as its number.
-std::string ToString(PoolEnum type);
+std::string NameOf(PoolEnum type);
 
 } // namespace VantaFramework

@@ -43,7 +43,7 @@ void PoolManager::Init() {
 
 void PoolManager::SetPoolConfig(PoolEnum poolType, int amount, bool /*lockPoolSize*/, const std::string& path) {
     if (!m_PoolConfig.try_emplace(poolType, path, amount).second) {
-        Engine::Log::Warning("Pool kind configured twice, the first configuration stands: " + ToString(poolType));
+        Engine::Log::Warning("Pool kind configured twice, the first configuration stands: " + NameOf(poolType));
         return;
     }
     Engine::Ref<PoolManager> self(this);
@@ -90,7 +90,7 @@ void PoolManager::MakeBatch(PoolEnum type, const Callback& callback, const std::
     ParkedList& parked = m_Pool[type];
     auto config = m_PoolConfig.find(type);
     if (config == m_PoolConfig.end()) {
-        Engine::Log::Error("不存在的Key:" + ToString(type));
+        Engine::Log::Error("不存在的Key:" + NameOf(type));
         return;
     }
     auto park = [&parked](Engine::GameObject* go) {
