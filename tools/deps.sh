@@ -7,6 +7,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-wqy-microhei
+  python3
 )
 if [ "${SCRAPFUR_DEPS_HEADLESS_TOOLS:-1}" = 1 ]; then
   packages+=(xvfb xdotool)
