@@ -1,7 +1,6 @@
 #include "battle/headless/player_autopilot.h"
 
 #include "battle/ai/search_scope.h"
-#include "battle/arena/map_cfg.h"
 #include "battle/core/game_data.h"
 #include "battle/explosive/c4_bomb.h"
 #include "battle/match/game_manager.h"
@@ -25,7 +24,7 @@ constexpr float kDetourSeconds = 1.2f;
 constexpr float kClimbHeight = 1.2f;     // a destination this far above is jumped for
 constexpr float kGrenadeReach = 7.0f;
 
-Engine::Vector3 PositionOf(const Engine::Ref<Engine::Transform>& t, Engine::Vector3 otherwise) {
+Engine::Vector3 PositionOf(const Engine::Transform* t, Engine::Vector3 otherwise) {
     return t ? t->position() : otherwise;
 }
 
@@ -66,24 +65,19 @@ void PlayerAutopilot::Update() {
 
 Engine::Vector3 PlayerAutopilot::Destination(const GameManager& gm, const Role& self) const {
     Engine::Vector3 here = self.transform()->position();
-    const MapCfg* map = gm.m_MapCfg.get();
     switch (GameData::gameModelType) {
     case GameModelType::Blast:
         // Carry the bomb to the site; defenders hold the site.
-        if (map && (self.hasC4Bomb || self.blastTeamType == BlastTeamType::Dismantler))
-            return PositionOf(map->bombPos, here);
+        if (self.hasC4Bomb || self.blastTeamType == BlastTeamType::Dismantler) return PositionOf(gm.BombSite(), here);
         break;
     case GameModelType::CaptureFlag:
-        if (map) {
-            bool blue = self.teamType == TeamType::Blue;
-            const auto& own = blue ? map->blueFlagPos : map->redFlagPos;
-            const auto& enemy = blue ? map->redFlagPos : map->blueFlagPos;
-            return PositionOf(self.hasFlag ? own : enemy, here);
+        {
+            TeamType enemy = self.teamType == TeamType::Blue ? TeamType::Red : TeamType::Blue;
+            return PositionOf(gm.FlagPos(self.hasFlag ? self.teamType : enemy), here);
         }
-        break;
     case GameModelType::Biochemical:
         // Hold the middle; the zombies come.
-        return map && !map->blueBornPoint.empty() ? PositionOf(map->blueBornPoint.front(), here) : here;
+        return gm.BlueBornPoints().empty() ? here : PositionOf(gm.BlueBornPoints().front().get(), here);
     default: break;
     }
     const Role* enemy = NearestEnemy(gm, self);

@@ -137,7 +137,23 @@ public:
     void ActivateZombie(Engine::GameObject* zombieObj, Engine::Vector3 bornPoint);
     void Zombie_GameOver();
 
+    // The arena, read only through these (match_arena.cpp). Empty or null before it loads.
+    const std::vector<Engine::Ref<Engine::Transform>>& RandomBornPoints() const;
+    const std::vector<Engine::Ref<Engine::Transform>>& BlueBornPoints() const;
+    const std::vector<Engine::Ref<Engine::Transform>>& RedBornPoints() const;
+    const std::vector<Engine::Ref<Engine::Transform>>& ZombieBornPoints() const;
+    Engine::Transform* BombSite() const;
+    /// The team's flag position (its first child is the team's flag).
+    Engine::Transform* FlagPos(TeamType teamType) const;
+    Engine::Transform* BasePos(TeamType teamType) const;
+    /// A rebirth point for the team (MapCfg.GetRandomBornPoint).
+    Engine::Vector3 RandomBornPoint(TeamType teamType) const;
+
 private:
+    /// Keeps the MapCfg on the arena's root in m_MapCfg; false (with an error line) without one.
+    bool ReadArena(Engine::GameObject* map);
+    void PlayBombEffect();
+
     // Loading and start (match_loading.cpp).
     void LoadMap();
     void OnMapLoaded(Engine::GameObject* map);

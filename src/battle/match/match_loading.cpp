@@ -1,6 +1,5 @@
 #include "battle/match/game_manager.h"
 
-#include "battle/arena/map_cfg.h"
 #include "battle/core/game_data.h"
 #include "battle/hud/i_battle_screens.h"
 #include "battle/role/role.h"
@@ -58,8 +57,7 @@ void GameManager::OnMapLoaded(Engine::GameObject* map) {
     if (!map) return;  // the catalogue has said why; the match never starts
     map->transform()->SetLocalPosition(Engine::Vector3::zero());
     map->transform()->SetLocalScale(Engine::Vector3::one());
-    m_MapCfg = map->GetComponent<MapCfg>();
-    if (!m_MapCfg) Engine::Log::Error("GameManager: the arena " + map->name() + " has no MapCfg");
+    ReadArena(map);
     if (Engine::CameraFollow* rig = camera.get()) {
         if (auto* confiner = rig->GetComponent<Engine::CameraConfiner>()) confiner->SetBoundingShape(Outline(map));
     }
@@ -115,16 +113,15 @@ void GameManager::CheckLoadRole() {
 }
 
 void GameManager::SetPosition() {
-    MapCfg* map = m_MapCfg.get();
-    if (!map) return;
+    if (!m_MapCfg) return;
     size_t n = roleList.size();
     switch (GameData::gameTemeType) {
     case GameTemeType::PVP_Single: {
-        std::vector<int> order = VantaFramework::EMathf::GetIndexRandomNum(0, static_cast<int>(map->randomBornPoint.size()));
+        std::vector<int> order = VantaFramework::EMathf::GetIndexRandomNum(0, static_cast<int>(RandomBornPoints().size()));
         for (size_t i = 0; i < n; ++i) {
             Role* role = roleList[i].get();
             size_t point = i < order.size() ? static_cast<size_t>(order[i]) : order.size();
-            if (Engine::Transform* at = BornPoint(map->randomBornPoint, point, "random"); at && role)
+            if (Engine::Transform* at = BornPoint(RandomBornPoints(), point, "random"); at && role)
                 role->transform()->SetPosition(at->position());
         }
         break;
@@ -133,7 +130,7 @@ void GameManager::SetPosition() {
         for (size_t i = 0; i < n; ++i) {
             Role* role = roleList[i].get();
             bool blue = i < n / 2;
-            Engine::Transform* at = blue ? BornPoint(map->blueBornPoint, i, "blue") : BornPoint(map->redBornPoint, i - n / 2, "red");
+            Engine::Transform* at = blue ? BornPoint(BlueBornPoints(), i, "blue") : BornPoint(RedBornPoints(), i - n / 2, "red");
             if (!role) continue;
             if (at) role->transform()->SetPosition(at->position());
             role->SetLookDir(blue ? Engine::Vector2::right() : Engine::Vector2::left());
@@ -142,7 +139,7 @@ void GameManager::SetPosition() {
     case GameTemeType::PVE:
         for (size_t i = 0; i < n; ++i) {
             Role* role = roleList[i].get();
-            if (Engine::Transform* at = BornPoint(map->blueBornPoint, i, "blue"); at && role)
+            if (Engine::Transform* at = BornPoint(BlueBornPoints(), i, "blue"); at && role)
                 role->transform()->SetPosition(at->position());
         }
         break;

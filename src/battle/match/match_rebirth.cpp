@@ -1,6 +1,5 @@
 #include "battle/match/game_manager.h"
 
-#include "battle/arena/map_cfg.h"
 #include "battle/role/role.h"
 #include "engine/object/transform.h"
 
@@ -15,7 +14,7 @@ Engine::Routine GameManager::RebirthLater(Engine::Ref<Role> role, bool immediate
     if (!immediatelyRebirth && role) co_await Engine::WaitForSeconds{role->m_RebirthTime};
     Role* r = role.get();
     if (!r) co_return;
-    if (MapCfg* map = m_MapCfg.get()) r->transform()->SetPosition(map->GetRandomBornPoint(r->teamType));
+    if (m_MapCfg) r->transform()->SetPosition(RandomBornPoint(r->teamType));
     r->Rebirth();
 }
 

@@ -1,6 +1,5 @@
 #include "battle/match/game_manager.h"
 
-#include "battle/arena/map_cfg.h"
 #include "battle/modes/mode_clock.h"
 #include "battle/role/role.h"
 #include "battle/zombie/zombie.h"
@@ -62,19 +61,19 @@ void GameManager::Zombie_GameOver() {
 namespace {
 
 /// One of the arena's zombie points, with equal chance; the origin (with an error) without one.
-Engine::Vector3 PickZombieBornPoint(const MapCfg* map) {
-    if (!map || map->ZombieBornPoints.empty()) {
+Engine::Vector3 PickZombieBornPoint(const std::vector<Engine::Ref<Engine::Transform>>& points) {
+    if (points.empty()) {
         Engine::Log::Error("GameManager: the arena has no zombie born points");
         return Engine::Vector3::zero();
     }
-    const auto& point = map->ZombieBornPoints[Engine::Random::Range(0, static_cast<int>(map->ZombieBornPoints.size()))];
+    const auto& point = points[Engine::Random::Range(0, static_cast<int>(points.size()))];
     return point ? point->position() : Engine::Vector3::zero();
 }
 
 } // namespace
 
 void GameManager::CreateSingleZombie() {
-    Engine::Vector3 bornPoint = PickZombieBornPoint(m_MapCfg.get());
+    Engine::Vector3 bornPoint = PickZombieBornPoint(ZombieBornPoints());
     auto kind = Engine::Random::Range(0.0f, 1.0f) < 0.5f ? VantaFramework::PoolEnum::BigZombie
                                                          : VantaFramework::PoolEnum::SmallZombie;
     Engine::Ref<GameManager> self(this);
@@ -85,7 +84,7 @@ void GameManager::CreateSingleZombie() {
 
 void GameManager::CreateWaveZombie(int min, int max) {
     int n = Engine::Random::Range(min, max);
-    Engine::Vector3 bornPoint = PickZombieBornPoint(m_MapCfg.get());
+    Engine::Vector3 bornPoint = PickZombieBornPoint(ZombieBornPoints());
     Engine::Ref<GameManager> self(this);
     auto activate = [self, bornPoint](Engine::GameObject* zombie) {
         if (GameManager* gm = self.get()) gm->ActivateZombie(zombie, bornPoint);

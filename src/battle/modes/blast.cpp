@@ -1,6 +1,5 @@
 #include "battle/match/game_manager.h"
 
-#include "battle/arena/map_cfg.h"
 #include "battle/modes/mode_clock.h"
 #include "battle/role/role.h"
 #include "data/save/data_mgr.h"
@@ -49,7 +48,7 @@ Engine::Routine GameManager::FuseClock() {
         VantaFramework::Korvo::Audio()->PlayAudio("Sfx/sfx_c4CountDown");
         if (IBattleHud* hud = m_PlayUI.get()) hud->UpdateBlastCountDown(count);
     }
-    if (MapCfg* map = m_MapCfg.get()) map->PlayBombEffect();
+    PlayBombEffect();
     co_await Engine::WaitForSeconds{1.0f};
     EndBlast(BlastTeamType::Loader, EndBombExploded);
 }

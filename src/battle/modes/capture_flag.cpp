@@ -1,6 +1,5 @@
 #include "battle/match/game_manager.h"
 
-#include "battle/arena/map_cfg.h"
 #include "battle/role/role.h"
 #include "data/tables/constants.h"
 #include "engine/object/game_object.h"
@@ -36,20 +35,19 @@ void GameManager::CK_CaptureFlagGameOver() {
 }
 
 void GameManager::ShowFlag(TeamType teamType) {
-    MapCfg* map = m_MapCfg.get();
-    if (!map) return;
-    if (teamType == TeamType::Red) ShowFirstChild(map->blueFlagPos.get());
-    else if (teamType == TeamType::Blue) ShowFirstChild(map->redFlagPos.get());
+    // The flag captured from the other side goes back to its base.
+    if (teamType == TeamType::Red) ShowFirstChild(FlagPos(TeamType::Blue));
+    else if (teamType == TeamType::Blue) ShowFirstChild(FlagPos(TeamType::Red));
 }
 
 Engine::Vector3 GameManager::GetBlueBasePosition() const {
-    MapCfg* map = m_MapCfg.get();
-    return map && map->blueBasePos ? map->blueBasePos->position() : Engine::Vector3::zero();
+    Engine::Transform* base = BasePos(TeamType::Blue);
+    return base ? base->position() : Engine::Vector3::zero();
 }
 
 Engine::Vector3 GameManager::GetRedBasePosition() const {
-    MapCfg* map = m_MapCfg.get();
-    return map && map->redBasePos ? map->redBasePos->position() : Engine::Vector3::zero();
+    Engine::Transform* base = BasePos(TeamType::Red);
+    return base ? base->position() : Engine::Vector3::zero();
 }
 
 } // namespace Scrapfur

@@ -1,8 +1,10 @@
 #include "battle/ai/search_scope.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/object/transform.h"
+#include "framework/core/korvo.h"
 
 #include <cmath>
 
@@ -15,6 +17,13 @@ constexpr float kTooCloseX = 0.1f;
 } // namespace
 
 void Role::MoveDir(Engine::Vector2 dir) { moveDir = dir; }
+
+bool Role::Jump() {
+    if (isOutControl || !Unit::Jump()) return false;
+    if (legAni) legAni->SetTrigger("Jump");
+    VantaFramework::Korvo::Audio()->PlayAudio3D("Sfx/sfx_jump", transform()->position());
+    return true;
+}
 
 void Role::Move() {
     if (isOutControl || IsDeath()) {
