@@ -75,8 +75,8 @@ TEST(BulletTest, PassesOwnerAlliesAndTheDeadAndStopsAtTheFirstTarget) {
         case Kind::Enemy:
         case Kind::DeadEnemy: fighter = arena.Fighter({.name = "First", .position = {2, 0}, .team = TeamType::Red}); break;
         case Kind::Crate: crate = arena.Crate({2, 0.4f}); break;
-        case Kind::Wall: arena.Wall("Wall", {2, 1}, {0.6f, 2}); break;
-        case Kind::FlagMarker: arena.Wall("Marker", {2, 1}, {0.6f, 2})->gameObject()->SetTag("FlagPos"); break;
+        case Kind::Wall: arena.Wall({2, 1}, {0.6f, 2}); break;
+        case Kind::FlagMarker: arena.AddGround({2, 1}, {0.6f, 2}, "FlagPos"); break;
         }
         if (c.first == Kind::DeadEnemy) fighter->unitStateType = Scrapfur::UnitStateType::Death;
         arena.Step();
@@ -85,14 +85,18 @@ TEST(BulletTest, PassesOwnerAlliesAndTheDeadAndStopsAtTheFirstTarget) {
         const float firstHp = fighter ? fighter->hp : 0;
 
         Bullet* bullet = Launch(arena, {-1, 0.5f}, 25, 20, owner);
-        arena.StepSeconds(0.5);
+        for (int frame = 0; frame < 50 && !bullet->isReCycle(); ++frame) arena.Step();
 
-        EXPECT_TRUE(bullet->isReCycle()) << "stopped somewhere";
+        ASSERT_TRUE(bullet->isReCycle()) << "stopped somewhere";
+        EXPECT_EQ(Pooled::Active(arena.pooled.hitEffects).size(), 1u) << "one hit effect";
         EXPECT_EQ(owner->hp, ownerHp);
         EXPECT_EQ(behind->hp, c.enemyBehindHurt ? behindHp - kDamage : behindHp);
-        if (fighter) EXPECT_EQ(fighter->hp, c.firstHurt ? firstHp - kDamage : firstHp);
-        if (crate) EXPECT_FLOAT_EQ(crate->baseHp, 100 - kDamage);
-        EXPECT_EQ(Pooled::Active(arena.pooled.hitEffects).size(), 1u) << "one hit effect";
+        if (fighter) {
+            EXPECT_EQ(fighter->hp, c.firstHurt ? firstHp - kDamage : firstHp);
+        }
+        if (crate) {
+            EXPECT_FLOAT_EQ(crate->baseHp, 100 - kDamage);
+        }
         arena.StepSeconds(0.2);
         EXPECT_TRUE(Pooled::Active(arena.pooled.hitEffects).empty()) << "the effect goes back after 100 ms";
     }

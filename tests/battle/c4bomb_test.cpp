@@ -15,11 +15,13 @@ constexpr float kTime = 8;
 struct BombArena : Arena {
     BombArena() : Arena(GameModelType::Blast) {}
 
-    /// A bomb standing on the floor at x = 2, as the pool hands it out.
+    /// A bomb standing on the floor at x = 2, as the pool hands it out, its bar empty.
     C4Bomb* NewBomb() {
         GameObject* go = Take(PoolEnum::C4Bomb);
         go->transform()->SetPosition({2, 0.3f});
-        return go->GetComponent<C4Bomb>();
+        auto* bomb = go->GetComponent<C4Bomb>();
+        bomb->imgFill->SetLocalScale({0, 1, 1});
+        return bomb;
     }
 
     /// A planted, ticking bomb.

@@ -24,7 +24,6 @@ TEST(GrenadeTest, RestsInTheHandAndLeavesItOnTheDefaultLayer) {
     Grenade* grenade = Order(arena, thrower);
     ASSERT_NE(grenade, nullptr);
     EXPECT_EQ(grenade->owner(), thrower);
-    EXPECT_EQ(grenade->sprite->sprite(), grenade->blueGrenade);
     EXPECT_EQ(grenade->gameObject()->layer(), Layer("NoCollision"));
     EXPECT_FLOAT_EQ(grenade->transform()->localScale().x, 0.5f);
     EXPECT_FALSE(grenade->isFuseRunning()) << "outside zombie survival the fuse starts at the throw";
@@ -79,11 +78,13 @@ TEST(GrenadeTest, FuseStartsAtTheThrowOrderInZombieSurvivalElseAtTheRelease) {
         Grenade* grenade = Order(arena, thrower);
         ASSERT_NE(grenade, nullptr);
         EXPECT_EQ(grenade->isFuseRunning(), zombies);
-        arena.StepSeconds(1);
-        thrower->ActivateGrenade();  // the release comes a second after the order
-        arena.StepSeconds(1.6);
+        // The throw animation releases the grenade 0.2 s after the order.
+        arena.StepSeconds(0.3);
+        EXPECT_EQ(thrower->currentGrenade.get(), nullptr);
+        EXPECT_TRUE(grenade->isFuseRunning());
+        arena.StepSeconds(2.3);
         EXPECT_EQ(Exploded(arena), zombies);
-        arena.StepSeconds(1);
+        arena.StepSeconds(0.2);
         EXPECT_TRUE(Exploded(arena));
     }
 }

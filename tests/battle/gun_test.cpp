@@ -89,12 +89,14 @@ TEST(GunTest, ShotgunFiresAFixedFan) {
 
 TEST(GunTest, SingleShotsSpreadWithinAccurate) {
     struct Case {
-        int weaponId, gunLv;
+        bool straight;
+        int gunLv;
         float accurate;
     };
-    for (const Case& c : {Case{1, 0, 3}, Case{kStraightGun.id, 4, 0}}) {
+    for (const Case& c : {Case{false, 0, 3}, Case{true, 4, 0}}) {
         Arena arena(GameModelType::Team);
-        Role* role = arena.Fighter({.name = "Rifle", .team = TeamType::Blue, .weaponId = c.weaponId, .gunLv = c.gunLv});
+        Role* role = arena.Fighter({.name = "Rifle", .team = TeamType::Blue, .gunLv = c.gunLv});
+        if (c.straight) Rearm(role, StraightGun());
         Gun* gun = role->gun.get();
         ASSERT_FLOAT_EQ(gun->Accurate(), c.accurate);
         arena.StepSeconds(1);
@@ -123,8 +125,8 @@ TEST(GunTest, LastShotStartsTheReloadAndOnlyThePlayerResumes) {
         Arena arena(GameModelType::Team);
         MessageLog ammo(MessageName::UpdateAmmoCount);
         MessageLog reloaded(MessageName::ReloadDone);
-        Role* role = arena.Fighter(
-            {.name = "Gunner", .team = TeamType::Blue, .isPlayer = isPlayer, .weaponId = kShortMagazine.id});
+        Role* role = arena.Fighter({.name = "Gunner", .team = TeamType::Blue, .isPlayer = isPlayer});
+        Rearm(role, ShortMagazine());
         Gun* gun = role->gun.get();
         reloaded.values.clear();
         arena.StepSeconds(1);
@@ -168,7 +170,8 @@ TEST(GunTest, LastShotStartsTheReloadAndOnlyThePlayerResumes) {
 
 TEST(GunTest, ReloadRunsToItsEndThroughTheFightersDeath) {
     Arena arena(GameModelType::Team);
-    Role* role = arena.Fighter({.name = "Gunner", .team = TeamType::Blue, .weaponId = kShortMagazine.id});
+    Role* role = arena.Fighter({.name = "Gunner", .team = TeamType::Blue});
+    Rearm(role, ShortMagazine());
     Gun* gun = role->gun.get();
     arena.StepSeconds(1);
     gun->SetShootStatus(true);
@@ -272,7 +275,7 @@ TEST(GunTest, BarrelRaySeesTaggedUnitsWithinRange) {
         Arena arena(GameModelType::Team);
         Role* bot = arena.Fighter({.name = "Bot", .team = TeamType::Blue, .weaponId = 1});
         Role* enemy = arena.Fighter({.name = "Enemy", .position = {c.enemyX, 0}, .team = TeamType::Red});
-        if (c.wall) arena.Wall("Wall", {1.5f, 1}, {0.2f, 2});
+        if (c.wall) arena.Wall({1.5f, 1}, {0.2f, 2});
         arena.Step();
         EXPECT_EQ(bot->gun->RayDetection(), c.seen ? enemy : nullptr);
     }

@@ -31,6 +31,9 @@ constexpr Engine::Vector2 kThrownCapsule{3, 0.8f};
 void Gun::Init(Role* owner, const Table::WeaponTable& weaponTable) {
     m_Owner = owner;
     m_Cfg = weaponTable;
+    // The cached figures belong to the row they were computed from.
+    m_Range = m_Accurate = m_Firerate = m_Hurt = m_Reload = m_BulletRate = 0;
+    m_Ammo = 0;
     m_CurAmmoCount = Ammo();
     if (GameData::gameModelType != GameModelType::Grenades) SetWeaponSkin(m_Cfg.ID);
 }
