@@ -59,7 +59,7 @@ void Bullet::FixedUpdate() {
     Engine::Rigidbody2D* body = m_Rigid2D.get();
     if (!body) return;
     Engine::Vector2 step = Engine::Vector2(transform()->right()) * (m_MoveSpeed * Engine::Time::fixedDeltaTime());
-    body->MovePosition(body->position() + step);
+    body->MovePosition(Engine::Vector2(transform()->position()) + step);
 }
 
 void Bullet::OnTriggerEnter2D(Engine::Collider2D* other) {

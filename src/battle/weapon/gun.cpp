@@ -1,6 +1,7 @@
 #include "battle/weapon/gun.h"
 
 #include "battle/core/game_data.h"
+#include "battle/role/match_access.h"
 #include "battle/role/role.h"
 #include "data/tables/constants.h"
 #include "engine/core/random.h"
@@ -10,7 +11,6 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/core/korvo.h"
-#include "framework/event/message_data.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -46,10 +46,7 @@ bool Gun::IsPlayer() const {
 }
 
 void Gun::SendToPlayer(VantaFramework::MessageName name, int value) const {
-    if (!IsPlayer()) return;
-    VantaFramework::MessageData data;
-    data.valueInt = value;
-    Korvo::Event()->Send(name, &data);
+    if (IsPlayer()) MatchAccess::SendInt(name, value);
 }
 
 float Gun::Range() {
@@ -97,11 +94,15 @@ float Gun::Hurt() {
     return hurt;
 }
 
-void Gun::SetWeaponSkin(int weaponID) {
+std::string Gun::WeaponSkinKey(int weaponID) const {
     std::string key = fmt::format("GunIcon/gun{:02d}", weaponID);
     if (Level() == Constants::MaxWeaponLevel && !m_IsRPG) key += "_1";
+    return key;
+}
+
+void Gun::SetWeaponSkin(int weaponID) {
     Engine::Ref<Gun> self(this);
-    Korvo::Asset()->LoadSpriteAsync(key, skin.get(), [self, weaponID](Engine::SpriteRenderer*) {
+    Korvo::Asset()->LoadSpriteAsync(WeaponSkinKey(weaponID), skin.get(), [self, weaponID](Engine::SpriteRenderer*) {
         // A gun lying on the floor stays there; ResetWeaponPos puts it back in the hand.
         Gun* gun = self.get();
         if (gun && !gun->m_ThrownBody) gun->SetWeaponPos(weaponID);

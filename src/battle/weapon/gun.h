@@ -8,6 +8,8 @@
 #include "framework/event/message_name.h"
 #include "framework/pool/pool_enum.h"
 
+#include <string>
+
 namespace Engine {
 class Animator;
 class CapsuleCollider2D;
@@ -61,8 +63,10 @@ public:
     void GetRPG();
     /// The unit the barrel points at (tagged "Player" within Range on rayDetectionMask), or null.
     Unit* RayDetection();
-    /// Loads "GunIcon/gun" + two-digit id (+ "_1" at the top level, not for the rocket launcher).
+    /// Loads the picture of WeaponSkinKey into `skin`, then places it.
     void SetWeaponSkin(int weaponID);
+    /// "GunIcon/gun" + the id in two digits, + "_1" at the top level unless in rocket mode.
+    std::string WeaponSkinKey(int weaponID) const;
     /// Places the picture and the muzzle for the gun (weapon id 0: the rocket launcher).
     void SetWeaponPos(int weaponID);
     /// Releases the loaded gun picture.

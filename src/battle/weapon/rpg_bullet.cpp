@@ -20,7 +20,7 @@ void RPGBullet::FixedUpdate() {
     Engine::Rigidbody2D* body = m_Rigid2D.get();
     if (!body) return;
     Engine::Vector2 step = Engine::Vector2(transform()->right()) * (moveSpeed * Engine::Time::fixedDeltaTime());
-    body->MovePosition(body->position() + step);
+    body->MovePosition(Engine::Vector2(transform()->position()) + step);
 }
 
 void RPGBullet::OnTriggerEnter2D(Engine::Collider2D* other) {
