@@ -19,10 +19,15 @@ namespace {
 
 constexpr float kArrive = 0.3f;          // close enough sideways, world units
 constexpr float kPatrol = 1.5f;          // half width of the walk around a reached spot
-constexpr float kWindow = 0.4f;          // seconds over which progress is judged
-constexpr float kBlockedJump = 0.4f;     // seconds without progress before jumping
-constexpr float kBlockedDetour = 1.2f;   // ... before walking the other way for a while
-constexpr float kDetourSeconds = 1.2f;
+constexpr float kWindow = 0.4f;          // seconds over which walking progress is judged
+constexpr float kBlockedJump = 0.4f;     // seconds blocked before jumping on the spot
+constexpr float kBlockedBackOff = 1.2f;  // ... before backing off for a run-up jump
+constexpr float kBackOffSeconds = 0.65f; // a run-up of about 2.3 m
+constexpr float kProgressWindow = 1.0f;  // seconds over which getting anywhere is judged
+constexpr float kProgressReach = 1.0f;   // sideways metres that count as getting somewhere
+constexpr float kGiveUpSeconds = 2.0f;   // stalled this long: head elsewhere
+constexpr float kWanderSeconds = 3.0f;
+constexpr float kWanderX = 8.0f;
 constexpr float kClimbHeight = 1.2f;     // a destination this far above is jumped for
 constexpr float kGrenadeReach = 7.0f;
 constexpr float kZombieDistance = 4.0f;
@@ -114,6 +119,21 @@ Engine::Vector3 PlayerAutopilot::Destination(const GameManager& gm, const Role& 
 void PlayerAutopilot::Steer(Role& self, Engine::Vector3 destination) {
     float now = Engine::Time::time();
     Engine::Vector3 here = self.transform()->position();
+
+    // Getting nowhere near the goal for a while: try the other half of the arena for a bit.
+    if (now - m_ProgressStart >= kProgressWindow) {
+        bool stalled = std::fabs(here.x - m_ProgressX) < kProgressReach;
+        m_NoProgressFor = stalled ? m_NoProgressFor + (now - m_ProgressStart) : 0.0f;
+        m_ProgressStart = now;
+        m_ProgressX = here.x;
+        if (m_NoProgressFor >= kGiveUpSeconds) {
+            m_WanderUntil = now + kWanderSeconds;
+            m_WanderX = here.x > 0 ? -kWanderX : kWanderX;
+            m_NoProgressFor = 0;
+        }
+    }
+    if (now < m_WanderUntil) destination = {m_WanderX, here.y, 0};
+
     float dx = destination.x - here.x;
     float dir = 0;
     if (std::fabs(dx) > kPatrol) {
@@ -126,7 +146,21 @@ void PlayerAutopilot::Steer(Role& self, Engine::Vector3 destination) {
         else if (here.x <= destination.x - kPatrol + kArrive) m_PatrolDir = 1;
         dir = m_PatrolDir;
     }
-    if (now < m_DetourUntil) dir = m_DetourDir;
+
+    bool canJump = self.isGround && now - m_LastJump > 0.5f;
+    auto jump = [&] {
+        if (self.Jump()) m_LastJump = now;
+    };
+    if (now < m_BackOffUntil) {
+        dir = m_BackOffDir;
+    } else if (m_RunUp) {
+        // Back from the run-up: take off at once, the way the jump areas are laid out.
+        dir = -m_BackOffDir;
+        if (self.isGround) {
+            jump();
+            m_RunUp = false;
+        }
+    }
 
     // Blocked: a walk window that covered less than half the distance walking should cover.
     if (now - m_WindowStart >= kWindow) {
@@ -135,19 +169,16 @@ void PlayerAutopilot::Steer(Role& self, Engine::Vector3 destination) {
         m_WindowStart = now;
         m_WindowX = here.x;
     }
-    bool canJump = self.isGround && now - m_LastJump > 0.5f;
-    if (m_BlockedFor >= kBlockedDetour) {
-        m_DetourDir = -dir;
-        m_PatrolDir = -dir;
-        m_DetourUntil = now + kDetourSeconds;
+    if (m_BlockedFor >= kBlockedBackOff && now >= m_BackOffUntil && !m_RunUp) {
+        m_BackOffDir = -dir;
+        m_BackOffUntil = now + kBackOffSeconds;
+        m_RunUp = true;
         m_BlockedFor = 0;
-        dir = m_DetourDir;
+        dir = m_BackOffDir;
     } else if (m_BlockedFor >= kBlockedJump && canJump) {
-        if (self.Jump()) m_LastJump = now;
+        jump();
     }
-    if (destination.y - here.y > kClimbHeight && std::fabs(dx) < 4.0f && canJump && now - m_LastJump > 0.8f) {
-        if (self.Jump()) m_LastJump = now;
-    }
+    if (destination.y - here.y > kClimbHeight && std::fabs(dx) < 4.0f && canJump && now - m_LastJump > 0.8f) jump();
     self.moveDir = {dir, 0};
 }
 

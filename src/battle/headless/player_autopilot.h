@@ -29,8 +29,14 @@ private:
     float m_WindowStart = 0;    // the current progress window
     float m_WindowX = 0;
     float m_BlockedFor = 0;     // seconds without sideways progress
-    float m_DetourUntil = 0;    // game time until which the fighter walks the other way
-    float m_DetourDir = 0;
+    float m_BackOffUntil = 0;   // backing off from an obstacle until then
+    float m_BackOffDir = 0;
+    bool m_RunUp = false;       // then turning back to jump over it
+    float m_ProgressStart = 0;  // the current window for getting anywhere
+    float m_ProgressX = 0;
+    float m_NoProgressFor = 0;
+    float m_WanderUntil = 0;    // heading for another part of the arena until then
+    float m_WanderX = 0;
     float m_PatrolDir = 0;      // to and fro across a reached spot
     float m_LastJump = -10;
     float m_LastGrenade = -10;
