@@ -1,12 +1,21 @@
-// Game seconds simulated per wall second: a six-fighter Team match played headless, against the
-// same arena and the same fighter bodies stepped by raw Box2D alone.
+// Game seconds simulated per wall second: six-fighter Team matches played headless (the arenas
+// Map1..Map5 as the seeds draw them), against each arena with the same fighter bodies stepped by
+// raw Box2D alone.
+#include "battle/headless/match_session.h"
+#include "battle/match/game_manager.h"
+#include "content/content.h"
 #include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/scene/world.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -58,8 +67,31 @@ b2Body* AddFighter(b2World& world, float x, float y) {
     return body;
 }
 
+/// A whole six-fighter Team match (the player on the autopilot), start sequence to podium.
+void BM_TeamMatch(benchmark::State& state) {
+    Engine::Log::SetConsoleEnabled(false);
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("scrapfur-bench-" + std::to_string(::getpid()));
+    Engine::PreferenceStore::Current().Open(dir / Engine::PreferenceStore::kFileName);
+    double simulated = 0;
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        Scrapfur::MatchSettings settings;
+        settings.mode = Scrapfur::GameModelType::Team;
+        settings.seed = seed++;
+        settings.registerContent = Scrapfur::Content::RegisterAll;
+        Scrapfur::MatchSession session(settings);
+        session.Run();
+        simulated += session.world().clock().time;
+    }
+    Engine::PreferenceStore::Current().Close();
+    std::filesystem::remove_all(dir);
+    Engine::Log::SetConsoleEnabled(true);
+    state.counters["gameSecondsPerWallSecond"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TeamMatch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
 void BM_RawBox2DArena(benchmark::State& state) {
-    nlohmann::json arena = ReadArena("Map1");
+    nlohmann::json arena = ReadArena("Map" + std::to_string(state.range(0)));
     for (auto _ : state) {
         b2World world({0, -9.81f});
         for (const auto& piece : arena.at("ground")) AddBox(world, piece, b2_staticBody);
@@ -98,6 +130,6 @@ void BM_RawBox2DArena(benchmark::State& state) {
     state.counters["gameSecondsPerWallSecond"] =
         benchmark::Counter(kGameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RawBox2DArena)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawBox2DArena)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
