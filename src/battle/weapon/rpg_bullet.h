@@ -20,8 +20,6 @@ class RPGBullet : public Engine::Component {
 public:
     /// What the blast reaches.
     int layerMask = 0;
-    /// Not used: the blast damage is drawn at random.
-    float damage = 0;
     /// World units per second.
     float moveSpeed = 0;
 
