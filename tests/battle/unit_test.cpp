@@ -1,3 +1,5 @@
+#include "battle/presentation/animation_ref.h"
+#include "battle/presentation/role_effect_manager.h"
 #include "battle/role/role.h"
 #include "battle/unit/box.h"
 #include "battle/unit/buff/role_buffs.h"
@@ -259,4 +261,27 @@ TEST_F(UnitTest, ItemBuffsReportTheirMissingHooks) {
     shield.OnExit();
     EXPECT_EQ(log.CountContaining(Engine::LogLevel::Error, "not implemented"), 1);
     EXPECT_EQ(log.CountContaining(Engine::LogLevel::Error, "AccelerateBuff.OnEnter"), 1);
+}
+
+TEST(PresentationTest, AnimationEventsReachTheirLists) {
+    Testing::FighterScene scene;
+    GameObject* go = GameObject::Create("Animated");
+    auto* ref = go->AddComponent<AnimationRef>();
+    int calls[3] = {};
+    ref->event1.push_back([&] { ++calls[0]; });
+    ref->event3.push_back([&] { ++calls[2]; });
+    ref->OnAnimationEvent("CallEvent1");
+    ref->OnAnimationEvent("CallEvent2");  // an empty list does nothing
+    ref->OnAnimationEvent("CallEvent3");
+    ref->OnAnimationEvent("Other");
+    EXPECT_EQ(calls[0], 1);
+    EXPECT_EQ(calls[1], 0);
+    EXPECT_EQ(calls[2], 1);
+
+    auto* effects = go->AddComponent<RoleEffectManager>();
+    effects->dizzinessEffect = GameObject::Create("Stars", go->transform());
+    effects->SetDizzinessEffectStatus(false);
+    EXPECT_FALSE(effects->dizzinessEffect->activeSelf());
+    effects->SetDizzinessEffectStatus(true);
+    EXPECT_TRUE(effects->dizzinessEffect->activeSelf());
 }

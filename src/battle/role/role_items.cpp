@@ -47,8 +47,12 @@ void Role::GetItem(ItemType itemType) {
         break;
     case ItemType::Accelerate: Accelerate(); break;
     case ItemType::Grenade: AddGrenade(); break;
-    case ItemType::Hurt: IncreaseDamage(); break;
-    case ItemType::UnlimitedAmmo: UnlimitedAmmo(); break;
+    case ItemType::Hurt:
+        SwitchGunFor(&Gun::isIncreasedDamage, OnHurtCB, m_HurtTimer, Constants::ItemIncreasedDamageTime);
+        break;
+    case ItemType::UnlimitedAmmo:
+        SwitchGunFor(&Gun::isUnlimitedAmmo, OnUnlimitedAmmoCB, m_UnlimitedAmmoTimer, Constants::ItemUnlimitedAmmoTime);
+        break;
     case ItemType::None: break;
     }
 }
@@ -94,22 +98,14 @@ void Role::AddGrenade() {
     SendGrenadeCount();
 }
 
-void Role::IncreaseDamage() {
-    EndNow(OnHurtCB, m_HurtTimer);
-    if (gun) gun->isIncreasedDamage = true;
-    OnHurtCB = [this] {
-        if (gun) gun->isIncreasedDamage = false;
+void Role::SwitchGunFor(bool Gun::*flag, std::function<void()>& endAction, Engine::RoutineHandle& handle,
+                        float seconds) {
+    EndNow(endAction, handle);
+    if (Gun* g = gun.get()) g->*flag = true;
+    endAction = [this, flag] {
+        if (Gun* g = gun.get()) g->*flag = false;
     };
-    ScheduleEnd(OnHurtCB, m_HurtTimer, Constants::ItemIncreasedDamageTime);
-}
-
-void Role::UnlimitedAmmo() {
-    EndNow(OnUnlimitedAmmoCB, m_UnlimitedAmmoTimer);
-    if (gun) gun->isUnlimitedAmmo = true;
-    OnUnlimitedAmmoCB = [this] {
-        if (gun) gun->isUnlimitedAmmo = false;
-    };
-    ScheduleEnd(OnUnlimitedAmmoCB, m_UnlimitedAmmoTimer, Constants::ItemUnlimitedAmmoTime);
+    ScheduleEnd(endAction, handle, seconds);
 }
 
 void Role::HitBird() {
