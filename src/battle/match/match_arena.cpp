@@ -1,13 +1,10 @@
+#include "battle/arena/map_cfg.h"
 #include "battle/match/game_manager.h"
-
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 
 // The one place the controller reads the arena's MapCfg.
-#if __has_include("battle/arena/map_cfg.h")
-#include "battle/arena/map_cfg.h"
-
 namespace Scrapfur {
 
 bool GameManager::ReadArena(Engine::GameObject* map) {
@@ -61,29 +58,3 @@ void GameManager::PlayBombEffect() {
 }
 
 } // namespace Scrapfur
-
-#else
-
-namespace Scrapfur {
-
-namespace {
-const std::vector<Engine::Ref<Engine::Transform>> kNoPoints;
-}
-
-bool GameManager::ReadArena(Engine::GameObject* map) {
-    Engine::Log::Error("GameManager: this build has no arena support; " + map->name() + " is not read");
-    return false;
-}
-const std::vector<Engine::Ref<Engine::Transform>>& GameManager::RandomBornPoints() const { return kNoPoints; }
-const std::vector<Engine::Ref<Engine::Transform>>& GameManager::BlueBornPoints() const { return kNoPoints; }
-const std::vector<Engine::Ref<Engine::Transform>>& GameManager::RedBornPoints() const { return kNoPoints; }
-const std::vector<Engine::Ref<Engine::Transform>>& GameManager::ZombieBornPoints() const { return kNoPoints; }
-Engine::Transform* GameManager::BombSite() const { return nullptr; }
-Engine::Transform* GameManager::FlagPos(TeamType) const { return nullptr; }
-Engine::Transform* GameManager::BasePos(TeamType) const { return nullptr; }
-Engine::Vector3 GameManager::RandomBornPoint(TeamType) const { return Engine::Vector3::zero(); }
-void GameManager::PlayBombEffect() {}
-
-} // namespace Scrapfur
-
-#endif

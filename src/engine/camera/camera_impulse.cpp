@@ -37,7 +37,7 @@ Vector2 CameraImpulseListener::Offset() const {
         float t = now - i.startTime;
         if (t < 0 || t >= i.duration) continue;
         float decay = 1.0f - t / i.duration;
-        float wave = std::sin(2.0f * std::numbers::pi_v<float> * frequency * t);
+        float wave = std::cos(2.0f * std::numbers::pi_v<float> * frequency * t);
         sum = sum + i.velocity * (gain * decay * wave);
     }
     return sum;

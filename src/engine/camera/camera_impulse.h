@@ -46,8 +46,8 @@ public:
 class CameraImpulseListener : public Component {
 public:
     float gain = 1.0f;
-    /// Oscillations per second of a shake.
-    float frequency = 25.0f;
+    /// Oscillations per second of a shake; it starts at its full kick.
+    float frequency = 15.0f;
 
     void Receive(const Impulse& impulse);
     /// The summed displacement of the shakes in progress now.
