@@ -29,7 +29,6 @@ constexpr int kEffectOrder = 30;
 constexpr Vector2 kBulletReach{0.5f, 0.1f};
 constexpr Vector2 kRocketReach{0.4f, 0.16f};
 constexpr float kRocketSpeed = 15;
-constexpr float kRocketNominalDamage = 240;
 constexpr float kTracerScale = 0.1f;
 
 Engine::Rigidbody2D* KinematicBody(GameObject* go) {
@@ -138,8 +137,7 @@ GameObject* BuildRPGAmmo() {
     KinematicBody(go);
     TrailingTrigger(go, kRocketReach);
     auto* rocket = go->AddComponent<RPGBullet>();
-    rocket->layerMask = Engine::LayerMask::GetMask({"Role", "Zombie"});
-    rocket->damage = kRocketNominalDamage;
+    rocket->layerMask = Engine::LayerMask::GetMask({"Role", "Zombie", "Ground"});
     rocket->moveSpeed = kRocketSpeed;
     AddArt(go, "BattleArt/rpg_ammo", SortingLayer::Player, kProjectileOrder);
     return go;

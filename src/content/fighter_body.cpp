@@ -96,8 +96,8 @@ void BuildSkin(Role& role, const std::string& res, AnimatorLibrary& animators) {
     role.trsGrenadePoint = hand->transform();
     BuildGun(role, arm->transform(), animators);
 
-    // In front of the feet, so it turns with the fighter.
-    role.c4BombInstallRoot = Child(skin, "C4BombInstallRoot", {0.45f, 0.15f, 0})->transform();
+    // On the floor in front of the feet (the bomb stands on its origin), turning with the fighter.
+    role.c4BombInstallRoot = Child(skin, "C4BombInstallRoot", {0.45f, 0, 0})->transform();
 }
 
 void BuildMarkers(Role& role) {
