@@ -41,6 +41,7 @@ std::string MatchReport::ToJsonLine() const {
         one["kills"] = f.kills;
         one["deaths"] = f.deaths;
         one["stuckSeconds"] = Rounded(f.stuckSeconds);
+        if (f.stuckSeconds > StuckDetector::StuckSeconds) one["stuckAt"] = {Rounded(f.stuckX), Rounded(f.stuckY)};
         list.push_back(std::move(one));
     }
     line["fighters"] = std::move(list);

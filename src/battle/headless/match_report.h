@@ -18,6 +18,7 @@ struct MatchReport {
         int kills = 0;
         int deaths = 0;
         double stuckSeconds = 0;  // the longest stretch in one place
+        float stuckX = 0, stuckY = 0;  // where it began
     };
 
     GameModelType mode = GameModelType::None;

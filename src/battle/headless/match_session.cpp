@@ -148,6 +148,9 @@ MatchReport MatchSession::Report() const {
             f.deaths = s.dead;
         }
         f.stuckSeconds = m_Stuck.Longest(role);
+        Engine::Vector2 at = m_Stuck.LongestAt(role);
+        f.stuckX = at.x;
+        f.stuckY = at.y;
         report.fighters.push_back(std::move(f));
     }
     return report;

@@ -6,6 +6,7 @@
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
+#include "battle/zombie/zombie.h"
 #include "engine/core/time.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -23,6 +24,7 @@ constexpr float kBlockedDetour = 1.5f;   // ... before walking the other way for
 constexpr float kDetourSeconds = 1.2f;
 constexpr float kClimbHeight = 1.2f;     // a destination this far above is jumped for
 constexpr float kGrenadeReach = 7.0f;
+constexpr float kZombieDistance = 4.0f;
 
 Engine::Vector3 PositionOf(const Engine::Transform* t, Engine::Vector3 otherwise) {
     return t ? t->position() : otherwise;
@@ -39,6 +41,26 @@ const Role* NearestEnemy(const GameManager& gm, const Role& self) {
         float d = (other->transform()->position() - here).sqrMagnitude();
         if (!best || d < bestDistance) {
             best = other;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+/// The nearest zombie that can be hurt (risen, alive), or nullptr.
+const Zombie* NearestZombie(const GameManager& gm, const Role& self) {
+    Engine::Transform* root = gm.roleRoot.get();
+    if (!root) return nullptr;
+    const Zombie* best = nullptr;
+    float bestDistance = 0;
+    Engine::Vector3 here = self.transform()->position();
+    for (int i = 0; i < root->childCount(); ++i) {
+        Engine::GameObject* go = root->GetChild(i)->gameObject();
+        const Zombie* zombie = go->activeInHierarchy() ? go->GetComponent<Zombie>() : nullptr;
+        if (!zombie || zombie->IsDeath() || zombie->isInvincible) continue;
+        float d = (zombie->transform()->position() - here).sqrMagnitude();
+        if (!best || d < bestDistance) {
+            best = zombie;
             bestDistance = d;
         }
     }
@@ -76,7 +98,11 @@ Engine::Vector3 PlayerAutopilot::Destination(const GameManager& gm, const Role& 
             return PositionOf(gm.FlagPos(self.hasFlag ? self.teamType : enemy), here);
         }
     case GameModelType::Biochemical:
-        // Hold the middle; the zombies come.
+        // Keep a few metres from the nearest zombie, on this side of it, and shoot it down.
+        if (const Zombie* zombie = NearestZombie(gm, self)) {
+            Engine::Vector3 at = zombie->transform()->position();
+            return {at.x + (here.x < at.x ? -kZombieDistance : kZombieDistance), at.y, 0};
+        }
         return gm.BlueBornPoints().empty() ? here : PositionOf(gm.BlueBornPoints().front().get(), here);
     default: break;
     }
@@ -88,11 +114,16 @@ void PlayerAutopilot::Steer(Role& self, Engine::Vector3 destination) {
     float now = Engine::Time::time();
     Engine::Vector3 here = self.transform()->position();
     float dx = destination.x - here.x;
-    float dir = std::fabs(dx) > kArrive ? (dx > 0 ? 1.0f : -1.0f) : 0.0f;
-    if (dir == 0) {
-        // Arrived: walk to and fro around the spot, as a player would.
-        if (m_DetourDir == 0 || std::fabs(here.x - destination.x) > kPatrol) m_DetourDir = dx > 0 ? 1.0f : -1.0f;
-        dir = m_DetourDir;
+    float dir = 0;
+    if (std::fabs(dx) > kPatrol) {
+        dir = dx > 0 ? 1.0f : -1.0f;
+        m_PatrolDir = dir;
+    } else {
+        // Near the spot: walk to and fro across it, as a player would.
+        if (m_PatrolDir == 0) m_PatrolDir = 1;
+        if (here.x >= destination.x + kPatrol - kArrive) m_PatrolDir = -1;
+        else if (here.x <= destination.x - kPatrol + kArrive) m_PatrolDir = 1;
+        dir = m_PatrolDir;
     }
     if (now < m_DetourUntil) dir = m_DetourDir;
 
@@ -102,6 +133,7 @@ void PlayerAutopilot::Steer(Role& self, Engine::Vector3 destination) {
     bool canJump = self.isGround && now - m_LastJump > 0.5f;
     if (m_BlockedFor > kBlockedDetour) {
         m_DetourDir = -dir;
+        m_PatrolDir = -dir;
         m_DetourUntil = now + kDetourSeconds;
         m_BlockedFor = 0;
         dir = m_DetourDir;

@@ -30,6 +30,7 @@ private:
     float m_BlockedFor = 0;     // seconds without sideways progress while walking
     float m_DetourUntil = 0;    // game time until which the fighter walks the other way
     float m_DetourDir = 0;
+    float m_PatrolDir = 0;      // to and fro across a reached spot
     float m_LastJump = -10;
     float m_LastGrenade = -10;
 };

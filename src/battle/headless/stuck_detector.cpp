@@ -4,7 +4,6 @@
 #include "battle/role/role.h"
 #include "engine/object/transform.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Scrapfur {
@@ -15,21 +14,29 @@ void StuckDetector::Sample(const GameManager& gm, double now) {
         Role* role = slot.get();
         if (!role) continue;
         Stretch& s = m_Stretches[role];
-        float x = role->transform()->position().x;
+        Engine::Vector3 p = role->transform()->position();
         bool counted = running && !role->IsDeath() && !role->isOutControl && !role->m_OnInstall;
-        if (!counted || !s.open || std::fabs(x - s.anchorX) > Reach) {
+        if (!counted || !s.open || std::fabs(p.x - s.anchor.x) > Reach) {
             s.open = counted;
-            s.anchorX = x;
+            s.anchor = {p.x, p.y};
             s.since = now;
             continue;
         }
-        s.longest = std::max(s.longest, now - s.since);
+        if (now - s.since > s.longest) {
+            s.longest = now - s.since;
+            s.longestAt = s.anchor;
+        }
     }
 }
 
 double StuckDetector::Longest(const Role* role) const {
     auto it = m_Stretches.find(role);
     return it == m_Stretches.end() ? 0.0 : it->second.longest;
+}
+
+Engine::Vector2 StuckDetector::LongestAt(const Role* role) const {
+    auto it = m_Stretches.find(role);
+    return it == m_Stretches.end() ? Engine::Vector2{} : it->second.longestAt;
 }
 
 } // namespace Scrapfur

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/object/object.h"
 
 #include <unordered_map>
@@ -21,13 +22,16 @@ public:
     void Sample(const GameManager& gm, double now);
     /// Seconds of the longest stretch of a fighter so far, the one in progress included.
     double Longest(const Role* role) const;
+    /// Where that stretch began.
+    Engine::Vector2 LongestAt(const Role* role) const;
 
 private:
     struct Stretch {
-        float anchorX = 0;
+        Engine::Vector2 anchor;
         double since = 0;
         bool open = false;
         double longest = 0;
+        Engine::Vector2 longestAt;
     };
     std::unordered_map<const Role*, Stretch> m_Stretches;
 };
