@@ -1,7 +1,8 @@
 // Gunfire in a real match: six fighters of a Team match on a real arena holding their triggers with
 // unlimited ammunition (invincible, so nobody dies and the match goes on), against the same match
 // with every trigger released. Heap allocations are counted per frame: bullets, shells and hit
-// effects come from the pools, so firing should add next to nothing.
+// effects come from the pools, so what firing adds is the sounds and the delayed returns.
+#include "allocation_counter.h"
 #include "battle/headless/match_session.h"
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
@@ -14,27 +15,9 @@
 
 #include <unistd.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
-
-// GCC takes the replaced pair for a mismatch once it inlines both.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> g_Allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -85,10 +68,10 @@ private:
 
 void RunFrames(benchmark::State& state, bool firing) {
     FiringMatch match(firing);
-    long before = g_Allocations.load();
+    long before = AllocationCounter::count.load();
     for (auto _ : state) match.Frame();
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_Allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCounter::count.load() - before) / static_cast<double>(state.iterations());
 }
 
 void BM_MatchFrameAllFiring(benchmark::State& state) { RunFrames(state, true); }
