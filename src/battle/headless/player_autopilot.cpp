@@ -19,8 +19,9 @@ namespace {
 
 constexpr float kArrive = 0.3f;          // close enough sideways, world units
 constexpr float kPatrol = 1.5f;          // half width of the walk around a reached spot
-constexpr float kBlockedJump = 0.35f;    // seconds without progress before jumping
-constexpr float kBlockedDetour = 1.5f;   // ... before walking the other way for a while
+constexpr float kWindow = 0.4f;          // seconds over which progress is judged
+constexpr float kBlockedJump = 0.4f;     // seconds without progress before jumping
+constexpr float kBlockedDetour = 1.2f;   // ... before walking the other way for a while
 constexpr float kDetourSeconds = 1.2f;
 constexpr float kClimbHeight = 1.2f;     // a destination this far above is jumped for
 constexpr float kGrenadeReach = 7.0f;
@@ -127,17 +128,21 @@ void PlayerAutopilot::Steer(Role& self, Engine::Vector3 destination) {
     }
     if (now < m_DetourUntil) dir = m_DetourDir;
 
-    float progress = std::fabs(here.x - m_LastX);
-    m_LastX = here.x;
-    m_BlockedFor = progress < 0.005f ? m_BlockedFor + Engine::Time::deltaTime() : 0.0f;
+    // Blocked: a walk window that covered less than half the distance walking should cover.
+    if (now - m_WindowStart >= kWindow) {
+        float covered = std::fabs(here.x - m_WindowX);
+        m_BlockedFor = covered < self.moveSpeed * kWindow * 0.5f ? m_BlockedFor + (now - m_WindowStart) : 0.0f;
+        m_WindowStart = now;
+        m_WindowX = here.x;
+    }
     bool canJump = self.isGround && now - m_LastJump > 0.5f;
-    if (m_BlockedFor > kBlockedDetour) {
+    if (m_BlockedFor >= kBlockedDetour) {
         m_DetourDir = -dir;
         m_PatrolDir = -dir;
         m_DetourUntil = now + kDetourSeconds;
         m_BlockedFor = 0;
         dir = m_DetourDir;
-    } else if (m_BlockedFor > kBlockedJump && canJump) {
+    } else if (m_BlockedFor >= kBlockedJump && canJump) {
         if (self.Jump()) m_LastJump = now;
     }
     if (destination.y - here.y > kClimbHeight && std::fabs(dx) < 4.0f && canJump && now - m_LastJump > 0.8f) {

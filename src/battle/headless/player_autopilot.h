@@ -26,8 +26,9 @@ private:
     Role* self() const;
 
     bool m_ShootHeld = false;
-    float m_LastX = 0;
-    float m_BlockedFor = 0;     // seconds without sideways progress while walking
+    float m_WindowStart = 0;    // the current progress window
+    float m_WindowX = 0;
+    float m_BlockedFor = 0;     // seconds without sideways progress
     float m_DetourUntil = 0;    // game time until which the fighter walks the other way
     float m_DetourDir = 0;
     float m_PatrolDir = 0;      // to and fro across a reached spot
