@@ -18,21 +18,14 @@ namespace {
 using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector2;
-using Engine::Vector3;
 using Rect = ArenaDocument::Rect;
-
-constexpr int kGroundOrder = 0;
-constexpr int kPlatformOrder = 1;
-constexpr int kMarkerOrder = 3;
 
 /// A box collider of the rectangle on a new child placed at its centre.
 GameObject* BoxAt(Transform* parent, std::string name, const Rect& rect, const char* layer, bool trigger) {
     GameObject* go = ChildAt(parent, std::move(name), rect.centre);
     go->transform()->SetLocalEulerAngles({0, 0, rect.rotation});
     go->SetLayer(Layer(layer));
-    auto* box = go->AddComponent<Engine::BoxCollider2D>();
-    box->SetSize(rect.size);
-    box->SetTrigger(trigger);
+    AddBox(go, rect.size, trigger);
     return go;
 }
 
@@ -57,7 +50,7 @@ void BuildGround(const ArenaDocument& doc, Transform* root) {
         GameObject* go = BoxAt(group, Numbered(piece.kind, i), piece.rect, "Ground", false);
         const std::string& art = doc.ArtOf(piece);
         if (!art.empty()) {
-            AddArt(go, art, SortingLayer::Map, piece.kind == "platform" ? kPlatformOrder : kGroundOrder, piece.rect.size);
+            AddArt(go, art, SortingLayer::Map, piece.kind == "platform" ? MapOrder::Platform : MapOrder::Ground, piece.rect.size);
         }
     }
     Transform* jumps = Child(root, "JumpAreas")->transform();
@@ -66,9 +59,9 @@ void BuildGround(const ArenaDocument& doc, Transform* root) {
 
 void BuildBombSite(const ArenaDocument::BombSite& site, Transform* root, MapCfg& map) {
     GameObject* bombPos = Trigger(root, "BombPos", site.site.rect, "BombPos");
-    AddArt(bombPos, site.site.art, SortingLayer::Map, kMarkerOrder, site.site.rect.size);
+    AddArt(bombPos, site.site.art, SortingLayer::Map, MapOrder::Marker, site.site.rect.size);
     GameObject* fire = ChildAt(bombPos->transform(), "FireDeath", site.fireDeath.rect.centre);
-    AddArt(fire, site.fireDeath.art, SortingLayer::Map, kMarkerOrder, site.fireDeath.rect.size);
+    AddArt(fire, site.fireDeath.art, SortingLayer::Map, MapOrder::Marker, site.fireDeath.rect.size);
     fire->SetActive(false);
     bombPos->SetActive(false);
     map.bombPos = bombPos->transform();
@@ -80,8 +73,8 @@ Transform* FlagArea(Transform* parent, const ArenaDocument::FlagArea& def, const
     area->AddComponent<FlagTag>()->teamType = team;
     GameObject* flag = Trigger(area->transform(), std::string(side) + "Flag", def.flag.rect, "Flag");
     flag->AddComponent<FlagTag>()->teamType = team;
-    AddArt(flag, def.flag.art, SortingLayer::Map, kMarkerOrder, def.flag.rect.size);
-    AddArt(area, def.area.art, SortingLayer::Map, kMarkerOrder, def.area.rect.size);
+    AddArt(flag, def.flag.art, SortingLayer::Map, MapOrder::Marker, def.flag.rect.size);
+    AddArt(area, def.area.art, SortingLayer::Map, MapOrder::Marker, def.area.rect.size);
     return area->transform();
 }
 

@@ -22,7 +22,7 @@ public:
     explicit Reader(std::string document) : m_Document(std::move(document)) {}
 
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
-        throw std::runtime_error(m_Document + ": " + path + ": " + what);
+        throw std::runtime_error(m_Document + ": " + (path.empty() ? "" : path + ": ") + what);
     }
 
     const Json& Object(const Json& value, const std::string& path) const {

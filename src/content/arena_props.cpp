@@ -29,27 +29,9 @@ using Engine::Transform;
 using Engine::Vector2;
 using Engine::Vector3;
 
-constexpr int kWindmillOrder = -10;
-constexpr int kPlatformOrder = 1;
-constexpr int kSpringOrder = 2;
-constexpr int kCrateOrder = 4;
-constexpr int kBirdOrder = 10;
 /// Crates are pushed by every bullet; a few kilograms keep them from sliding away.
 constexpr float kCrateMass = 5;
 constexpr float kTowerWidthOfVane = 0.3f;
-
-Engine::BoxCollider2D* AddBox(GameObject* go, Vector2 size, bool trigger = false) {
-    auto* box = go->AddComponent<Engine::BoxCollider2D>();
-    box->SetSize(size);
-    box->SetTrigger(trigger);
-    return box;
-}
-
-Engine::Rigidbody2D* AddKinematicBody(GameObject* go) {
-    auto* body = go->AddComponent<Engine::Rigidbody2D>();
-    body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
-    return body;
-}
 
 void BuildSprings(const ArenaDocument& doc, Transform* group, AnimatorLibrary& animators) {
     for (size_t i = 0; i < doc.springs.size(); ++i) {
@@ -57,7 +39,7 @@ void BuildSprings(const ArenaDocument& doc, Transform* group, AnimatorLibrary& a
         GameObject* go = ChildAt(group, Numbered("Spring", i), {def.foot.x, def.foot.y + def.size.y / 2});
         go->SetLayer(Layer("Ground"));
         AddBox(go, def.size);
-        AddArt(go, def.art, SortingLayer::Map, kSpringOrder, def.size);
+        AddArt(go, def.art, SortingLayer::Map, MapOrder::Spring, def.size);
         go->AddComponent<Engine::Animator>()->SetController(animators.Get("Spring"));
         auto* spring = go->AddComponent<Spring>();
         spring->forceDir = def.forceDir;
@@ -77,7 +59,7 @@ void BuildPlatforms(const ArenaDocument& doc, Transform* group) {
         surface->transform()->SetLocalEulerAngles({0, 0, -angle});
         surface->SetLayer(Layer("Ground"));
         AddBox(surface, def.start.rect.size);
-        AddArt(surface, def.start.art, SortingLayer::Map, kPlatformOrder, def.start.rect.size);
+        AddArt(surface, def.start.art, SortingLayer::Map, MapOrder::Platform, def.start.rect.size);
         auto* platform = go->AddComponent<Platform>();
         platform->moveSpeed = def.moveSpeed;
         platform->effectorSpeed = def.effectorSpeed;
@@ -93,7 +75,7 @@ void BuildBirds(const ArenaDocument& doc, Transform* group) {
         go->SetTag("Bird");
         AddKinematicBody(go);
         AddBox(go, def.start.rect.size, true);
-        AddArt(go, def.start.art, SortingLayer::Map, kBirdOrder, def.start.rect.size);
+        AddArt(go, def.start.art, SortingLayer::Map, MapOrder::Bird, def.start.rect.size);
         auto* bird = go->AddComponent<Bird>();
         bird->moveSpeed = def.moveSpeed;
         bird->moveRange = def.moveRange;
@@ -120,9 +102,9 @@ void BuildWindmills(const ArenaDocument& doc, Transform* group) {
         const auto& def = doc.windmills[i];
         GameObject* go = ChildAt(group, Numbered("Windmill", i), def.hub);
         GameObject* tower = Child(go->transform(), "Tower", {0, -def.towerHeight / 2, 0});
-        AddArt(tower, def.towerArt, SortingLayer::Map, kWindmillOrder, {def.vaneSize * kTowerWidthOfVane, def.towerHeight});
+        AddArt(tower, def.towerArt, SortingLayer::Map, MapOrder::Windmill, {def.vaneSize * kTowerWidthOfVane, def.towerHeight});
         GameObject* vane = Child(go->transform(), "Vane");
-        AddArt(vane, def.vaneArt, SortingLayer::Map, kWindmillOrder, {def.vaneSize, def.vaneSize});
+        AddArt(vane, def.vaneArt, SortingLayer::Map, MapOrder::Windmill, {def.vaneSize, def.vaneSize});
         auto* fun = go->AddComponent<Fun>();
         fun->rotateSpeed = def.rotateSpeed;
         fun->imgVane = vane->transform();
@@ -141,7 +123,7 @@ void BuildCrates(const ArenaDocument& doc, Transform* group) {
         AddBox(go, {def.size, def.size});
         auto* crate = go->AddComponent<Box>();
         crate->rigid = body;
-        crate->spriteRenderer = AddArt(go, def.art, SortingLayer::Map, kCrateOrder, {def.size, def.size});
+        crate->spriteRenderer = AddArt(go, def.art, SortingLayer::Map, MapOrder::Crate, {def.size, def.size});
         const float q = def.size / 4;
         const Vector2 piece{def.size / 2, def.size / 2};
         const Vector3 corners[] = {{-q, -q, 0}, {q, -q, 0}, {-q, q, 0}, {q, q, 0}};
@@ -149,7 +131,7 @@ void BuildCrates(const ArenaDocument& doc, Transform* group) {
             GameObject* debris = Child(go->transform(), Numbered("Debris", k), corners[k]);
             debris->SetLayer(Layer("Debris"));
             AddBox(debris, piece)->SetEnabled(false);
-            AddArt(debris, def.debrisArt, SortingLayer::Map, kCrateOrder, piece);
+            AddArt(debris, def.debrisArt, SortingLayer::Map, MapOrder::Crate, piece);
             crate->debrisArr.emplace_back(debris->transform());
         }
     }

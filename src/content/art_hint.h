@@ -25,6 +25,18 @@ inline constexpr const char* Map = "Map";
 inline constexpr const char* Player = "Player";
 } // namespace SortingLayer
 
+/// Orders within the "Map" layer.
+namespace MapOrder {
+inline constexpr int Windmill = -10;
+inline constexpr int Ground = 0;
+inline constexpr int Platform = 1;
+inline constexpr int Spring = 2;
+/// Flags, flag areas and the bomb site.
+inline constexpr int Marker = 3;
+inline constexpr int Crate = 4;
+inline constexpr int Bird = 10;
+} // namespace MapOrder
+
 /// A SpriteRenderer on `go` that names `spriteKey` and draws on `layer` at `order`. A non-zero
 /// `size` draws it tiled at that size in world units, else at the picture's own size.
 Engine::SpriteRenderer* AddArt(Engine::GameObject* go, const std::string& spriteKey, const char* layer, int order,

@@ -29,22 +29,7 @@ constexpr int kEffectOrder = 30;
 constexpr Vector2 kBulletReach{0.5f, 0.1f};
 constexpr Vector2 kRocketReach{0.4f, 0.16f};
 constexpr float kRocketSpeed = 15;
-constexpr float kRocketNominalDamage = 240;
 constexpr float kTracerScale = 0.1f;
-
-Engine::Rigidbody2D* KinematicBody(GameObject* go) {
-    auto* body = go->AddComponent<Engine::Rigidbody2D>();
-    body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
-    return body;
-}
-
-/// A trigger box that trails behind the object's origin along its right direction.
-void TrailingTrigger(GameObject* go, Vector2 size) {
-    auto* box = go->AddComponent<Engine::BoxCollider2D>();
-    box->SetSize(size);
-    box->SetOffset({-size.x / 2, 0});
-    box->SetTrigger(true);
-}
 
 GameObject* Effect(const char* name, const char* art) {
     GameObject* go = GameObject::Create(name);
@@ -70,8 +55,9 @@ GameObject* BuildBullet(PoolEnum pool) {
     const bool blue = pool == PoolEnum::BulletBlue;
     GameObject* go = GameObject::Create(blue ? "Obj_Bullet_Blue" : "Obj_Bullet_Red");
     go->SetLayer(Layer("Bullet"));
-    KinematicBody(go);
-    TrailingTrigger(go, kBulletReach);
+    AddKinematicBody(go);
+    // The box trails behind the tip along the flight.
+    AddBox(go, kBulletReach, true, {-kBulletReach.x / 2, 0});
     auto* bullet = go->AddComponent<Bullet>();
     bullet->poolEnum = pool;
     bullet->m_AnimationCurve = AnimationCurve({{0, 0.15f}, {1, 1}});
@@ -92,7 +78,7 @@ GameObject* BuildBulletShell() {
     go->SetLayer(Layer("Debris"));
     auto* body = go->AddComponent<Engine::Rigidbody2D>();
     body->SetMass(0.1f);
-    go->AddComponent<Engine::BoxCollider2D>()->SetSize({0.1f, 0.05f});
+    AddBox(go, {0.1f, 0.05f});
     go->AddComponent<BulletShell>();
     AddArt(go, "BattleArt/bullet_shell", SortingLayer::Player, kProjectileOrder);
     return go;
@@ -114,7 +100,7 @@ GameObject* BuildClickEffect() { return GameObject::CreateUI("Obj_ClickEffect");
 GameObject* BuildC4Bomb() {
     GameObject* go = GameObject::Create("Obj_C4Bomb");
     go->SetTag("C4Bomb");
-    KinematicBody(go);
+    AddKinematicBody(go);
     auto* capsule = go->AddComponent<Engine::CapsuleCollider2D>();
     capsule->SetDirection(Engine::CapsuleDirection2D::Horizontal);
     capsule->SetSize({0.5f, 0.3f});
@@ -135,11 +121,10 @@ GameObject* BuildC4Bomb() {
 GameObject* BuildRPGAmmo() {
     GameObject* go = GameObject::Create("Obj_RPGAmmo");
     go->SetLayer(Layer("Bullet"));
-    KinematicBody(go);
-    TrailingTrigger(go, kRocketReach);
+    AddKinematicBody(go);
+    AddBox(go, kRocketReach, true, {-kRocketReach.x / 2, 0});
     auto* rocket = go->AddComponent<RPGBullet>();
-    rocket->layerMask = Engine::LayerMask::GetMask({"Role", "Zombie"});
-    rocket->damage = kRocketNominalDamage;
+    rocket->layerMask = Engine::LayerMask::GetMask({"Role", "Zombie", "Ground"});
     rocket->moveSpeed = kRocketSpeed;
     AddArt(go, "BattleArt/rpg_ammo", SortingLayer::Player, kProjectileOrder);
     return go;

@@ -25,8 +25,6 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr Vector2 kBodySize{0.6f, 1.1f};
-constexpr float kMass = 1;
-constexpr float kGravityScale = 2;
 /// The gun's picture is a shop icon of about 3 x 1 units; in the hand it is a fifth of that.
 constexpr float kGunPictureScale = 0.2f;
 /// The hand points the grenade forwards and up.
@@ -96,8 +94,8 @@ void BuildSkin(Role& role, const std::string& res, AnimatorLibrary& animators) {
     role.trsGrenadePoint = hand->transform();
     BuildGun(role, arm->transform(), animators);
 
-    // In front of the feet, so it turns with the fighter.
-    role.c4BombInstallRoot = Child(skin, "C4BombInstallRoot", {0.45f, 0.15f, 0})->transform();
+    // On the floor in front of the feet (the bomb stands on its origin), turning with the fighter.
+    role.c4BombInstallRoot = Child(skin, "C4BombInstallRoot", {0.45f, 0, 0})->transform();
 }
 
 void BuildMarkers(Role& role) {
@@ -124,17 +122,7 @@ void BuildMarkers(Role& role) {
 } // namespace
 
 GameObject* BuildFighterBody(const std::string& res, AnimatorLibrary& animators) {
-    GameObject* root = GameObject::Create("Role_" + res);
-    root->SetTag("Player");
-    root->SetLayer(Layer("Role"));
-    auto* body = root->AddComponent<Engine::Rigidbody2D>();
-    body->SetMass(kMass);
-    body->SetGravityScale(kGravityScale);
-    body->SetFreezeRotation(true);
-    auto* capsule = root->AddComponent<Engine::CapsuleCollider2D>();
-    capsule->SetSize(kBodySize);
-    capsule->SetOffset({0, kBodySize.y / 2});
-
+    auto [root, body, capsule] = MakeCreatureRoot("Role_" + res, "Role", kBodySize);
     auto* role = root->AddComponent<Role>();
     role->unitType = UnitType::Role;
     role->rigid = body;

@@ -17,21 +17,13 @@ constexpr int kPickUpOrder = 5;
 constexpr Engine::Vector2 kItemSize{0.8f, 0.8f};
 constexpr Engine::Vector2 kFlagSize{0.6f, 1.6f};
 
-/// A trigger box standing on the object's origin.
-void StandingTrigger(Engine::GameObject* go, Engine::Vector2 size) {
-    auto* box = go->AddComponent<Engine::BoxCollider2D>();
-    box->SetSize(size);
-    box->SetOffset({0, size.y / 2});
-    box->SetTrigger(true);
-}
-
 } // namespace
 
 Engine::GameObject* BuildItem() {
     Engine::GameObject* go = Engine::GameObject::Create("Obj_Item");
     go->SetTag("Item");
     go->SetLayer(Layer("Item"));
-    StandingTrigger(go, kItemSize);
+    AddBox(go, kItemSize, true, {0, kItemSize.y / 2});
     go->AddComponent<Item>();
     const Engine::Vector3 middle{0, kItemSize.y / 2, 0};
     AddArt(Child(go->transform(), "Light", middle), "BattleArt/item_light", SortingLayer::Map, kPickUpOrder);
@@ -47,7 +39,7 @@ Engine::GameObject* BuildDroppedFlag(TeamType team) {
     Engine::GameObject* go = Engine::GameObject::Create(red ? "Obj_FlagRed" : "Obj_FlagBlue");
     go->SetTag("Flag");
     go->SetLayer(Layer("Trigger"));
-    StandingTrigger(go, kFlagSize);
+    AddBox(go, kFlagSize, true, {0, kFlagSize.y / 2});
     go->AddComponent<FlagTag>()->teamType = team;
     Engine::GameObject* picture = Child(go->transform(), "Picture", {0, kFlagSize.y / 2, 0});
     AddArt(picture, red ? "MapArt/flag_red" : "MapArt/flag_blue", SortingLayer::Map, kPickUpOrder, kFlagSize);

@@ -38,20 +38,9 @@ constexpr ZombieKind kSmall{"SmallZombie", VantaFramework::PoolEnum::SmallZombie
                             1.0f, {0.5f, 0.6f}, {0.8f, 1.0f}};
 constexpr ZombieKind kBig{"BigZombie", VantaFramework::PoolEnum::BigZombie, {1.0f, 1.8f}, 900, 1.8f, 10.5f, 90,
                           2.25f, {0.75f, 0.9f}, {1.2f, 1.6f}};
-constexpr float kMass = 1;
-constexpr float kGravityScale = 2;
 
 Engine::GameObject* BuildZombie(const ZombieKind& kind, AnimatorLibrary& animators) {
-    Engine::GameObject* root = Engine::GameObject::Create(std::string("Role_") + kind.name);
-    root->SetTag("Player");
-    root->SetLayer(Layer("Zombie"));
-    auto* body = root->AddComponent<Engine::Rigidbody2D>();
-    body->SetMass(kMass);
-    body->SetGravityScale(kGravityScale);
-    body->SetFreezeRotation(true);
-    auto* capsule = root->AddComponent<Engine::CapsuleCollider2D>();
-    capsule->SetSize(kind.size);
-    capsule->SetOffset({0, kind.size.y / 2});
+    auto [root, body, capsule] = MakeCreatureRoot(std::string("Role_") + kind.name, "Zombie", kind.size);
     auto* animator = root->AddComponent<Engine::Animator>();
     animator->SetController(animators.Get("Zombie"));
 

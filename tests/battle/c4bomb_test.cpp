@@ -15,13 +15,11 @@ constexpr float kTime = 8;
 struct BombArena : Arena {
     BombArena() : Arena(GameModelType::Blast) {}
 
-    /// A bomb standing on the floor at x = 2, as the pool hands it out, its bar empty.
+    /// A bomb standing on the floor at x = 2, as the pool hands it out.
     C4Bomb* NewBomb() {
         GameObject* go = Take(PoolEnum::C4Bomb);
         go->transform()->SetPosition({2, 0.3f});
-        auto* bomb = go->GetComponent<C4Bomb>();
-        bomb->imgFill->SetLocalScale({0, 1, 1});
-        return bomb;
+        return go->GetComponent<C4Bomb>();
     }
 
     /// A planted, ticking bomb.

@@ -4,7 +4,6 @@
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "data/save/data_mgr.h"
-#include "engine/asset/asset_catalog.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
@@ -29,12 +28,6 @@ GameObject* FlagArea(const char* name, const char* tag, TeamType team, Engine::T
     return go;
 }
 
-GameObject* BuildDroppedFlag() {
-    GameObject* go = GameObject::Create("Obj_FlagRed");
-    go->AddComponent<FlagTag>();
-    return go;
-}
-
 class RoleFlagTest : public ::testing::Test {
 protected:
     Testing::FighterScene scene{GameModelType::CaptureFlag};
@@ -42,7 +35,6 @@ protected:
 
     void SetUp() override {
         scene.AddGround({0, -0.5f}, {40, 1});
-        Engine::AssetCatalog::Of(scene.world()).RegisterTemplate("Game/Obj_FlagRed", BuildDroppedFlag);
         GameObject* arena = GameObject::Create("Map", scene.match->mapRoot.get());
         auto* map = arena->AddComponent<MapCfg>();
         // The red flag stands on the red flag position at x = 4, the blue side scores at x = -4.

@@ -1,8 +1,7 @@
 #pragma once
 
 // Small real scenes for the weapon, explosive and zombie tests: the shared fighter scene (a running
-// match controller with the recording HUD and fighter bodies) with a floor, and every pooled object
-// as a plain template with the components and fields the game reads.
+// match controller with the recording HUD, the game's fighter bodies and pooled objects) on a floor.
 
 #include "battle/core/game_data.h"
 #include "battle/explosive/c4_bomb.h"
@@ -17,9 +16,6 @@
 #include "battle/weapon/rpg_bullet.h"
 #include "battle/zombie/zombie.h"
 #include "data/save/data_mgr.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/animator_controller.h"
-#include "engine/asset/asset_catalog.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
@@ -32,6 +28,7 @@
 #include "support/fighter_scene.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,48 +70,7 @@ inline Scrapfur::Table::WeaponTable ShortMagazine() {
     return row;
 }
 
-/// The zombie's state machine: "Attack" starts a bite that fires "TriggerAttackDamage" 0.3 s in,
-/// "Dead" lays it down.
-inline std::shared_ptr<const AnimatorController> ZombieController() {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->name = "Zombie";
-    controller->parameters = {{"IsRun", AnimatorParameterType::Bool, 0},
-                              {"Attack", AnimatorParameterType::Trigger, 0},
-                              {"Dead", AnimatorParameterType::Trigger, 0}};
-    AnimatorState idle;
-    idle.name = "Idle";
-    idle.length = 1;
-    idle.loop = true;
-    AnimatorTransition toBite;
-    toBite.to = 1;
-    toBite.conditions = {{"Attack", ConditionMode::If, 0}};
-    idle.transitions.push_back(toBite);
-    AnimatorState bite;
-    bite.name = "Bite";
-    bite.length = 0.6f;
-    bite.events = {{0.3f, "TriggerAttackDamage"}};
-    AnimatorTransition back;
-    back.to = 0;
-    back.hasExitTime = true;
-    bite.transitions.push_back(back);
-    AnimatorState dead;
-    dead.name = "Dead";
-    dead.length = 1;
-    controller->states = {idle, bite, dead};
-    AnimatorTransition toDead;
-    toDead.to = 2;
-    toDead.conditions = {{"Dead", ConditionMode::If, 0}};
-    controller->anyStateTransitions.push_back(toDead);
-    return controller;
-}
-
-inline GameObject* Child(const char* name, GameObject* parent, Vector3 local = {}) {
-    GameObject* go = GameObject::Create(name, parent->transform());
-    go->transform()->SetLocalPosition(local);
-    return go;
-}
-
-/// The pooled objects the tests made, in creation order.
+/// Every instance of the pooled kinds the tests watch, each kind's whole first batch.
 struct Pooled {
     std::vector<Ref<Scrapfur::Bullet>> bullets;
     std::vector<Ref<Scrapfur::BulletShell>> shells;
@@ -137,84 +93,6 @@ private:
     static GameObject* ObjectOf(Component* c) { return c->gameObject(); }
 };
 
-inline GameObject* MakeBullet(Pooled& pooled, PoolEnum kind) {
-    GameObject* go = GameObject::Create("Bullet");
-    go->SetLayer(Layer("Bullet"));
-    auto* body = go->AddComponent<Rigidbody2D>();
-    body->SetBodyType(RigidbodyType2D::Kinematic);
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->SetSize({0.1f, 0.1f});
-    box->SetTrigger(true);
-    auto* bullet = go->AddComponent<Scrapfur::Bullet>();
-    bullet->poolEnum = kind;
-    bullet->m_AnimationCurve = Scrapfur::AnimationCurve({{0, 0}, {1, 1}});
-    auto* tracer = Child("Tracer", go)->AddComponent<SpriteRenderer>();
-    tracer->SetDrawMode(SpriteDrawMode::Sliced);
-    bullet->m_BulletSkin = tracer;
-    pooled.bullets.emplace_back(bullet);
-    return go;
-}
-
-inline GameObject* MakeRocket(Pooled& pooled) {
-    GameObject* go = GameObject::Create("Rocket");
-    go->SetLayer(Layer("Bullet"));
-    go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->SetSize({0.2f, 0.1f});
-    box->SetTrigger(true);
-    auto* rocket = go->AddComponent<Scrapfur::RPGBullet>();
-    rocket->layerMask = LayerMask::GetMask({"Role", "Zombie", "Ground"});
-    rocket->moveSpeed = 10;
-    pooled.rockets.emplace_back(rocket);
-    return go;
-}
-
-inline GameObject* MakeShell(Pooled& pooled) {
-    GameObject* go = GameObject::Create("Shell");
-    go->SetLayer(Layer("Debris"));
-    go->AddComponent<BoxCollider2D>()->SetSize({0.05f, 0.1f});
-    go->AddComponent<Rigidbody2D>();
-    pooled.shells.emplace_back(go->AddComponent<Scrapfur::BulletShell>());
-    return go;
-}
-
-/// A small zombie: 100 health, speed 2, jump 8, a 20-point bite in a 1 x 1 box 0.5 ahead.
-inline GameObject* MakeZombie() {
-    GameObject* go = GameObject::Create("SmallZombie");
-    go->SetLayer(Layer("Zombie"));
-    go->SetTag("Player");
-    auto* capsule = go->AddComponent<CapsuleCollider2D>();
-    capsule->SetSize({0.6f, 1.2f});
-    capsule->SetOffset({0, 0.6f});
-    auto* body = go->AddComponent<Rigidbody2D>();
-    body->SetFreezeRotation(true);
-    body->SetGravityScale(2);
-    GameObject* skin = Child("Skin", go);
-    skin->AddComponent<SpriteRenderer>();
-    GameObject* center = Child("Center", go, {0, 0.6f, 0});
-    auto* zombie = go->AddComponent<Scrapfur::Zombie>();
-    zombie->unitType = Scrapfur::UnitType::Zombie;
-    zombie->teamType = TeamType::Red;
-    zombie->rigid = body;
-    zombie->centerPoint = center->transform();
-    zombie->checkRangeX = {-0.1f, 0.1f};
-    zombie->m_CheckGroundLayerMask = LayerMask::GetMask({"Ground"});
-    zombie->hp = zombie->maxHp = 100;
-    zombie->moveSpeed = 2;
-    zombie->jumpForce = 8;
-    zombie->attackDamage = 20;
-    zombie->m_PoolEnum = PoolEnum::SmallZombie;
-    auto* animator = go->AddComponent<Animator>();
-    animator->SetController(ZombieController());
-    zombie->m_Animator = animator;
-    zombie->m_Collider = capsule;
-    zombie->m_SpineSkin = skin->transform();
-    zombie->m_AttackRange = 1;
-    zombie->m_AtkRangeCenter = {0.5f, 0.6f};
-    zombie->m_AtkRangeSize = {1, 1.2f};
-    return go;
-}
-
 /// What a fighter in a test is.
 struct FighterSpec {
     std::string name;
@@ -225,16 +103,21 @@ struct FighterSpec {
     int gunLv = 0;
 };
 
-/// A fighter scene with a floor (top at y = 0) and every pooled object: the shared grenade and
-/// bomb, and here bullets, shells, rockets, hit and blast effects, zombies and sound emitters.
+/// The shared fighter scene (the game's bodies and pooled objects) with a floor whose top is at
+/// y = 0, and every pooled kind's first batch made and watched.
 class Arena : public Testing::FighterScene {
 public:
     explicit Arena(Scrapfur::GameModelType mode) : Testing::FighterScene(mode) {
-        RegisterTemplates();
         VantaFramework::Korvo::Audio()->Init();
         AddGround({0, -0.5f}, {60, 1});
         UsePools();
         gm = match;
+        Watch(PoolEnum::BulletBlue, pooled.bullets);
+        Watch(PoolEnum::BulletRed, pooled.bullets);
+        Watch(PoolEnum::BulletShell, pooled.shells);
+        Watch(PoolEnum::RPGAmmo, pooled.rockets);
+        Watch(PoolEnum::BulletHit, pooled.hitEffects);
+        Watch(PoolEnum::ExplosionRoundFire, pooled.explosions);
     }
 
     /// A fighter that takes part in the match: listed and scored, reborn and past its
@@ -266,7 +149,7 @@ public:
         auto* body = go->AddComponent<Rigidbody2D>();
         body->SetFreezeRotation(true);
         auto* crate = go->AddComponent<Scrapfur::Box>();
-        crate->spriteRenderer = Child("Skin", go)->AddComponent<SpriteRenderer>();
+        crate->spriteRenderer = GameObject::Create("Skin", go->transform())->AddComponent<SpriteRenderer>();
         crate->rigid = body;
         return crate;
     }
@@ -282,29 +165,17 @@ public:
     Scrapfur::GameManager* gm = nullptr;
 
 private:
-    void RegisterTemplates() {
-        AssetCatalog& catalog = AssetCatalog::Of(world());
-        Pooled* p = &pooled;
-        auto plain = [](const char* name) { return [name] { return GameObject::Create(name); }; };
-        catalog.RegisterTemplate("Game/Obj_Bullet_Blue", [p] { return MakeBullet(*p, PoolEnum::BulletBlue); });
-        catalog.RegisterTemplate("Game/Obj_Bullet_Red", [p] { return MakeBullet(*p, PoolEnum::BulletRed); });
-        catalog.RegisterTemplate("Game/Obj_BulletShell", [p] { return MakeShell(*p); });
-        catalog.RegisterTemplate("Game/Obj_RPGAmmo", [p] { return MakeRocket(*p); });
-        catalog.RegisterTemplate("Game/Obj_BulletHit", [p] {
-            GameObject* go = GameObject::Create("BulletHit");
-            p->hitEffects.emplace_back(go);
-            return go;
-        });
-        catalog.RegisterTemplate("Effect/Eft_ExplosionRoundFire", [p] {
-            GameObject* go = GameObject::Create("Explosion");
-            p->explosions.emplace_back(go);
-            return go;
-        });
-        catalog.RegisterTemplate("Role/Role_SmallZombie", MakeZombie);
-        catalog.RegisterTemplate("Role/Role_BigZombie", MakeZombie);
-        catalog.RegisterTemplate("Game/Obj_Sound3D", plain("Sound3D"));
-        catalog.RegisterTemplate("Game/Obj_JumpItem", plain("JumpItem"));
-        catalog.RegisterTemplate("UI/UIItem/Obj_ClickEffect", plain("ClickEffect"));
+    /// Makes the kind's batch and keeps a reference to each of its instances.
+    template <class T>
+    void Watch(PoolEnum kind, std::vector<Ref<T>>& into) {
+        VantaFramework::Korvo::Pool()->RecycleObj(kind, Take(kind));
+        for (const Ref<GameObject>& go : *VantaFramework::Korvo::Pool()->Parked(kind)) {
+            if constexpr (std::is_same_v<T, GameObject>) {
+                into.emplace_back(go.get());
+            } else {
+                into.emplace_back(go->GetComponent<T>());
+            }
+        }
     }
 };
 

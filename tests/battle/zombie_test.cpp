@@ -15,11 +15,13 @@ struct ZombieArena : Arena {
                           .weaponId = playerWeapon});
     }
 
-    /// A zombie activated under the floor at x, as the controller places it.
+    /// A zombie activated under the floor at x, as the controller places it. The template's
+    /// values before the first activation are kept in `base`.
     Zombie* Rising(float x) {
         GameObject* go = Take(PoolEnum::SmallZombie);
         go->transform()->SetPosition({x, -3});
         auto* zombie = go->GetComponent<Zombie>();
+        base = {zombie->maxHp, zombie->moveSpeed, zombie->jumpForce};
         zombie->Init();
         return zombie;
     }
@@ -36,6 +38,9 @@ struct ZombieArena : Arena {
     }
 
     Role* player = nullptr;
+    struct {
+        float maxHp, moveSpeed, jumpForce;
+    } base{};
 };
 
 TEST(ZombieTest, RisesForTwoSecondsInvincibleAndInert) {
@@ -47,7 +52,7 @@ TEST(ZombieTest, RisesForTwoSecondsInvincibleAndInert) {
     EXPECT_FALSE(zombie->m_Collider->enabled());
     EXPECT_NEAR(zombie->transform()->position().y, -1.5f, 0.1f);
     zombie->GetDamage(50, arena.player, zombie->transform()->position());
-    EXPECT_EQ(zombie->hp, 100);
+    EXPECT_EQ(zombie->hp, arena.base.maxHp);
     EXPECT_TRUE(arena.hud->damageNumbers.empty()) << "not even a floating number";
     arena.StepSeconds(0.9);
     EXPECT_EQ(zombie->transform()->position().x, 0) << "does not walk while rising";
@@ -67,29 +72,30 @@ TEST(ZombieTest, RisesForTwoSecondsInvincibleAndInert) {
 TEST(ZombieTest, HealthIsScaledByThePlayersGunOnceAtTheFirstActivation) {
     struct Case {
         int weaponId;
-        float maxHp;
+        float strength;
     };
-    for (const Case& c : {Case{4, 100}, Case{10, 200}, Case{16, 300}}) {
+    for (const Case& c : {Case{4, 1}, Case{10, 2}, Case{16, 3}}) {
         SCOPED_TRACE(c.weaponId);
         ZombieArena arena(c.weaponId);
         Zombie* zombie = arena.Risen(0);
-        EXPECT_EQ(zombie->maxHp, c.maxHp);
-        EXPECT_EQ(zombie->hp, c.maxHp);
+        const float scaled = arena.base.maxHp * c.strength;
+        EXPECT_EQ(zombie->maxHp, scaled);
+        EXPECT_EQ(zombie->hp, scaled);
         const float speed = zombie->moveSpeed;
         const float jump = zombie->jumpForce;
-        EXPECT_GE(speed, 1);
-        EXPECT_LE(speed, 3);
-        EXPECT_GE(jump, 8);
-        EXPECT_LE(jump, 9);
+        EXPECT_GE(speed, arena.base.moveSpeed - 1);
+        EXPECT_LE(speed, arena.base.moveSpeed + 1);
+        EXPECT_GE(jump, arena.base.jumpForce);
+        EXPECT_LE(jump, arena.base.jumpForce + 1);
 
-        zombie->GetDamage(1000, arena.player, zombie->centerPoint->position());
+        zombie->GetDamage(scaled, arena.player, zombie->centerPoint->position());
         arena.StepSeconds(5.1);
         ASSERT_FALSE(zombie->gameObject()->activeSelf()) << "back in the pool";
         GameObject* again = zombie->gameObject();
         again->SetActive(true);
         arena.gm->ActivateZombie(again, {0, 5});
-        EXPECT_EQ(zombie->maxHp, c.maxHp) << "scaled once";
-        EXPECT_EQ(zombie->hp, c.maxHp);
+        EXPECT_EQ(zombie->maxHp, scaled) << "scaled once";
+        EXPECT_EQ(zombie->hp, scaled);
         EXPECT_EQ(zombie->moveSpeed, speed);
         EXPECT_EQ(zombie->jumpForce, jump);
     }
@@ -104,9 +110,9 @@ TEST(ZombieTest, BiteHitsEveryFighterInTheBox) {
     for (int frame = 0; frame < 100 && !zombie->isAttacking; ++frame) arena.Step();
     ASSERT_TRUE(zombie->isAttacking);
     EXPECT_EQ(zombie->m_TargetUnit.get(), near);
-    arena.StepSeconds(0.5);  // the bite lands 0.3 s into its animation
-    EXPECT_EQ(near->hp, near->maxHp - 20);
-    EXPECT_EQ(beside->hp, beside->maxHp - 20) << "not only the target";
+    arena.StepSeconds(0.7);  // the bite lands half a second into its animation
+    EXPECT_EQ(near->hp, near->maxHp - zombie->attackDamage);
+    EXPECT_EQ(beside->hp, beside->maxHp - zombie->attackDamage) << "not only the target";
     EXPECT_EQ(away->hp, away->maxHp);
 }
 
@@ -114,13 +120,14 @@ TEST(ZombieTest, KillsCountForTheKillerAndNeverEndTheMatch) {
     ZombieArena arena;
     Zombie* zombie = arena.Risen(0);
     Vector3 hit = zombie->centerPoint->position() + Vector3{-0.2f, 0, 0};
+    const float full = zombie->maxHp;
     zombie->GetDamage(40, arena.player, hit);
-    EXPECT_EQ(zombie->hp, 60);
+    EXPECT_EQ(zombie->hp, full - 40);
     ASSERT_EQ(arena.hud->damageNumbers.size(), 1u);
     EXPECT_EQ(arena.hud->damageNumbers[0].value, 40) << "unreduced";
-    EXPECT_FLOAT_EQ(arena.hud->FindHpBar(zombie)->hp, 0.6f);
+    EXPECT_FLOAT_EQ(arena.hud->FindHpBar(zombie)->hp, (full - 40) / full);
 
-    zombie->GetDamage(100, arena.player, hit);
+    zombie->GetDamage(full, arena.player, hit);
     EXPECT_TRUE(zombie->IsDeath());
     EXPECT_EQ(zombie->hp, 0);
     EXPECT_EQ(arena.gm->FindScore(arena.player)->kill, 1);

@@ -23,14 +23,9 @@ namespace Testing {
 /// A participant with fighter 1 and the given gun.
 Scrapfur::RoleData MakeRoleData(bool isPlayer, Scrapfur::TeamType team, int weaponIndex = 1);
 
-/// A fighter body as the fighter resources have it: a capsule on "Role" tagged "Player" with its
-/// feet at the origin, the skin with body, head and arm, both animators, the gun, the sensing
-/// circle, the worn bomb and flags, eyes, halo and dizziness effect, and a camera shake source.
-Engine::GameObject* BuildFighterBody();
-
-/// A small match scene over a fresh save with the shipped tables: a match controller in the
-/// Running state with a headless HUD, in the given mode, and whatever ground and fighters a test
-/// adds.
+/// A small match scene over a fresh save with the shipped tables and the game's templates: a match
+/// controller in the Running state with a headless HUD, in the given mode, and whatever ground and
+/// fighters a test adds.
 class FighterScene {
 public:
     explicit FighterScene(Scrapfur::GameModelType mode = Scrapfur::GameModelType::Team);
@@ -44,9 +39,10 @@ public:
 
     /// A static box on the "Ground" layer.
     Engine::GameObject* AddGround(Engine::Vector2 center, Engine::Vector2 size, std::string_view tag = "Untagged");
-    /// A fighter built from BuildFighterBody with its feet at `feet`, initialised with `data`.
+    /// The fighter body of `data`'s fighter kind ("Role/Role_" + Res) with its feet at `feet`,
+    /// initialised with `data` and given its health bar.
     Scrapfur::Role* AddFighter(const Scrapfur::RoleData& data, Engine::Vector2 feet);
-    /// Configures the pools with small grenade and bomb templates and waits for them to load.
+    /// Configures the pools and waits for their templates to load.
     void UsePools();
 
     Scrapfur::GameManager* match = nullptr;

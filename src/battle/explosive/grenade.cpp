@@ -36,9 +36,9 @@ void Grenade::Awake() { Receive(); }
 
 void Grenade::SetGrenade(Role* owner) {
     m_Owner = owner;
-    if (Engine::SpriteRenderer* picture = sprite.get()) {
-        picture->SetSprite(owner && IsBlueGrenade(owner) ? blueGrenade : redGrenade);
-    }
+    const std::shared_ptr<Engine::Sprite>& colour = owner && IsBlueGrenade(owner) ? blueGrenade : redGrenade;
+    // A template without the colour pictures keeps the picture it has.
+    if (Engine::SpriteRenderer* picture = sprite.get(); picture && colour) picture->SetSprite(colour);
     // In zombie survival the fuse runs from the throw order, not from the release.
     if (GameData::gameTemeType == GameTemeType::PVE) StartFuse();
 }

@@ -3,6 +3,7 @@
 #include "battle/role/role.h"
 #include "battle/unit/i_hurt.h"
 #include "battle/weapon/hit_target.h"
+#include "battle/weapon/projectile_motion.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/object/game_object.h"
@@ -55,12 +56,7 @@ void Bullet::Update() {
     if ((transform()->position() - m_StartPos).sqrMagnitude() > m_FlyRange * m_FlyRange) ReCycle();
 }
 
-void Bullet::FixedUpdate() {
-    Engine::Rigidbody2D* body = m_Rigid2D.get();
-    if (!body) return;
-    Engine::Vector2 step = Engine::Vector2(transform()->right()) * (m_MoveSpeed * Engine::Time::fixedDeltaTime());
-    body->MovePosition(Engine::Vector2(transform()->position()) + step);
-}
+void Bullet::FixedUpdate() { FlyStraight(m_Rigid2D.get(), m_MoveSpeed); }
 
 void Bullet::OnTriggerEnter2D(Engine::Collider2D* other) {
     if (m_IsReCycle || !StopsProjectile(other, m_Owner.get())) return;

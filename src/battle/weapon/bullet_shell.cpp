@@ -5,6 +5,8 @@
 #include "engine/physics/rigidbody2d.h"
 #include "framework/core/korvo.h"
 
+#include <string>
+
 namespace Scrapfur {
 
 using VantaFramework::Korvo;
@@ -13,6 +15,8 @@ using VantaFramework::PoolEnum;
 namespace {
 
 constexpr float kLifeMillis = 2000;
+/// Made once: every landing case plays it.
+const std::string kLandingSound = "Sfx/sfx_bulletDown";
 constexpr float kMinKick = 0.1f;
 constexpr float kMaxKick = 0.5f;
 
@@ -40,7 +44,7 @@ void BulletShell::Eject(Engine::Vector3 gunPosition, Engine::Vector3 gunRight, f
 void BulletShell::OnCollisionEnter2D(const Engine::Collision2D& /*collision*/) {
     if (isGround) return;
     isGround = true;
-    Korvo::Audio()->PlayAudio3D("Sfx/sfx_bulletDown", transform()->position());
+    Korvo::Audio()->PlayAudio3D(kLandingSound, transform()->position());
 }
 
 } // namespace Scrapfur

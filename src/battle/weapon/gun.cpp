@@ -34,6 +34,7 @@ void Gun::Init(Role* owner, const Table::WeaponTable& weaponTable) {
     // The cached figures belong to the row they were computed from.
     m_Range = m_Accurate = m_Firerate = m_Hurt = m_Reload = m_BulletRate = 0;
     m_Ammo = 0;
+    m_ShotSound = "GunShot/sfx_gunShot" + std::to_string(m_Cfg.ID);
     m_CurAmmoCount = Ammo();
     if (GameData::gameModelType != GameModelType::Grenades) SetWeaponSkin(m_Cfg.ID);
 }

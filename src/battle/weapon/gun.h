@@ -115,6 +115,8 @@ private:
     void SendToPlayer(VantaFramework::MessageName name, int value) const;
 
     Table::WeaponTable m_Cfg;
+    /// "GunShot/sfx_gunShot" + the gun's id, made once.
+    std::string m_ShotSound;
     Engine::Ref<Role> m_Owner;
     /// Game time of the last shot.
     float m_LastFireTime = 0;

@@ -69,7 +69,7 @@ Engine::Vector3 Gun::GunPosition() const {
 
 void Gun::Fire() {
     Role* owner = m_Owner.get();
-    Korvo::Audio()->PlayAudio3D("GunShot/sfx_gunShot" + std::to_string(m_Cfg.ID), GunPosition());
+    Korvo::Audio()->PlayAudio3D(m_ShotSound, GunPosition());
     if (Engine::Animator* arm = owner->armAni.get()) arm->SetTrigger("Shoot");
     PlayGunFire();
 
@@ -126,39 +126,50 @@ PoolEnum Gun::BulletKind() const {
     return owner->isPlayer ? PoolEnum::BulletBlue : PoolEnum::BulletRed;
 }
 
+// The pool hands out synchronously, inside GetObj: its callbacks capture one reference to what
+// they need, small enough that making the callback allocates nothing.
+
 void Gun::CreateBullet(PoolEnum kind, float angle) {
-    Engine::Transform* muzzle = firePoint.get();
-    if (!muzzle) return;
-    // The pool hands out synchronously, inside this call.
-    Korvo::Pool()->GetObj(kind, [this, muzzle, angle](Engine::GameObject* go) {
+    struct Shot {
+        Gun* gun;
+        Engine::Transform* muzzle;
+        float angle;
+    } shot{this, firePoint.get(), angle};
+    if (!shot.muzzle) return;
+    Korvo::Pool()->GetObj(kind, [&shot](Engine::GameObject* go) {
         Engine::Transform* t = go->transform();
-        t->SetParent(muzzle);
-        t->SetPosition(muzzle->position());
-        t->SetLocalRotation(Engine::Quaternion::Euler(0, 0, angle));
-        if (auto* bullet = go->GetComponent<Bullet>()) bullet->ReSetBullet(BulletRate(), Range(), Hurt(), m_Owner.get());
+        t->SetParent(shot.muzzle);
+        t->SetPosition(shot.muzzle->position());
+        t->SetLocalRotation(Engine::Quaternion::Euler(0, 0, shot.angle));
+        Gun& gun = *shot.gun;
+        if (auto* bullet = go->GetComponent<Bullet>()) {
+            bullet->ReSetBullet(gun.BulletRate(), gun.Range(), gun.Hurt(), gun.m_Owner.get());
+        }
     });
 }
 
 void Gun::EjectShell() {
-    Engine::Vector3 position = GunPosition();
     const Engine::SpriteRenderer* picture = skin.get();
-    Engine::Vector3 right = (picture ? picture->transform() : transform())->right();
-    float ownerScale = m_Owner->transform()->localScale().x;
-    Korvo::Pool()->GetObj(PoolEnum::BulletShell, [&](Engine::GameObject* go) {
-        if (auto* shell = go->GetComponent<BulletShell>()) shell->Eject(position, right, ownerScale);
+    const Engine::Transform* gunTransform = picture ? picture->transform() : transform();
+    struct Ejection {
+        Engine::Vector3 position;
+        Engine::Vector3 right;
+        float ownerScale;
+    } ejection{gunTransform->position(), gunTransform->right(), m_Owner->transform()->localScale().x};
+    Korvo::Pool()->GetObj(PoolEnum::BulletShell, [&ejection](Engine::GameObject* go) {
+        if (auto* shell = go->GetComponent<BulletShell>()) shell->Eject(ejection.position, ejection.right, ejection.ownerScale);
     });
 }
 
 void Gun::FireRPG() {
     Role* owner = m_Owner.get();
     Korvo::Audio()->PlayAudio3D("GunShot/sfx_gunShot0", GunPosition());
-    Engine::Transform* muzzle = firePoint.get();
-    Engine::Transform* mount = fireRoot.get();
-    Korvo::Pool()->GetObj(PoolEnum::RPGAmmo, [&](Engine::GameObject* go) {
-        if (muzzle) go->transform()->SetPosition(muzzle->position());
-        if (mount) go->transform()->SetRotation(mount->rotation());
-        if (auto* rocket = go->GetComponent<RPGBullet>()) rocket->SetOwner(owner);
-        if (owner->isPlayer) Vibration::Vibrate();
+    Korvo::Pool()->GetObj(PoolEnum::RPGAmmo, [this](Engine::GameObject* go) {
+        Role* shooter = m_Owner.get();
+        if (Engine::Transform* muzzle = firePoint.get()) go->transform()->SetPosition(muzzle->position());
+        if (Engine::Transform* mount = fireRoot.get()) go->transform()->SetRotation(mount->rotation());
+        if (auto* rocket = go->GetComponent<RPGBullet>()) rocket->SetOwner(shooter);
+        if (shooter->isPlayer) Vibration::Vibrate();
     });
     if (Engine::Animator* arm = owner->armAni.get()) arm->SetTrigger("Shoot");
     PlayGunFire();

@@ -3,7 +3,7 @@
 #include "battle/explosive/explosion.h"
 #include "battle/role/role.h"
 #include "battle/weapon/hit_target.h"
-#include "engine/core/time.h"
+#include "battle/weapon/projectile_motion.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/rigidbody2d.h"
 #include "framework/core/korvo.h"
@@ -16,12 +16,7 @@ void RPGBullet::Awake() { m_Rigid2D = GetComponent<Engine::Rigidbody2D>(); }
 
 void RPGBullet::SetOwner(Role* owner) { m_Owner = owner; }
 
-void RPGBullet::FixedUpdate() {
-    Engine::Rigidbody2D* body = m_Rigid2D.get();
-    if (!body) return;
-    Engine::Vector2 step = Engine::Vector2(transform()->right()) * (moveSpeed * Engine::Time::fixedDeltaTime());
-    body->MovePosition(Engine::Vector2(transform()->position()) + step);
-}
+void RPGBullet::FixedUpdate() { FlyStraight(m_Rigid2D.get(), moveSpeed); }
 
 void RPGBullet::OnTriggerEnter2D(Engine::Collider2D* other) {
     if (!StopsProjectile(other, m_Owner.get())) return;

@@ -20,7 +20,7 @@ class RPGBullet : public Engine::Component {
 public:
     /// What the blast reaches.
     int layerMask = 0;
-    /// Not used: the blast damage is drawn at random.
+    /// Set by the template, read by nothing: the blast draws its own damage.
     float damage = 0;
     /// World units per second.
     float moveSpeed = 0;
