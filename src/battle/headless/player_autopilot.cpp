@@ -154,12 +154,11 @@ void PlayerAutopilot::Steer(Role& self, Engine::Vector3 destination) {
     if (now < m_BackOffUntil) {
         dir = m_BackOffDir;
     } else if (m_RunUp) {
-        // Back from the run-up: take off at once, the way the jump areas are laid out.
+        // Back from the run-up: take off at once, the way the jump areas are laid out (or give up
+        // when there is no floor to take off from).
         dir = -m_BackOffDir;
-        if (self.isGround) {
-            jump();
-            m_RunUp = false;
-        }
+        if (self.isGround) jump();
+        if (self.isGround || now > m_BackOffUntil + kBackOffSeconds) m_RunUp = false;
     }
 
     // Blocked: a walk window that covered less than half the distance walking should cover.
