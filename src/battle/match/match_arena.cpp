@@ -13,25 +13,22 @@ bool GameManager::ReadArena(Engine::GameObject* map) {
     return static_cast<bool>(m_MapCfg);
 }
 
-const std::vector<Engine::Ref<Engine::Transform>>& GameManager::RandomBornPoints() const {
-    static const std::vector<Engine::Ref<Engine::Transform>> none;
-    return m_MapCfg ? m_MapCfg->randomBornPoint : none;
+namespace {
+
+using Points = std::vector<Engine::Ref<Engine::Transform>>;
+
+/// A point list of the arena, or an empty one before it has loaded.
+const Points& PointsOf(const MapCfg* map, Points MapCfg::*list) {
+    static const Points none;
+    return map ? map->*list : none;
 }
 
-const std::vector<Engine::Ref<Engine::Transform>>& GameManager::BlueBornPoints() const {
-    static const std::vector<Engine::Ref<Engine::Transform>> none;
-    return m_MapCfg ? m_MapCfg->blueBornPoint : none;
-}
+} // namespace
 
-const std::vector<Engine::Ref<Engine::Transform>>& GameManager::RedBornPoints() const {
-    static const std::vector<Engine::Ref<Engine::Transform>> none;
-    return m_MapCfg ? m_MapCfg->redBornPoint : none;
-}
-
-const std::vector<Engine::Ref<Engine::Transform>>& GameManager::ZombieBornPoints() const {
-    static const std::vector<Engine::Ref<Engine::Transform>> none;
-    return m_MapCfg ? m_MapCfg->ZombieBornPoints : none;
-}
+const Points& GameManager::RandomBornPoints() const { return PointsOf(m_MapCfg.get(), &MapCfg::randomBornPoint); }
+const Points& GameManager::BlueBornPoints() const { return PointsOf(m_MapCfg.get(), &MapCfg::blueBornPoint); }
+const Points& GameManager::RedBornPoints() const { return PointsOf(m_MapCfg.get(), &MapCfg::redBornPoint); }
+const Points& GameManager::ZombieBornPoints() const { return PointsOf(m_MapCfg.get(), &MapCfg::ZombieBornPoints); }
 
 Engine::Transform* GameManager::BombSite() const { return m_MapCfg ? m_MapCfg->bombPos.get() : nullptr; }
 
