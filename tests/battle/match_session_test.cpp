@@ -101,12 +101,18 @@ TEST_P(WholeMatch, EndsByItsRulesWithAConsistentWinner) {
         }
         break;
     }
-    case GameModelType::CaptureFlag:
+    case GameModelType::CaptureFlag: {
         EXPECT_EQ(r.endReason, GameManager::EndCaptures);
-        EXPECT_EQ(std::max(gm->blueFlagScore, gm->redFlagCount), Constants::CaptureflagModelWinCount);
-        EXPECT_EQ(r.isWin, gm->blueFlagScore == Constants::CaptureflagModelWinCount);
+        // The side that reached three first won; captures after the end still count.
+        const auto& scores = session.hud()->scores;
+        auto decided = std::find_if(scores.begin(), scores.end(), [](const auto& pair) {
+            return std::max(pair.first, pair.second) == Constants::CaptureflagModelWinCount;
+        });
+        ASSERT_NE(decided, scores.end());
+        EXPECT_EQ(r.isWin, decided->first == Constants::CaptureflagModelWinCount);
         EXPECT_EQ(first->teamType, r.isWin ? TeamType::Blue : TeamType::Red);
         break;
+    }
     case GameModelType::Biochemical:
         EXPECT_EQ(r.endReason, GameManager::EndSurvivalClock);
         EXPECT_TRUE(r.isWin);
