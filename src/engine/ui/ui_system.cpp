@@ -4,7 +4,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
-#include <string>
+#include <sstream>
 
 namespace Engine {
 
@@ -12,7 +12,9 @@ UISystem& UISystem::Of(World& world) { return world.GetOrAddSubsystem<UISystem>(
 
 void UISystem::SetScreenSize(Vector2 size) {
     if (!(size.x >= 1.0f && size.y >= 1.0f)) {
-        Log::Error("UI screen size refused: " + std::to_string(size.x) + "x" + std::to_string(size.y));
+        std::ostringstream text;
+        text << "UI screen size refused: " << size.x << "x" << size.y;
+        Log::Error(text.str());
         return;
     }
     if (size == m_ScreenSize) return;
