@@ -26,12 +26,13 @@ struct Scene {
     void Down(Vector2 at, int id = 0) { events().Process({id, PointerPhase::Down, at}); }
     void Move(Vector2 at, int id = 0) { events().Process({id, PointerPhase::Move, at}); }
     void Up(Vector2 at, int id = 0) { events().Process({id, PointerPhase::Up, at}); }
-    /// Down at `from`, moves in `steps` even steps to `to`, one frame between moves.
+    /// Down at `from`, then moves in `steps` even steps to `to`, each followed by a frame (as
+    /// input arrives at the start of a frame). The pointer stays down.
     void Drag(Vector2 from, Vector2 to, int steps = 5, int id = 0) {
         Down(from, id);
         for (int i = 1; i <= steps; ++i) {
-            world.Step();
             Move(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)), id);
+            world.Step();
         }
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/texture_source.h"
+
 #include <SDL_rect.h>
 
 #include <memory>
@@ -9,7 +11,6 @@ struct SDL_Renderer;
 namespace Engine {
 
 class GlyphCache;
-class TextureSource;
 class World;
 
 /// Draws the world's canvases with an SDL renderer: canvases by sorting order, each tree
