@@ -125,3 +125,9 @@ TEST(UIDraw, APanelWithChineseTextDrawsOffscreen) {
     // The faded group left the background alone.
     EXPECT_EQ(out.CountOther({320 + 280 - 25, 180 - 150 - 15, 50, 30}, kBackground), 0);
 }
+
+TEST(UIDraw, OutputPixelsBecomeScreenPixelsOfTheView) {
+    SDL_Rect letterboxed{0, 60, 1280, 720};  // a 1280×840 window with bars above and below
+    EXPECT_EQ(OutputToScreen(10, 70, letterboxed), (Vector2{10, 710}));
+    EXPECT_EQ(OutputToScreen(640, 780, letterboxed), (Vector2{640, 0}));
+}

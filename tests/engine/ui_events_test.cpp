@@ -63,9 +63,14 @@ TEST(UIEvents, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
 
     scene.Down(onA);
     EXPECT_TRUE(buttonA->IsPressed());
+    scene.world.Step(10);  // the tint fades to the pressed colour in 0.1 s
+    EXPECT_EQ(buttonA->targetGraphic()->transitionTint(), buttonA->colors().pressed);
+    EXPECT_EQ(buttonA->targetGraphic()->color(), Color::white());  // the panel's colour is untouched
     scene.Up(onA + Vector2{5, 5});  // a small slip stays a click
     EXPECT_EQ(a, 1);
     EXPECT_FALSE(buttonA->IsPressed());
+    scene.world.Step(10);
+    EXPECT_EQ(buttonA->targetGraphic()->transitionTint(), buttonA->colors().normal);
 
     scene.Down(onA);
     scene.Up(onB);
@@ -147,6 +152,14 @@ TEST(UIEvents, TwoPointersHoldTwoWidgetsAtOnce) {
                         "Stick:drag", "Fire:up", "Fire:click", "Fire:exit", "Stick:drag", "Stick:up", "Stick:click",
                         "Stick:end", "Stick:exit"}));
     EXPECT_FALSE(scene.events().IsPointerDown(0));
+
+    // Losing the window lets go of everything held, without clicks.
+    log.clear();
+    scene.Down(stick, 0);
+    scene.Down(fire, 1);
+    scene.events().CancelAll();
+    EXPECT_EQ(log, (Log{"Stick:enter", "Stick:down", "Fire:enter", "Fire:down", "Stick:up", "Stick:exit", "Fire:up",
+                        "Fire:exit"}));
 }
 
 TEST(UIEvents, CanvasGroupsLetPointersThroughOrTurnControlsOff) {

@@ -43,7 +43,6 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    const std::string& fontPath() const { return m_Path; }
     /// Uses another font file from now on; the faces opened so far are closed.
     void SetFontPath(std::string path);
 

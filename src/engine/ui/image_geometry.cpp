@@ -137,27 +137,26 @@ void Filled(UIMesh& mesh, Rect r, ImageFillMethod method, int origin, bool clock
         mesh.AddQuad({r.x, r.y + r.height * y, r.width, r.height * amount}, {0, y, 1, amount});
         return;
     }
-    case ImageFillMethod::Radial90: {
-        // Corner and the range of directions that point into the rectangle from it.
-        static constexpr std::array<std::array<float, 4>, 4> kCorners{{
-            {0, 0, 0, 90}, {0, 1, -90, 0}, {1, 1, 180, 270}, {1, 0, 90, 180}}};
-        const auto& k = kCorners[static_cast<size_t>(std::clamp(origin, 0, 3))];
-        Vector2 c{r.x + r.width * k[0], r.y + r.height * k[1]};
-        Radial(mesh, r, c, clockwise ? k[3] : k[2], (clockwise ? -90.0f : 90.0f) * amount);
-        return;
-    }
-    case ImageFillMethod::Radial180: {
-        static constexpr std::array<std::array<float, 4>, 4> kEdges{{
-            {0.5f, 0, 0, 180}, {0, 0.5f, -90, 90}, {0.5f, 1, 180, 360}, {1, 0.5f, 90, 270}}};
-        const auto& k = kEdges[static_cast<size_t>(std::clamp(origin, 0, 3))];
-        Vector2 c{r.x + r.width * k[0], r.y + r.height * k[1]};
-        Radial(mesh, r, c, clockwise ? k[3] : k[2], (clockwise ? -180.0f : 180.0f) * amount);
-        return;
-    }
+    case ImageFillMethod::Radial90:
+    case ImageFillMethod::Radial180:
     case ImageFillMethod::Radial360: {
-        static constexpr std::array<float, 4> kStart{-90, 0, 90, 180};
-        float start = kStart[static_cast<size_t>(std::clamp(origin, 0, 3))];
-        Radial(mesh, r, r.center(), start, (clockwise ? -360.0f : 360.0f) * amount);
+        // Per origin: the centre (fractions of the rectangle) and the range of directions that
+        // point inside from it; clockwise fills start at the range's top end.
+        struct Pivot {
+            float x, y, lo, hi;
+        };
+        static constexpr std::array<Pivot, 4> kCorners{{{0, 0, 0, 90}, {0, 1, -90, 0}, {1, 1, 180, 270}, {1, 0, 90, 180}}};
+        static constexpr std::array<Pivot, 4> kEdges{
+            {{0.5f, 0, 0, 180}, {0, 0.5f, -90, 90}, {0.5f, 1, 180, 360}, {1, 0.5f, 90, 270}}};
+        static constexpr std::array<Pivot, 4> kCentre{
+            {{0.5f, 0.5f, -90, 270}, {0.5f, 0.5f, 0, 360}, {0.5f, 0.5f, 90, 450}, {0.5f, 0.5f, 180, 540}}};
+        const auto& table = method == ImageFillMethod::Radial90    ? kCorners
+                            : method == ImageFillMethod::Radial180 ? kEdges
+                                                                   : kCentre;
+        const Pivot& k = table[static_cast<size_t>(std::clamp(origin, 0, 3))];
+        float span = k.hi - k.lo;
+        Radial(mesh, r, {r.x + r.width * k.x, r.y + r.height * k.y}, clockwise ? k.hi : k.lo,
+               (clockwise ? -span : span) * amount);
         return;
     }
     }

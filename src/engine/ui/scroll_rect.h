@@ -55,8 +55,6 @@ public:
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
     /// Called with the normalised position whenever the content moves.
     UIEvent<Vector2>& onValueChanged() { return m_OnValueChanged; }
-    /// Stops the motion.
-    void StopMovement() { m_Velocity = {}; }
 
     void OnInitializePotentialDrag(PointerEventData& event) override;
     void OnBeginDrag(PointerEventData& event) override;

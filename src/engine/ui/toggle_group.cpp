@@ -32,16 +32,6 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
     }
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-    std::vector<Toggle*> toggles = m_Toggles;
-    for (Toggle* toggle : toggles) {
-        if (!toggle->isOn()) continue;
-        toggle->m_IsOn = false;
-        toggle->ShowGraphic();
-        toggle->m_OnValueChanged.Invoke(false);
-    }
-}
-
 void ToggleGroup::Start() { EnsureValidState(); }
 
 void ToggleGroup::EnsureValidState() {

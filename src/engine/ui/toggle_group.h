@@ -18,8 +18,6 @@ public:
     bool AnyTogglesOn() const;
     /// The toggle that is on, or nullptr.
     Toggle* ActiveToggle() const;
-    /// Switches every toggle off (with notification), even without `allowSwitchOff`.
-    void SetAllTogglesOff();
 
     void Start() override;
 

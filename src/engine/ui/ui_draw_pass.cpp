@@ -144,6 +144,10 @@ private:
 
 } // namespace
 
+Vector2 OutputToScreen(float x, float y, const SDL_Rect& view) {
+    return {x - static_cast<float>(view.x), static_cast<float>(view.y + view.h) - y};
+}
+
 UIDrawPass::UIDrawPass(World& world, std::unique_ptr<TextureSource> textures)
     : m_World(world),
       m_Textures(textures ? std::move(textures) : std::make_unique<FileTextureSource>()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/ui/texture_source.h"
 
 #include <SDL_rect.h>
@@ -34,5 +35,10 @@ private:
     std::unique_ptr<TextureSource> m_Textures;
     std::unique_ptr<GlyphCache> m_Glyphs;
 };
+
+/// A point in the renderer's output pixels (y down), as SDL reports the mouse (touches: their
+/// normalised position times the output size), in screen pixels of the view (y up): what the
+/// event system takes.
+Vector2 OutputToScreen(float x, float y, const SDL_Rect& view);
 
 } // namespace Engine
