@@ -8,47 +8,10 @@
 
 namespace Engine {
 
-void Text::SetText(std::string text) {
-    if (text == m_Text) return;
-    m_Text = std::move(text);
-    Invalidate();
-}
-void Text::SetFontSize(int size) {
-    m_FontSize = size;
-    Invalidate();
-}
-void Text::SetFontStyle(FontStyle style) {
-    m_FontStyle = style;
-    Invalidate();
-}
-void Text::SetAlignment(TextAnchor alignment) {
-    m_Alignment = alignment;
-    Invalidate();
-}
-void Text::SetHorizontalOverflow(HorizontalOverflow overflow) {
-    m_Horizontal = overflow;
-    Invalidate();
-}
-void Text::SetVerticalOverflow(VerticalOverflow overflow) {
-    m_Vertical = overflow;
-    Invalidate();
-}
-void Text::SetLineSpacing(float spacing) {
-    m_LineSpacing = spacing;
-    Invalidate();
-}
-void Text::SetSupportRichText(bool rich) {
-    m_RichText = rich;
-    Invalidate();
-}
-void Text::SetResizeTextForBestFit(bool fit) {
-    m_BestFit = fit;
-    Invalidate();
-}
 void Text::SetResizeTextSizes(int minSize, int maxSize) {
     m_MinSize = std::min(minSize, maxSize);
     m_MaxSize = std::max(minSize, maxSize);
-    Invalidate();
+    m_Dirty = true;
 }
 
 TextSettings Text::Settings(int size) const {

@@ -4,6 +4,7 @@
 #include "engine/ui/text_layout.h"
 
 #include <string>
+#include <utility>
 
 namespace Engine {
 
@@ -16,26 +17,26 @@ public:
     enum class VerticalOverflow { Truncate, Overflow };
 
     const std::string& text() const { return m_Text; }
-    void SetText(std::string text);
+    void SetText(std::string text) { Assign(m_Text, std::move(text)); }
     /// Pixels (canvas units).
     int fontSize() const { return m_FontSize; }
-    void SetFontSize(int size);
+    void SetFontSize(int size) { Assign(m_FontSize, size); }
     FontStyle fontStyle() const { return m_FontStyle; }
-    void SetFontStyle(FontStyle style);
+    void SetFontStyle(FontStyle style) { Assign(m_FontStyle, style); }
     TextAnchor alignment() const { return m_Alignment; }
-    void SetAlignment(TextAnchor alignment);
+    void SetAlignment(TextAnchor alignment) { Assign(m_Alignment, alignment); }
     HorizontalOverflow horizontalOverflow() const { return m_Horizontal; }
-    void SetHorizontalOverflow(HorizontalOverflow overflow);
+    void SetHorizontalOverflow(HorizontalOverflow overflow) { Assign(m_Horizontal, overflow); }
     VerticalOverflow verticalOverflow() const { return m_Vertical; }
-    void SetVerticalOverflow(VerticalOverflow overflow);
+    void SetVerticalOverflow(VerticalOverflow overflow) { Assign(m_Vertical, overflow); }
     float lineSpacing() const { return m_LineSpacing; }
-    void SetLineSpacing(float spacing);
+    void SetLineSpacing(float spacing) { Assign(m_LineSpacing, spacing); }
     bool supportRichText() const { return m_RichText; }
-    void SetSupportRichText(bool rich);
+    void SetSupportRichText(bool rich) { Assign(m_RichText, rich); }
     /// Best fit: the largest base size between the two limits at which the text fits its
     /// rectangle (the smallest when none does).
     bool resizeTextForBestFit() const { return m_BestFit; }
-    void SetResizeTextForBestFit(bool fit);
+    void SetResizeTextForBestFit(bool fit) { Assign(m_BestFit, fit); }
     int resizeTextMinSize() const { return m_MinSize; }
     int resizeTextMaxSize() const { return m_MaxSize; }
     void SetResizeTextSizes(int minSize, int maxSize);
@@ -54,7 +55,12 @@ public:
 
 private:
     TextSettings Settings(int size) const;
-    void Invalidate() { m_Dirty = true; }
+    /// Changes a setting; the layout is remade when next needed.
+    template <class T>
+    void Assign(T& field, T value) {
+        field = std::move(value);
+        m_Dirty = true;
+    }
 
     std::string m_Text;
     int m_FontSize = 14;

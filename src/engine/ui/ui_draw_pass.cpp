@@ -57,7 +57,10 @@ public:
     }
 
     void DrawText(const Transform& space, const TextLayout& layout, Color textColor) override {
-        float scale = std::fabs(space.lossyScale().x);
+        // Glyphs are rasterised at the canvas's scale, which changes only with the window, and
+        // any further scaling (a popup growing in) stretches them: sizes stay few and cached.
+        const Canvas* canvas = CanvasOf(space.gameObject());
+        float scale = canvas ? canvas->scaleFactor() : 1.0f;
         if (scale <= 0) return;
         for (const LaidGlyph& g : layout.glyphs) {
             FontKey raster = g.font;
