@@ -7,6 +7,12 @@
 
 namespace Engine {
 
+/// Pixels kept unstretched at each edge when a sliced image stretches the sprite.
+struct SpriteBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool operator==(const SpriteBorder&) const = default;
+};
+
 /// A drawable region of a texture; a loaded picture key gives one sprite covering the whole
 /// texture, pivot at its centre.
 class Sprite final : public Asset {
@@ -24,10 +30,14 @@ public:
     Vector2 pivot() const { return Vector2{0.5f, 0.5f}; }
     /// Size in pixels.
     Vector2 size() const { return m_Rect.size(); }
+    /// Nine-slice border in pixels; none unless a builder sets one.
+    SpriteBorder border() const { return m_Border; }
+    void SetBorder(SpriteBorder border) { m_Border = border; }
 
 private:
     std::shared_ptr<Texture> m_Texture;
     Rect m_Rect;
+    SpriteBorder m_Border;
 };
 
 } // namespace Engine
