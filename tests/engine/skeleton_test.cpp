@@ -269,20 +269,28 @@ TEST_F(SkeletonTest, HigherTracksReplaceWhatTheyKeyAndMixesCrossFade) {
 TEST_F(SkeletonTest, BoundTransformsTiltBonesFollowThemAndSwitchSlots) {
     auto* aim = GameObject::Create("arm", parent->transform());
     auto* gun = GameObject::Create("gun", parent->transform());
-    auto* eyes = GameObject::Create("eyes", parent->transform());
+    auto* open = GameObject::Create("eyes", parent->transform());
+    auto* dead = GameObject::Create("eyesDead", parent->transform());
     skeleton->bindings().DriveBone("arm", aim->transform());
     skeleton->bindings().FollowBone("hand", gun->transform());
-    skeleton->bindings().ShowSlotWhileActive("eyes", eyes);
+    skeleton->bindings().ShowWhileActive("body", open);  // as animated
+    skeleton->bindings().ShowWhileActive("eyes", dead, "shut");
     aim->transform()->SetLocalRotation(Quaternion::Euler(0, 0, -30));
-    eyes->SetActive(false);
+    dead->SetActive(false);
     skeleton->Advance(0);
     EXPECT_NEAR(Rotation("arm"), -30, 1e-3);
     EXPECT_NEAR(gun->transform()->position().x, 1 + 0.5f * std::cos(30 * Mathf::Deg2Rad), 1e-4);
     EXPECT_NEAR(gun->transform()->eulerAngles().z, 340, 1e-3);
     EXPECT_EQ(Item("T/eyes"), nullptr);
-    eyes->SetActive(true);
+    EXPECT_NE(Item("T/torso"), nullptr);
+    dead->SetActive(true);
+    open->SetActive(false);
     skeleton->Advance(0);
-    EXPECT_NE(Item("T/eyes"), nullptr);
+    EXPECT_NE(Item("T/eyes_shut"), nullptr);
+    EXPECT_EQ(Item("T/torso"), nullptr);
+    GameObject::Destroy(dead);
+    skeleton->Advance(0);
+    EXPECT_EQ(Item("T/eyes"), nullptr);
 }
 
 TEST_F(SkeletonTest, AnAnimatorChoosesTheAnimationByStateName) {

@@ -132,7 +132,7 @@ void SkeletonAnimation::Pose() {
     }
     m_Pose = m_Base;
     m_Tracks.Apply(*m_Data, m_Pose);
-    m_Bindings.ApplyDrivers(*m_Data, m_Pose);
+    m_Bindings.Apply(*m_Data, m_Pose);
     m_Pose.ComputeWorld(*m_Data, m_World);
     m_Bindings.MoveFollowers(*m_Data, m_World, *transform());
     BuildDrawList();
@@ -145,7 +145,7 @@ void SkeletonAnimation::BuildDrawList() {
     for (size_t s = 0; s < m_Data->slots.size(); ++s) {
         const int slot = static_cast<int>(s);
         const SkeletonAttachment* a = m_Data->ResolveAttachment(m_Skin, slot, m_Pose.attachments[s]);
-        if (!a || !m_Bindings.SlotShown(*m_Data, slot)) continue;
+        if (!a) continue;
         SkeletonDrawItem item;
         item.picture = &a->picture;
         item.local = m_World[m_Data->slots[s].bone] *

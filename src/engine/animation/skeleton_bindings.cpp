@@ -16,20 +16,30 @@ void SkeletonBindings::FollowBone(std::string bone, Transform* follower) {
     m_Followers.push_back({std::move(bone), follower});
 }
 
-void SkeletonBindings::ShowSlotWhileActive(std::string slot, GameObject* object) {
-    m_SlotSwitches.push_back({std::move(slot), object});
+void SkeletonBindings::ShowWhileActive(std::string slot, GameObject* object, std::string attachment) {
+    m_SlotSwitches.push_back({std::move(slot), object, std::move(attachment)});
 }
 
 void SkeletonBindings::SyncAnimators(SkeletonAnimation& skeleton) {
     for (auto& bridge : m_Animators) bridge.Sync(skeleton);
 }
 
-void SkeletonBindings::ApplyDrivers(const SkeletonData& data, SkeletonPose& pose) const {
+void SkeletonBindings::Apply(const SkeletonData& data, SkeletonPose& pose) const {
     for (const auto& link : m_Drivers) {
         const Transform* driver = link.transform.get();
         const int bone = data.FindBone(link.bone);
         if (!driver || bone < 0) continue;
         pose.bones[bone].rotation += Mathf::WrapAngle(driver->localEulerAngles().z);
+    }
+    for (const auto& s : m_SlotSwitches) {
+        const int slot = data.FindSlot(s.slot);
+        if (slot < 0) continue;
+        const GameObject* object = s.object.get();
+        if (!object || !object->activeInHierarchy()) {
+            pose.attachments[slot] = -1;
+        } else if (!s.attachment.empty()) {
+            pose.attachments[slot] = data.slots[slot].FindAttachment(s.attachment);
+        }
     }
 }
 
@@ -43,15 +53,6 @@ void SkeletonBindings::MoveFollowers(const SkeletonData& data, const std::vector
         follower->SetPosition(skeleton.TransformPoint(Vector3(m.translation())));
         follower->SetRotation(skeleton.rotation() * Quaternion::Euler(0, 0, m.rotation()));
     }
-}
-
-bool SkeletonBindings::SlotShown(const SkeletonData& data, int slot) const {
-    for (const auto& s : m_SlotSwitches) {
-        if (data.slots[slot].name != s.slot) continue;
-        const GameObject* object = s.object.get();
-        if (!object || !object->activeInHierarchy()) return false;
-    }
-    return true;
 }
 
 } // namespace Engine

@@ -28,14 +28,15 @@ public:
     /// After each pose the follower takes the bone's world position and rotation (a gun in the
     /// hands, the grenade point, the worn bomb).
     void FollowBone(std::string bone, Transform* follower);
-    /// The slot is drawn only while the object is alive and active in the hierarchy (eyes,
-    /// crossed-out eyes, halo, worn flags).
-    void ShowSlotWhileActive(std::string slot, GameObject* object);
+    /// The slot shows `attachment` (or, when empty, what animations and code give it) only while
+    /// the object is alive and active in the hierarchy, nothing otherwise: eyes, crossed-out
+    /// eyes, halo, worn bomb and flags follow the objects the game switches on and off.
+    void ShowWhileActive(std::string slot, GameObject* object, std::string attachment = {});
 
     void SyncAnimators(SkeletonAnimation& skeleton);
-    void ApplyDrivers(const SkeletonData& data, SkeletonPose& pose) const;
+    /// Driven bones and switched slots, over the animated pose.
+    void Apply(const SkeletonData& data, SkeletonPose& pose) const;
     void MoveFollowers(const SkeletonData& data, const std::vector<Affine2D>& world, const Transform& skeleton) const;
-    bool SlotShown(const SkeletonData& data, int slot) const;
 
 private:
     struct BoneLink {
@@ -45,6 +46,7 @@ private:
     struct SlotSwitch {
         std::string slot;
         Ref<GameObject> object;
+        std::string attachment;
     };
 
     std::vector<SkeletonAnimatorBridge> m_Animators;
