@@ -63,28 +63,27 @@ def _size(a):
     return {"owl": 1.5, "frog": 1.25}.get(a.eyes, 1.0)
 
 
-def eyes(a, prefix="e"):
+def _pair(a, prefix, draw_one):
+    """Both eyes, the far one a little smaller; sunglasses hide whatever the eyes do."""
     doc = Doc(prefix)
     if a.eyes == "shades":
         _shades(doc, a)
         return doc
     (nx, ny), (fx, fy), k = eye_positions(a)
-    _open(doc, a, nx, ny, k)
-    _open(doc, a, fx, fy, k * 0.92)
+    draw_one(doc, nx, ny, k)
+    draw_one(doc, fx, fy, k * 0.92)
     return doc
+
+
+def eyes(a, prefix="e"):
+    return _pair(a, prefix, lambda doc, x, y, k: _open(doc, a, x, y, k))
 
 
 def blink(a, prefix="b"):
-    doc = Doc(prefix)
-    if a.eyes == "shades":
-        _shades(doc, a)
-        return doc
-    (nx, ny), (fx, fy), k = eye_positions(a)
-    s = _size(a) * k
-    for x, y, m in ((nx, ny, 1.0), (fx, fy, 0.92)):
-        w = 5 * s * m
-        doc.line([(x - w, y + 1), (x, y - 2.5 * s), (x + w, y + 1)], "#241a1e", 2.4, smooth=True)
-    return doc
+    def closed(doc, x, y, k):
+        s = _size(a) * k
+        doc.line([(x - 5 * s, y + 1), (x, y - 2.5 * s), (x + 5 * s, y + 1)], "#241a1e", 2.4, smooth=True)
+    return _pair(a, prefix, closed)
 
 
 def _face_color(a):

@@ -218,70 +218,83 @@ private:
         }
     }
 
+    // Calls `read(name, where, timelines)` for each entry of the clip's "bones" or "slots".
+    template <class Read>
+    static void ForEachTimeline(const Json& clip, const char* group, const std::string& where, Read read) {
+        const auto it = clip.find(group);
+        if (it == clip.end()) return;
+        const std::string at = where + "." + group;
+        if (!it->is_object()) Fail(at, "must be an object");
+        for (const auto& [name, timelines] : it->items()) {
+            if (!timelines.is_object()) Fail(at + "." + name, "must be an object");
+            read(name, at + "." + name, timelines);
+        }
+    }
+
+    BoneTimeline ReadBoneTimeline(const std::string& boneName, const std::string& at, const Json& timelines) {
+        BoneTimeline t;
+        t.bone = m_Data.FindBone(boneName);
+        if (t.bone < 0) Fail(at, "unknown bone \"" + boneName + "\"");
+        for (const auto& [kind, keys] : timelines.items()) {
+            const std::string k = at + "." + kind;
+            if (kind == "rotate") {
+                t.rotate = ParseKeys<float>(keys, k, [](const Json& j, const std::string& w) { return Number(j, "angle", 0, w); });
+            } else if (kind == "translate" || kind == "scale") {
+                const float fallback = kind == "scale" ? 1.0f : 0.0f;
+                (kind == "scale" ? t.scale : t.translate) = ParseKeys<Vector2>(keys, k, [fallback](const Json& j, const std::string& w) {
+                    return Vector2{Number(j, "x", fallback, w), Number(j, "y", fallback, w)};
+                });
+            } else {
+                Fail(k, "unknown bone timeline (rotate, translate or scale)");
+            }
+        }
+        return t;
+    }
+
+    SlotTimeline ReadSlotTimeline(const std::string& slotName, const std::string& at, const Json& timelines) {
+        SlotTimeline t;
+        t.slot = m_Data.FindSlot(slotName);
+        if (t.slot < 0) Fail(at, "unknown slot \"" + slotName + "\"");
+        const SkeletonSlot& slot = m_Data.slots[t.slot];
+        for (const auto& [kind, keys] : timelines.items()) {
+            const std::string k = at + "." + kind;
+            if (kind == "attachment") {
+                t.attachment = ParseKeys<int>(keys, k, [&slot](const Json& j, const std::string& w) {
+                    if (!j.contains("name") || j["name"].is_null()) return -1;
+                    const std::string n = Text(j, "name", w);
+                    const int a = slot.FindAttachment(n);
+                    if (a < 0) Fail(w, "attachment \"" + n + "\" is in no skin");
+                    return a;
+                });
+            } else if (kind == "color") {
+                t.color = ParseKeys<Color>(keys, k, [](const Json& j, const std::string& w) { return ParseColor(j, "color", w); });
+            } else {
+                Fail(k, "unknown slot timeline (attachment or color)");
+            }
+        }
+        return t;
+    }
+
     void ReadClip(const std::string& name, const Json& c) {
         const std::string where = "animations." + name;
         if (!c.is_object()) Fail(where, "must be an object");
         SkeletonClip clip;
         clip.name = name;
         float end = 0;
-        auto last = [&end](const auto& keys) { end = std::max(end, keys.back().time); };
-        if (const auto it = c.find("bones"); it != c.end()) {
-            if (!it->is_object()) Fail(where + ".bones", "must be an object");
-            for (const auto& [boneName, timelines] : it->items()) {
-                const std::string at = where + ".bones." + boneName;
-                BoneTimeline t;
-                t.bone = m_Data.FindBone(boneName);
-                if (t.bone < 0) Fail(at, "unknown bone \"" + boneName + "\"");
-                if (!timelines.is_object()) Fail(at, "must be an object");
-                for (const auto& [kind, keys] : timelines.items()) {
-                    const std::string k = at + "." + kind;
-                    if (kind == "rotate") {
-                        t.rotate = ParseKeys<float>(keys, k, [](const Json& j, const std::string& w) { return Number(j, "angle", 0, w); });
-                        last(t.rotate);
-                    } else if (kind == "translate" || kind == "scale") {
-                        const float fallback = kind == "scale" ? 1.0f : 0.0f;
-                        auto keysOut = ParseKeys<Vector2>(keys, k, [fallback](const Json& j, const std::string& w) {
-                            return Vector2{Number(j, "x", fallback, w), Number(j, "y", fallback, w)};
-                        });
-                        last(keysOut);
-                        (kind == "scale" ? t.scale : t.translate) = std::move(keysOut);
-                    } else {
-                        Fail(k, "unknown bone timeline (rotate, translate or scale)");
-                    }
-                }
-                clip.bones.push_back(std::move(t));
-            }
-        }
-        if (const auto it = c.find("slots"); it != c.end()) {
-            if (!it->is_object()) Fail(where + ".slots", "must be an object");
-            for (const auto& [slotName, timelines] : it->items()) {
-                const std::string at = where + ".slots." + slotName;
-                SlotTimeline t;
-                t.slot = m_Data.FindSlot(slotName);
-                if (t.slot < 0) Fail(at, "unknown slot \"" + slotName + "\"");
-                if (!timelines.is_object()) Fail(at, "must be an object");
-                const SkeletonSlot& slot = m_Data.slots[t.slot];
-                for (const auto& [kind, keys] : timelines.items()) {
-                    const std::string k = at + "." + kind;
-                    if (kind == "attachment") {
-                        t.attachment = ParseKeys<int>(keys, k, [&slot](const Json& j, const std::string& w) {
-                            if (!j.contains("name") || j["name"].is_null()) return -1;
-                            const std::string n = Text(j, "name", w);
-                            const int a = slot.FindAttachment(n);
-                            if (a < 0) Fail(w, "attachment \"" + n + "\" is in no skin");
-                            return a;
-                        });
-                        last(t.attachment);
-                    } else if (kind == "color") {
-                        t.color = ParseKeys<Color>(keys, k, [](const Json& j, const std::string& w) { return ParseColor(j, "color", w); });
-                        last(t.color);
-                    } else {
-                        Fail(k, "unknown slot timeline (attachment or color)");
-                    }
-                }
-                clip.slots.push_back(std::move(t));
-            }
-        }
+        auto last = [&end](const auto& keys) {
+            if (!keys.empty()) end = std::max(end, keys.back().time);
+        };
+        ForEachTimeline(c, "bones", where, [&](const std::string& bone, const std::string& at, const Json& timelines) {
+            const BoneTimeline& t = clip.bones.emplace_back(ReadBoneTimeline(bone, at, timelines));
+            last(t.rotate);
+            last(t.translate);
+            last(t.scale);
+        });
+        ForEachTimeline(c, "slots", where, [&](const std::string& slot, const std::string& at, const Json& timelines) {
+            const SlotTimeline& t = clip.slots.emplace_back(ReadSlotTimeline(slot, at, timelines));
+            last(t.attachment);
+            last(t.color);
+        });
         if (const Json* events = OptionalArray(c, "events", where)) {
             for (size_t i = 0; i < events->size(); ++i) {
                 const std::string at = where + ".events[" + std::to_string(i) + "]";
