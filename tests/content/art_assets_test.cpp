@@ -1,14 +1,17 @@
+#include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/asset/asset_catalog.h"
 #include "engine/asset/picture_size.h"
 #include "engine/asset/sprite.h"
 #include "engine/core/log.h"
+#include "engine/object/game_object.h"
 #include "support/test_world.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +137,41 @@ TEST_F(ArtAssets, FightersHaveTheBonesSlotsAnimationsAndEventsTheGameUses) {
             EXPECT_NEAR(plain->offset.position.y, row.at("GunPosY").get<float>() / 1000, 1e-4) << key << " " << name;
         }
     }
+}
+
+// Lowest and highest point of the figure in its setup pose (the ground shadow left out), world units.
+std::pair<float, float> Height(SkeletonAnimation& skeleton) {
+    float low = 1e9f, high = -1e9f;
+    skeleton.Advance(0);
+    for (const auto& item : skeleton.drawList()) {
+        if (skeleton.skeletonData()->slots[item.slot].name == "shadow") continue;
+        for (float sx : {-0.5f, 0.5f}) {
+            for (float sy : {-0.5f, 0.5f}) {
+                const float y = item.world.Apply({item.size.x * sx, item.size.y * sy}).y;
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+        }
+    }
+    return {low, high};
+}
+
+TEST_F(ArtAssets, FightersStandOnTheirOriginAtAboutOneUnitAndTheBigZombieTowersOverTheSmall) {
+    auto* go = GameObject::Create("skin");
+    auto* skeleton = go->AddComponent<SkeletonAnimation>();
+    for (const auto& key : FighterSkeletons()) {
+        skeleton->SetSkeletonData(Load(key));
+        const auto [low, high] = Height(*skeleton);
+        EXPECT_NEAR(low, 0.0f, 0.05f) << key;  // the soles, give or take the canvas margins
+        EXPECT_GT(high, 1.0f) << key;
+        EXPECT_LT(high, 1.5f) << key;
+    }
+    skeleton->SetSkeletonData(Load(kZombieSkeletons[0]));
+    const float small = Height(*skeleton).second;
+    skeleton->SetSkeletonData(Load(kZombieSkeletons[1]));
+    const float big = Height(*skeleton).second;
+    EXPECT_GT(small, 0.9f);
+    EXPECT_GT(big, small * 1.2f);
 }
 
 TEST_F(ArtAssets, ZombiesHaveTheirAnimationsAndTheBiteEvent) {

@@ -11,8 +11,8 @@ three tilts add up at the gun. The gun slot holds every gun picture, centred at 
 table's (GunPosX, GunPosY) from the gun bone; the skin "gold" swaps in the level-5 looks.
 
 Animations for the leg animator (track 0, whole body): idle, run, jump, dizzy, death; for the
-arm animator (track 1, only arm, gun and hands, so it plays over the legs): aim, shoot, reload,
-throw (event "ThrowGrenade" at the release), plant; for the portraits: default, click.
+arm animator (track 1, only arm, gun and hands, so it plays over the legs; plant also bows the
+head): aim, shoot, reload, throw (event "ThrowGrenade" at the release), plant; for the portraits: default, click.
 """
 import bodies
 import faces
@@ -162,10 +162,11 @@ def animations():
                   .translate("handFar", keys((0, 0, 0), (0.6, 0, 0)))
                   .event(0.32, "ThrowGrenade"))
     A["plant"] = (Anim(0.8, True)
-                  .rotate("arm", wave(0.8, [-58, -50]))
-                  .rotate("gun", wave(0.8, [-22, -16]))
-                  .translate("gun", keys((0, 0, 0), (0.8, 0, 0)))
-                  .translate("handFar", wave(0.8, [(0, 0), (0, 0.025)])))
+                  .rotate("head", wave(0.8, [-12, -9]))
+                  .rotate("arm", wave(0.8, [-38, -32]))
+                  .rotate("gun", wave(0.8, [12, 8]))
+                  .translate("gun", wave(0.8, [(0, 0), (0.015, -0.02)]))
+                  .translate("handFar", wave(0.8, [(0, 0), (0, 0.03)])))
     # Portraits.
     A["default"] = (Anim(2.4, True)
                     .scale("body", wave(2.4, [(1, 1), (1.015, 1.035)]))

@@ -18,9 +18,9 @@ def _with_gun(slots, gun):
 
 
 def _frame_times(anims):
-    d = max(a.duration for a in anims)
-    looping = all(a.loop for a in anims)
-    return [d * c / (FRAMES if looping else FRAMES - 1) for c in range(FRAMES)]
+    """Frames across the row's featured animation, the last track."""
+    a = anims[-1]
+    return [a.duration * c / (FRAMES if a.loop else FRAMES - 1) for c in range(FRAMES)]
 
 
 def fighters_sheet(rigs, out):
