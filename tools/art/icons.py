@@ -137,13 +137,17 @@ def _stars(doc, count, metal, cy, r=8, gap=18, cx=50):
 
 
 def _laurel(doc, metal, cx=50, cy=56, r=40):
+    """Two branches of leaves along the lower circle, each leaf along the branch."""
     light, dark = METALS[metal]
     for side in (-1, 1):
+        doc.path(Path().M(cx + side * 4, cy + r * 0.98).Q(cx + side * r * 1.05, cy + r * 0.75, cx + side * r * 0.95, cy - r * 0.35),
+                 None, dark, 2)
         for i in range(6):
-            t = math.radians(110 + i * 22)
-            x, y = cx + side * math.cos(t) * -r, cy + math.sin(t) * r * 0.95
-            doc.ellipse(x, y, 7.5, 3.6, doc.linear([(0, lighten(light, 0.3)), (1, light)]), ink(dark), 1.4,
-                        rotation=side * (i * 22 - 30))
+            t = math.radians(90 - side * (18 + i * 21))
+            x, y = cx + math.cos(t) * r * 0.95, cy + math.sin(t) * r * 0.9
+            tangent = math.degrees(t) + 90 * side
+            doc.ellipse(x, y, 7.5, 3.4, doc.linear([(0, lighten(light, 0.3)), (1, light)]), ink(dark), 1.4,
+                        rotation=tangent - side * 28)
 
 
 def _wings(doc, metal, cx=50, cy=46):

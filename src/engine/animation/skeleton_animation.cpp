@@ -35,23 +35,27 @@ bool SkeletonAnimation::HasData(std::string_view what) const {
     return false;
 }
 
-const SkeletonClip* SkeletonAnimation::FindClip(std::string_view animation) const {
+const SkeletonClip* SkeletonAnimation::FindClip(int track, std::string_view animation) const {
     if (!HasData("play \"" + std::string(animation) + "\"")) return nullptr;
+    if (track < 0) {
+        Log::Warning("Skeleton " + m_Data->name + " has no track " + std::to_string(track));
+        return nullptr;
+    }
     const SkeletonClip* clip = m_Data->FindAnimation(animation);
     if (!clip) Log::Warning("Skeleton " + m_Data->name + " has no animation \"" + std::string(animation) + "\"");
     return clip;
 }
 
 bool SkeletonAnimation::SetAnimation(int track, std::string_view animation, bool loop) {
-    const SkeletonClip* clip = FindClip(animation);
-    if (!clip || track < 0) return false;
+    const SkeletonClip* clip = FindClip(track, animation);
+    if (!clip) return false;
     m_Tracks.Set(track, *clip, loop);
     return true;
 }
 
 bool SkeletonAnimation::AddAnimation(int track, std::string_view animation, bool loop, float delay) {
-    const SkeletonClip* clip = FindClip(animation);
-    if (!clip || track < 0) return false;
+    const SkeletonClip* clip = FindClip(track, animation);
+    if (!clip) return false;
     m_Tracks.Add(track, *clip, loop, delay);
     return true;
 }

@@ -51,7 +51,7 @@ public:
     const std::shared_ptr<const SkeletonData>& skeletonData() const { return m_Data; }
 
     /// Replaces what plays on the track (and its queue). False, with a warning, for an unknown
-    /// name; the track is left as it was.
+    /// name or a negative track; the track is left as it was.
     bool SetAnimation(int track, std::string_view animation, bool loop);
     /// Plays after the track's last queued animation: `delay` seconds after its first pass
     /// ends (after `delay` seconds on an empty track).
@@ -110,7 +110,7 @@ protected:
 
 private:
     bool HasData(std::string_view what) const;
-    const SkeletonClip* FindClip(std::string_view animation) const;
+    const SkeletonClip* FindClip(int track, std::string_view animation) const;
     void Pose();
     void BuildDrawList();
     void Dispatch(const std::vector<SkeletonNotice>& notices);
