@@ -127,6 +127,7 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t) {
 void Animator::Enter(int state) {
     m_State = state;
     m_StateTime = 0;
+    ++m_StateEntries;
     // Events placed at the very start of a state fire as it is entered.
     const auto& events = m_Controller->states[state].events;
     for (const auto& e : events) {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/object/component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ public:
     float stateTime() const { return m_StateTime; }
     /// Passes through the state's animation: 0 at the start, 1 at the end of the first pass.
     float normalizedTime() const;
+    /// Grows by one each time a state is entered (re-entering the same state counts).
+    uint64_t stateEntries() const { return m_StateEntries; }
     float speed = 1.0f;
 
     /// Advances by `dt` seconds; the frame loop calls it with the frame's game delta.
@@ -60,6 +63,7 @@ private:
     std::vector<float> m_Values;
     int m_State = -1;
     float m_StateTime = 0;
+    uint64_t m_StateEntries = 0;
 };
 
 } // namespace Engine

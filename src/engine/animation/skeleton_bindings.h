@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/animation/affine2d.h"
+#include "engine/animation/skeleton_animator_bridge.h"
+#include "engine/animation/skeleton_pose.h"
+#include "engine/object/object.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Animator;
+class GameObject;
+class SkeletonAnimation;
+class Transform;
+
+/// What ties a skeleton to the objects around it. Bones and slots are looked up by name in
+/// the skeleton's current data each frame; a binding to an unknown name does nothing.
+class SkeletonBindings {
+public:
+    /// The animator's states choose the animation on `track` (see SkeletonAnimatorBridge).
+    void BindAnimator(Animator* animator, int track);
+    /// After the animations, the driver's local rotation about z is added to the bone: game
+    /// code tilts a body, head or arm by turning a plain transform.
+    void DriveBone(std::string bone, Transform* driver);
+    /// After each pose the follower takes the bone's world position and rotation (a gun in the
+    /// hands, the grenade point, the worn bomb).
+    void FollowBone(std::string bone, Transform* follower);
+    /// The slot shows `attachment` (or, when empty, what animations and code give it) only while
+    /// the object is alive and active in the hierarchy, nothing otherwise: eyes, crossed-out
+    /// eyes, halo, worn bomb and flags follow the objects the game switches on and off.
+    void ShowWhileActive(std::string slot, GameObject* object, std::string attachment = {});
+
+    void SyncAnimators(SkeletonAnimation& skeleton);
+    /// Driven bones and switched slots, over the animated pose.
+    void Apply(const SkeletonData& data, SkeletonPose& pose) const;
+    void MoveFollowers(const SkeletonData& data, const std::vector<Affine2D>& world, const Transform& skeleton) const;
+
+private:
+    struct BoneLink {
+        std::string bone;
+        Ref<Transform> transform;
+    };
+    struct SlotSwitch {
+        std::string slot;
+        Ref<GameObject> object;
+        std::string attachment;
+    };
+
+    std::vector<SkeletonAnimatorBridge> m_Animators;
+    std::vector<BoneLink> m_Drivers;
+    std::vector<BoneLink> m_Followers;
+    std::vector<SlotSwitch> m_SlotSwitches;
+};
+
+} // namespace Engine
