@@ -32,7 +32,11 @@ void RenderRegistry::Add(Camera* camera) {
 void RenderRegistry::Remove(Camera* camera) { std::erase(m_Cameras, camera); }
 
 void RenderRegistry::SortedRenderers(std::vector<Renderer*>& out) const {
-    out.assign(m_Renderers.begin(), m_Renderers.end());
+    // A renderer destroyed this frame stays registered until the sweep, but is not drawn.
+    out.clear();
+    for (Renderer* renderer : m_Renderers) {
+        if (renderer->IsAlive()) out.push_back(renderer);
+    }
     std::sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {
         if (a->sortingLayerIndex() != b->sortingLayerIndex()) return a->sortingLayerIndex() < b->sortingLayerIndex();
         if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
@@ -43,6 +47,7 @@ void RenderRegistry::SortedRenderers(std::vector<Renderer*>& out) const {
 Camera* RenderRegistry::mainCamera() const {
     Camera* first = nullptr;
     for (Camera* camera : m_Cameras) {
+        if (!camera->IsAlive()) continue;
         if (!first || camera->GetInstanceID() < first->GetInstanceID()) first = camera;
     }
     return first;

@@ -24,7 +24,8 @@ public:
     void Add(Camera* camera);
     void Remove(Camera* camera);
 
-    /// The enabled renderers in drawing order: sorting layer, order in layer, creation order.
+    /// The enabled, live renderers in drawing order: sorting layer, order in layer, creation
+    /// order.
     void SortedRenderers(std::vector<Renderer*>& out) const;
     size_t rendererCount() const { return m_Renderers.size(); }
     /// The enabled camera made first; nullptr when there is none.

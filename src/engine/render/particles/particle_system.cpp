@@ -99,7 +99,8 @@ void ParticleSystem::Age(float deltaTime) {
 void ParticleSystem::RunEmission(float from, float to) {
     if (!emission.enabled) return;
     m_RateDebt += std::max(0.0f, emission.rateOverTime) * (to - from);
-    int due = static_cast<int>(m_RateDebt);
+    // The allowance keeps 30 per second at 30 after fifty float steps of 0.02 s.
+    int due = static_cast<int>(m_RateDebt + 1e-3f);
     m_RateDebt -= static_cast<float>(due);
     Emit(due);
     for (const ParticleBurst& burst : emission.bursts) {
