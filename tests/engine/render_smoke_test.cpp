@@ -236,3 +236,46 @@ TEST_F(Offscreen, UnreadablePicturesAreLoggedOnceAndSkipped) {
     EXPECT_PIXEL(Pixel(160, 90), 0, 0, 128);
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "Cannot draw picture"), 1);
 }
+
+TEST_F(Offscreen, CopiesAndTrianglesDrawTheSamePicture) {
+    // The software renderer blits rectangles; every other renderer draws triangles.
+    AddPicture("halves_rg", {-1.1f, 0.3f}, "Default", 0)->SetFlipX(true);
+    AddPicture("halves_by", {0, 0.3f}, "Default", 1)->transform()->SetEulerAngles({0, 0, 30});
+    AddPicture("halves_rg", {1.1f, 0.3f}, "Default", 2)->transform()->SetEulerAngles({0, 180, 90});
+    SpriteRenderer* floor = AddPicture("halves_by", {0, -0.6f}, "Default", 3);
+    floor->SetDrawMode(SpriteDrawMode::Tiled);
+    floor->SetSize({2.5f, 0.4f});
+    SpriteRenderer* faded = AddPicture("dark_framed", {1.1f, -0.5f}, "Default", 4);
+    faded->SetColor({1, 0.5f, 0.5f, 0.5f});
+    faded->transform()->SetLocalScale({-0.5f, 0.5f, 1});
+
+    auto draw = [&](SceneRenderer::QuadPath path) {
+        SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_Renderer* software = SDL_CreateSoftwareRenderer(target.get());
+        {
+            SceneRenderer drawer(software, path);
+            drawer.Draw(w.world(), SDL_Rect{0, 0, kWidth, kHeight});
+        }
+        SDL_RenderFlush(software);
+        SDL_DestroyRenderer(software);
+        return target;
+    };
+    SurfacePtr triangles = draw(SceneRenderer::QuadPath::Triangles);
+    SurfacePtr copies = draw(SceneRenderer::QuadPath::Copies);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            Uint8 a[3], b[3];
+            SDL_GetRGB(static_cast<Uint32*>(triangles->pixels)[y * kWidth + x], triangles->format, &a[0], &a[1], &a[2]);
+            SDL_GetRGB(static_cast<Uint32*>(copies->pixels)[y * kWidth + x], copies->format, &b[0], &b[1], &b[2]);
+            for (int c = 0; c < 3; ++c) {
+                if (std::abs(a[c] - b[c]) > 40) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    // Only the edges may round differently.
+    EXPECT_LT(differing, kWidth * kHeight / 30) << differing << " pixels differ";
+}

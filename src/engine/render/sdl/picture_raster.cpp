@@ -16,7 +16,7 @@ SurfacePtr ToRgba(SDL_Surface* loaded, std::string& error) {
         return nullptr;
     }
     SurfacePtr owned(loaded);
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!rgba) error = SDL_GetError();
     return rgba;
 }
@@ -49,7 +49,7 @@ void MakeSilhouette(SDL_Surface& surface) {
 }
 
 SurfacePtr MakeDot(int size) {
-    SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!dot) return nullptr;
     SDL_LockSurface(dot.get());
     float half = static_cast<float>(size) * 0.5f;

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// Reads a picture file into a 32-bit RGBA surface. An SVG is rasterised to `width`×`height`
+/// Reads a picture file into a 32-bit ARGB surface (the format SDL renderers draw fastest). An SVG is rasterised to `width`×`height`
 /// pixels; a PNG keeps its own size. Empty, with the reason in `error`, on failure.
 SurfacePtr RasterisePicture(const std::filesystem::path& path, int width, int height, std::string& error);
 

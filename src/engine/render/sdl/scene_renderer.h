@@ -18,7 +18,13 @@ class World;
 /// make one.
 class SceneRenderer {
 public:
-    explicit SceneRenderer(SDL_Renderer* renderer) : m_Renderer(renderer), m_Textures(renderer) {}
+    /// How quads reach the renderer. Triangles are batched (one call per batch) and suit GPUs;
+    /// copies send each rectangle as a blit, which SDL's software renderer does several times
+    /// faster than triangles (skewed quads still go as triangles).
+    enum class QuadPath { Auto, Triangles, Copies };
+
+    /// Auto picks copies for SDL's software renderer, triangles otherwise.
+    explicit SceneRenderer(SDL_Renderer* renderer, QuadPath path = QuadPath::Auto);
 
     /// Fills `viewport` (output pixels) with the camera's background and every enabled
     /// renderer, in drawing order. Without a camera the viewport is only cleared to black.
@@ -32,9 +38,14 @@ public:
     size_t lastQuadCount() const { return m_LastQuads; }
 
 private:
-    void Flush(const DrawBatch& batch, SDL_Texture* texture);
+    void FlushTriangles(SDL_Texture* texture);
+    /// False for a quad that is not a rectangle (skewed), which must go as triangles.
+    bool CopyRectangle(SDL_Texture* texture, SDL_Point textureSize, const SDL_FPoint (&p)[4], const DrawQuad& quad,
+                       SDL_Color colour);
+    void AddTriangles(const SDL_FPoint (&p)[4], const DrawQuad& quad, SDL_Color colour);
 
     SDL_Renderer* m_Renderer;
+    bool m_Copies;
     TextureCache m_Textures;
     SceneDrawList m_Scene;
     std::vector<SDL_Vertex> m_Vertices;
