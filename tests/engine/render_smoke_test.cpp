@@ -110,6 +110,7 @@ TEST_F(Offscreen, SceneDrawsLayersFlipFlashAndParticles) {
     burst->main.startSize = 0.3f;
     burst->main.startColor = Color{1, 0, 1, 1};
     burst->main.simulationSpace = ParticleSpace::World;
+    burst->shape.shapeType = ParticleShapeType::Point;
     burst->emission.rateOverTime = 0;
     burst->emission.bursts = {{0, 5, 1, 0.01f}};
     w.Step();

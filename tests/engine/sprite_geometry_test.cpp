@@ -67,7 +67,7 @@ TEST(SpriteGeometry, TooManyTilesStretchInstead) {
 TEST(SpriteGeometry, GridMapsFractionsToTextureCoordinatesAndMirrors) {
     DrawList list;
     list.SetMaterial(std::make_shared<Texture>("Pic", "", 100, 100), DrawFill::Picture, BlendMode::Alpha);
-    Affine2 pose{{10, 20}, {2, 0}, {0, 2}};
+    Pose2D pose{{10, 20}, {2, 0}, {0, 2}};
     AppendGrid(list, pose, {{0, 1, 0, 1}}, {{0, 1, 0, 0.5f}}, Rect{0, 0, 1, 1}, Color::red(), false);
     AppendGrid(list, pose, {{0, 1, 0, 1}}, {{0, 1, 0, 1}}, Rect{0, 0, 1, 1}, Color::red(), true);
     ASSERT_EQ(list.quads().size(), 2u);

@@ -28,6 +28,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
                                           options.width, options.height, flags);
     if (!window) {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+        IMG_Quit();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -35,6 +36,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (!renderer) {
         Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
         SDL_DestroyWindow(window);
+        IMG_Quit();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -57,6 +59,7 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const Win
 Window::~Window() {
     SDL_DestroyRenderer(m_Renderer);
     SDL_DestroyWindow(m_Window);
+    IMG_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

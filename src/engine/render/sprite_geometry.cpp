@@ -1,6 +1,5 @@
 #include "engine/render/sprite_geometry.h"
 
-#include "engine/object/transform.h"
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
@@ -36,13 +35,6 @@ Borders FitBorders(const AxisLayout& axis, float length) {
 }
 
 } // namespace
-
-Affine2 Affine2::Of(const Transform& transform) {
-    Vector3 o = transform.TransformPoint(Vector3::zero());
-    Vector3 x = transform.TransformPoint(Vector3::right());
-    Vector3 y = transform.TransformPoint(Vector3::up());
-    return {o.xy(), (x - o).xy(), (y - o).xy()};
-}
 
 void SimpleSpans(const AxisLayout& axis, std::vector<Span>& out) {
     float start = -axis.pivot * axis.pictureLength;
@@ -80,7 +72,7 @@ bool TiledSpans(const AxisLayout& axis, float length, std::vector<Span>& out) {
     return !tooMany;
 }
 
-void AppendGrid(DrawList& list, const Affine2& pose, const std::vector<Span>& xs, const std::vector<Span>& ys,
+void AppendGrid(DrawList& list, const Pose2D& pose, const std::vector<Span>& xs, const std::vector<Span>& ys,
                 Rect frame, Color color, bool flipX) {
     float mirror = flipX ? -1.0f : 1.0f;
     for (const Span& y : ys) {

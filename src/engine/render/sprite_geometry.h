@@ -1,24 +1,13 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/object/pose2d.h"
 
 #include <vector>
 
 namespace Engine {
 
 class DrawList;
-class Transform;
-
-/// A transform's pose flattened onto the xy plane: world = origin + ex·x + ey·y. Keeps rotation
-/// about z, scale and the mirroring of a 180° turn about y.
-struct Affine2 {
-    Vector2 origin;
-    Vector2 ex{1, 0};
-    Vector2 ey{0, 1};
-
-    static Affine2 Of(const Transform& transform);
-    Vector2 Apply(Vector2 p) const { return origin + ex * p.x + ey * p.y; }
-};
 
 /// One piece of a picture along one axis: local positions p0..p1 in world units showing the
 /// texture from fraction f0 to f1 (0 at the left or bottom edge, 1 at the right or top edge).
@@ -49,7 +38,7 @@ bool TiledSpans(const AxisLayout& axis, float length, std::vector<Span>& out);
 /// One quad per pair of spans through the pose, in the list's current material. `frame` is the
 /// part of the texture the fractions cover (0 to 1, origin at the texture's bottom-left).
 /// `flipX` mirrors the local x of the positions (about the pivot).
-void AppendGrid(DrawList& list, const Affine2& pose, const std::vector<Span>& xs, const std::vector<Span>& ys,
+void AppendGrid(DrawList& list, const Pose2D& pose, const std::vector<Span>& xs, const std::vector<Span>& ys,
                 Rect frame, Color color, bool flipX);
 
 } // namespace Engine

@@ -51,7 +51,7 @@ void SpriteRenderer::AppendTo(DrawList& list) const {
     float w = static_cast<float>(texture.width());
     float h = static_cast<float>(texture.height());
     Rect frame{r.x / w, r.y / h, r.width / w, r.height / h};
-    AppendGrid(list, Affine2::Of(*transform()), xs, ys, frame, m_Color, m_FlipX);
+    AppendGrid(list, Pose2D::Of(*transform()), xs, ys, frame, m_Color, m_FlipX);
 }
 
 } // namespace Engine

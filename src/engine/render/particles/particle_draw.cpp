@@ -31,7 +31,7 @@ void ParticleSystem::AppendTo(DrawList& list) const {
     } else {
         list.SetMaterial(nullptr, DrawFill::Dot, blendMode);
     }
-    const Affine2 pose = main.simulationSpace == ParticleSpace::Local ? Affine2::Of(*transform()) : Affine2{};
+    const Pose2D pose = main.simulationSpace == ParticleSpace::Local ? Pose2D::Of(*transform()) : Pose2D{};
     for (const Particle& p : m_Particles) {
         float life = 1 - p.remainingLifetime / p.startLifetime;
         float size = p.startSize * (sizeOverLifetime.enabled ? sizeOverLifetime.size.Evaluate(life) : 1.0f);

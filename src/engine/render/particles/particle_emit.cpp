@@ -50,10 +50,10 @@ void ParticleSystem::EmitOne() {
     Particle p;
     Vector2 velocity = start.direction * main.startSpeed.Sample(m_Random);
     if (main.simulationSpace == ParticleSpace::World) {
-        Affine2 pose = Affine2::Of(*transform());
+        Pose2D pose = Pose2D::Of(*transform());
         Vector2 at = pose.Apply(start.position);
         p.position = Vector3(at.x, at.y, transform()->position().z);
-        p.velocity = pose.ex * velocity.x + pose.ey * velocity.y;
+        p.velocity = pose.xAxis * velocity.x + pose.yAxis * velocity.y;
     } else {
         p.position = start.position;
         p.velocity = velocity;
