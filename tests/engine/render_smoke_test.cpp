@@ -148,6 +148,24 @@ TEST_F(LetterboxedOffscreen, OnlyTheViewportIsDrawn) {
     EXPECT_PIXEL(Pixel(kWidth - 5, 5), 0, 0, 128);
 }
 
+TEST_F(Offscreen, TilesAndSlicesLeaveNoSeams) {
+    camera->orthographicSize = 0.875f;  // 102.86 pixels per unit: tile edges fall between pixels
+    SpriteRenderer* floor = AddPicture("halves_rg", {0, 0.4f}, "Default", 0);
+    floor->SetDrawMode(SpriteDrawMode::Tiled);
+    floor->SetSize({2.9f, 0.3f});
+    SpriteRenderer* panel = AddPicture("halves_by", {0, -0.4f}, "Default", 0);
+    panel->sprite()->SetBorder({30, 30, 30, 30});
+    panel->SetDrawMode(SpriteDrawMode::Sliced);
+    panel->SetSize({2.9f, 0.5f});
+    w.Step();
+    for (int y : {49, 131, 141}) {
+        for (int x = 14; x < kWidth - 14; ++x) {
+            Rgb p = Pixel(x, y);
+            ASSERT_FALSE(p.r < 40 && p.g < 40 && p.b > 100 && p.b < 160) << "background shows through at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Offscreen, NothingButBlackWithoutACamera) {
     AddPicture("halves_rg", {0, 0}, "Default", 0);
     camera->SetEnabled(false);

@@ -113,7 +113,14 @@ bool SceneRenderer::CopyRectangle(SDL_Texture* texture, SDL_Point size, const SD
     const int y0 = texel(std::min(q.vTop, q.vBottom), size.y);
     const int y1 = texel(std::max(q.vTop, q.vBottom), size.y);
     const SDL_Rect source{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-    const SDL_FRect target{(p[0].x + p[2].x - width) * 0.5f, (p[0].y + p[2].y - height) * 0.5f, width, height};
+    SDL_FRect target{(p[0].x + p[2].x - width) * 0.5f, (p[0].y + p[2].y - height) * 0.5f, width, height};
+    if (angle == 0) {
+        // Whole-pixel edges, rounded edge by edge: neighbouring tiles and slices share theirs,
+        // so no gap opens between them.
+        const float x0f = std::round(target.x), y0f = std::round(target.y);
+        target = {x0f, y0f, std::round(target.x + target.w) - x0f, std::round(target.y + target.h) - y0f};
+        if (target.w <= 0 || target.h <= 0) return true;
+    }
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
     SDL_RenderCopyExF(m_Renderer, texture, &source, &target, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
