@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "framework/core/emathf.h"
 #include "support/test_world.h"
 
@@ -31,12 +32,17 @@ TEST(EMathf, EmptyAndReversedRangesGiveNothing) {
     EXPECT_TRUE(EMathf::GetIndexRandomNum(5, 2).empty());
 }
 
-TEST(EMathf, ShufflesReachEveryOrderAndDifferWithinOneMillisecond) {
-    Testing::TestWorld w;  // the clock stands still: only the call count varies the seed
+TEST(EMathf, ShufflesReachEveryOrderAndRepeatWithTheEngineSeed) {
+    Testing::TestWorld w;  // the clock stands still: only the engine's generator varies them
     std::set<std::vector<int>> orders;
     for (int i = 0; i < 600; ++i) orders.insert(EMathf::GetIndexRandomNum(0, 3));
     EXPECT_EQ(orders.size(), 6u);
     EXPECT_NE(EMathf::GetIndexRandomNum(0, 20), EMathf::GetIndexRandomNum(0, 20));
+
+    Engine::Random::InitState(7);
+    std::vector<int> first = EMathf::GetIndexRandomNum(0, 20);
+    Engine::Random::InitState(7);
+    EXPECT_EQ(EMathf::GetIndexRandomNum(0, 20), first);
 }
 
 TEST(EMathf, RandomIndexRemovesAndReturnsOneElement) {

@@ -25,6 +25,24 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
+/// Eases `current` towards `target` like a critically damped spring that settles in about
+/// `smoothTime` seconds; `velocity` carries the spring's speed between calls.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2.0f / smoothTime;
+    float x = omega * deltaTime;
+    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float result = target + (change + temp) * decay;
+    // Never overshoot the target.
+    if ((target - current > 0.0f) == (result > target)) {
+        result = target;
+        velocity = 0.0f;
+    }
+    return result;
+}
 /// Wraps an angle in degrees to (-180, 180].
 inline float WrapAngle(float degrees) {
     float a = std::fmod(degrees, 360.0f);

@@ -70,12 +70,15 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     m_Physics->ApplyMass(this);
 }
 
+// A transform moved by hand since the last step is where the body goes at the next one.
+bool Rigidbody2D::PoseIsSynced() const { return m_Body && transform()->changeCount() == m_SyncedChange; }
+
 Vector2 Rigidbody2D::position() const {
-    return m_Body ? FromB2(m_Body->GetPosition()) : Vector2(transform()->position());
+    return PoseIsSynced() ? FromB2(m_Body->GetPosition()) : Vector2(transform()->position());
 }
 
 float Rigidbody2D::rotation() const {
-    return m_Body ? m_Body->GetAngle() * Mathf::Rad2Deg : Pose2D::Of(*transform()).Angle() * Mathf::Rad2Deg;
+    return PoseIsSynced() ? m_Body->GetAngle() * Mathf::Rad2Deg : Pose2D::Of(*transform()).Angle() * Mathf::Rad2Deg;
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {

@@ -48,7 +48,8 @@ public:
     bool freezeRotation() const { return m_FreezeRotation; }
     void SetFreezeRotation(bool freeze);
 
-    /// The body's pose in the world: position in metres, rotation in degrees.
+    /// The body's pose in the world: position in metres, rotation in degrees. After the
+    /// transform was moved by hand, the transform's pose (the body follows at the next step).
     Vector2 position() const;
     float rotation() const;
 
@@ -67,6 +68,8 @@ protected:
 
 private:
     friend class PhysicsWorld;
+
+    bool PoseIsSynced() const;
 
     RigidbodyType2D m_Type = RigidbodyType2D::Dynamic;
     float m_GravityScale = 1;

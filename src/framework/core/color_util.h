@@ -4,8 +4,7 @@
 
 #include <string_view>
 
-/// HTML colour texts: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" (hexadecimal, any case) or one of
-/// the common colour names ("red", "cyan", "lightblue", "grey"...).
+/// HTML colour texts, as Engine::ParseHtmlColor reads them.
 class ColorUtil {
 public:
     ColorUtil() = delete;

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 
 #include <cstdint>
 
@@ -10,10 +9,9 @@ namespace VantaFramework {
 
 std::vector<int> EMathf::GetIndexRandomNum(int minValue, int maxValue) {
     if (maxValue <= minValue) return {};
-    // Seeded from the wall clock; the call count keeps two shuffles in the same millisecond apart.
-    static uint64_t calls = 0;
-    ++calls;
-    uint64_t seed = static_cast<uint64_t>(Engine::Time::UtcNowMillis()) ^ (calls * 0x9E3779B97F4A7C15ull);
+    // Its own generator, seeded from the engine's: a seeded run shuffles the same way every time.
+    Engine::RandomGenerator& global = Engine::Random::Global();
+    uint64_t seed = (static_cast<uint64_t>(global.NextU32()) << 32) | global.NextU32();
     Engine::RandomGenerator random(seed);
     int count = maxValue - minValue;
     std::vector<int> pool(count);

@@ -10,7 +10,8 @@ public:
     EMathf() = delete;
 
     /// minValue, minValue + 1, ... maxValue - 1 in a uniformly shuffled order; empty when
-    /// maxValue <= minValue. Draws from its own clock-seeded generator.
+    /// maxValue <= minValue. Draws from its own generator, seeded from the engine's global one
+    /// (a clock seed would make seeded matches differ).
     static std::vector<int> GetIndexRandomNum(int minValue, int maxValue);
     /// Removes a uniformly chosen element (engine's global generator) and returns it. An empty
     /// list logs an error and gives 0.

@@ -1,0 +1,78 @@
+#include "battle/ai/search_scope.h"
+
+#include "battle/core/game_data.h"
+#include "battle/role/role.h"
+#include "battle/weapon/hit_target.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics2d.h"
+
+#include <algorithm>
+
+namespace Scrapfur {
+
+namespace {
+constexpr size_t kCandidateCapacity = 6;
+} // namespace
+
+SearchScope::SearchScope() { retRoles.reserve(kCandidateCapacity); }
+
+void SearchScope::Awake() { m_Circle = GetComponent<Engine::CircleCollider2D>(); }
+
+void SearchScope::SetRange(float radius) {
+    if (Engine::CircleCollider2D* circle = m_Circle.get()) circle->SetRadius(radius);
+}
+
+void SearchScope::OnTriggerEnter2D(Engine::Collider2D* other) {
+    Unit* unit = UnitOf(other);
+    Role* self = owner.get();
+    if (!unit || !self) return;
+    const bool enemy = GameData::gameTemeType == GameTemeType::PVP_Single ? unit->teamType == TeamType::None
+                                                                          : unit->teamType != self->teamType;
+    if (enemy) enemyList.emplace_back(unit);
+}
+
+void SearchScope::OnTriggerExit2D(Engine::Collider2D* other) {
+    Unit* unit = UnitOf(other);
+    if (!unit) return;
+    auto it = std::find_if(enemyList.begin(), enemyList.end(),
+                           [&](const Engine::Ref<Unit>& listed) { return listed.address() == unit; });
+    if (it != enemyList.end()) enemyList.erase(it);
+}
+
+void SearchScope::GetInRangeEnemy(std::vector<Engine::Ref<Unit>>& roles) {
+    roles.clear();
+    for (const auto& ref : enemyList) {
+        Unit* unit = ref.get();
+        if (unit && !unit->IsDeath() && !unit->isInvincible) roles.push_back(ref);
+    }
+}
+
+void SearchScope::GetInViewRoles(std::vector<Engine::Ref<Unit>>& roles) {
+    if (roles.empty()) return;
+    Role* self = owner.get();
+    Engine::Transform* eye = self ? self->head.get() : nullptr;
+    if (!eye) return;
+    inViewList.clear();
+    outViewList.clear();
+    const int ground = Engine::LayerMask::GetMask({"Ground"});
+    for (const auto& ref : roles) {
+        Engine::Transform* aim = ref->centerPoint.get();
+        const Engine::Vector3 target = aim ? aim->position() : ref->transform()->position();
+        const bool blocked = static_cast<bool>(Engine::Physics2D::Linecast(eye->position(), target, ground));
+        (blocked ? outViewList : inViewList).push_back(ref);
+    }
+    roles = inViewList.empty() ? outViewList : inViewList;
+}
+
+Unit* SearchScope::GetHpLeastRole() {
+    GetInRangeEnemy(retRoles);
+    GetInViewRoles(retRoles);
+    if (retRoles.empty()) return nullptr;
+    auto weakest = std::min_element(retRoles.begin(), retRoles.end(),
+                                    [](const Engine::Ref<Unit>& a, const Engine::Ref<Unit>& b) { return a->hp < b->hp; });
+    return weakest->get();
+}
+
+} // namespace Scrapfur

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "battle/core/battle_enums.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Scrapfur {
+
+/// One line of the headless runner's report.
+struct MatchReport {
+    struct Fighter {
+        std::string name;
+        bool isPlayer = false;
+        TeamType team = TeamType::None;
+        BlastTeamType blastSide = BlastTeamType::None;
+        int kills = 0;
+        int deaths = 0;
+        double stuckSeconds = 0;  // the longest stretch in one place
+        float stuckX = 0, stuckY = 0;  // where it began
+    };
+
+    GameModelType mode = GameModelType::None;
+    uint64_t seed = 0;
+    bool isWin = false;
+    /// A team ("Blue", "Red"), a bomb side ("Loader", "Dismantler"), the best fighter's name in
+    /// Single, or "none" when the match did not end.
+    std::string winner = "none";
+    /// GameManager's End* reasons, or "timeout".
+    std::string endReason = "timeout";
+    /// Game seconds from the start of play (the end of the start count-down) to the end.
+    double duration = 0;
+    int blueScore = 0;  // kills, or captures in CaptureFlag
+    int redScore = 0;
+    std::vector<Fighter> fighters;  // in participant order
+
+    /// Fighters that stayed in one place longer than StuckDetector::StuckSeconds.
+    int StuckFighters() const;
+    /// One JSON object on one line.
+    std::string ToJsonLine() const;
+};
+
+} // namespace Scrapfur

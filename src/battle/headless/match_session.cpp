@@ -1,0 +1,159 @@
+#include "battle/headless/match_session.h"
+
+#include "battle/core/game_data.h"
+#include "battle/headless/player_autopilot.h"
+#include "battle/hud/battle_screens.h"
+#include "battle/hud/headless_battle_screens.h"
+#include "battle/match/game_manager.h"
+#include "battle/match/roster.h"
+#include "battle/role/role.h"
+#include "data/save/data_mgr.h"
+#include "engine/asset/asset_catalog.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/object/game_object.h"
+#include "engine/scene/world.h"
+#include "framework/core/korvo.h"
+#include "framework/persistence/save_kit.h"
+
+namespace Scrapfur {
+
+MatchSession::MatchSession(MatchSettings settings) : m_Settings(std::move(settings)) {
+    auto time = std::make_unique<Engine::ManualTimeSource>();
+    m_Time = time.get();
+    m_World = std::make_unique<Engine::World>(std::move(time));
+    Engine::Random::InitState(m_Settings.seed);
+    StartServices();
+    if (m_Settings.registerContent) m_Settings.registerContent(Engine::AssetCatalog::Of(*m_World));
+    GameData::SetMode(m_Settings.mode);
+    m_Participants = m_Settings.participants.empty() ? Roster::GetRoleData(ParticipantCountOf(m_Settings.mode))
+                                                     : m_Settings.participants;
+    std::vector<RoleData> participants = m_Participants;
+    VantaFramework::Korvo::Asset()->LoadSceneAsync("Game", [participants](std::shared_ptr<Engine::SceneLoad> load) {
+        GameManager* gm = GameManager::Instance.get();
+        if (!load || !gm) {
+            Engine::Log::Error("Headless match: the scene \"Game\" has no GameManager");
+            return;
+        }
+        gm->Init(participants);
+    });
+}
+
+MatchSession::~MatchSession() = default;
+
+void MatchSession::StartServices() {
+    VantaFramework::SaveKit::SetPrefix("Scrapfur_");
+    DataMgr::Init();
+    VantaFramework::Korvo::Event()->Init();
+    VantaFramework::Korvo::Pool()->Init();
+    VantaFramework::Korvo::Audio()->Init();
+}
+
+GameManager* MatchSession::gameManager() const { return GameManager::Instance.get(); }
+
+HeadlessBattleScreens* MatchSession::screens() const { return BattleScreens::Headless(*m_World); }
+
+HeadlessHud* MatchSession::hud() const {
+    HeadlessBattleScreens* s = screens();
+    return s ? s->hud() : nullptr;
+}
+
+bool MatchSession::TimedOut() const { return m_World->clock().time >= m_Settings.timeoutSeconds; }
+
+void MatchSession::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        m_Time->Advance(m_Settings.frameSeconds);
+        m_World->Tick();
+        AfterFrame();
+    }
+}
+
+void MatchSession::AfterFrame() {
+    GameManager* gm = gameManager();
+    if (!gm) return;
+    double now = m_World->clock().time;
+    if (m_RunningSince < 0 && gm->gameStatue != GameStatue::Start) m_RunningSince = now;
+    if (m_Settings.autopilot && !m_AutopilotOn) {
+        if (Role* player = gm->player.get()) {
+            player->gameObject()->AddComponent<PlayerAutopilot>();
+            m_AutopilotOn = true;
+        }
+    }
+    m_Stuck.Sample(*gm, now);
+}
+
+bool MatchSession::StepUntil(const std::function<bool()>& done) {
+    while (!done()) {
+        if (TimedOut()) return false;
+        Step();
+    }
+    return true;
+}
+
+bool MatchSession::StepUntilRunning() {
+    return StepUntil([this] {
+        GameManager* gm = gameManager();
+        return gm && gm->gameStatue != GameStatue::Start;
+    });
+}
+
+MatchReport MatchSession::Run() {
+    StepUntil([this] {
+        HeadlessBattleScreens* s = screens();
+        return s && s->gameOver.opened;
+    });
+    return Report();
+}
+
+MatchReport MatchSession::Report() const {
+    MatchReport report;
+    report.mode = m_Settings.mode;
+    report.seed = m_Settings.seed;
+    GameManager* gm = gameManager();
+    double now = m_World->clock().time;
+    report.duration = m_RunningSince < 0 ? 0 : now - m_RunningSince;
+    if (!gm) return report;
+    if (gm->result.decided) {
+        report.isWin = gm->result.isWin;
+        report.endReason = gm->result.endReason;
+        report.duration = m_RunningSince < 0 ? 0 : gm->result.endTime - m_RunningSince;
+        const Role* first = gm->result.roleCtrls.empty() ? nullptr : gm->result.roleCtrls.front().get();
+        if (first) {
+            switch (m_Settings.mode) {
+            case GameModelType::Single: report.winner = first->RoleData().userName; break;
+            case GameModelType::Blast: report.winner = std::string(NameOf(first->blastTeamType)); break;
+            default: report.winner = std::string(NameOf(first->teamType)); break;
+            }
+        }
+    }
+    if (m_Settings.mode == GameModelType::CaptureFlag) {
+        report.blueScore = gm->blueFlagScore;
+        report.redScore = gm->redFlagCount;
+    } else {
+        report.blueScore = gm->GetAllScore(TeamType::Blue);
+        report.redScore = gm->GetAllScore(TeamType::Red);
+    }
+    for (const auto& slot : gm->roleList) {
+        const Role* role = slot.get();
+        if (!role) continue;
+        MatchReport::Fighter f;
+        f.name = role->RoleData().userName;
+        f.isPlayer = role->isPlayer;
+        f.team = role->teamType;
+        f.blastSide = role->blastTeamType;
+        for (const Score& s : gm->roleScoreDic) {
+            if (s.owner.address() != role) continue;
+            f.kills = s.kill;
+            f.deaths = s.dead;
+        }
+        f.stuckSeconds = m_Stuck.Longest(role);
+        Engine::Vector2 at = m_Stuck.LongestAt(role);
+        f.stuckX = at.x;
+        f.stuckY = at.y;
+        report.fighters.push_back(std::move(f));
+    }
+    return report;
+}
+
+} // namespace Scrapfur

@@ -1,0 +1,194 @@
+#include "battle/headless/player_autopilot.h"
+
+#include "battle/ai/search_scope.h"
+#include "battle/core/game_data.h"
+#include "battle/explosive/c4_bomb.h"
+#include "battle/match/game_manager.h"
+#include "battle/role/role.h"
+#include "battle/weapon/gun.h"
+#include "battle/zombie/zombie.h"
+#include "engine/core/time.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+
+#include <cmath>
+
+namespace Scrapfur {
+
+namespace {
+
+constexpr float kArrive = 0.3f;          // close enough sideways, world units
+constexpr float kPatrol = 1.5f;          // half width of the walk around a reached spot
+constexpr float kWindow = 0.4f;          // seconds over which progress is judged
+constexpr float kBlockedJump = 0.4f;     // seconds without progress before jumping
+constexpr float kBlockedDetour = 1.2f;   // ... before walking the other way for a while
+constexpr float kDetourSeconds = 1.2f;
+constexpr float kClimbHeight = 1.2f;     // a destination this far above is jumped for
+constexpr float kGrenadeReach = 7.0f;
+constexpr float kZombieDistance = 4.0f;
+
+Engine::Vector3 PositionOf(const Engine::Transform* t, Engine::Vector3 otherwise) {
+    return t ? t->position() : otherwise;
+}
+
+/// The nearest living enemy fighter, or nullptr.
+const Role* NearestEnemy(const GameManager& gm, const Role& self) {
+    const Role* best = nullptr;
+    float bestDistance = 0;
+    Engine::Vector3 here = self.transform()->position();
+    for (const auto& slot : gm.roleList) {
+        const Role* other = slot.get();
+        if (!other || other == &self || other->IsDeath() || AreAllies(other->teamType, self.teamType)) continue;
+        float d = (other->transform()->position() - here).sqrMagnitude();
+        if (!best || d < bestDistance) {
+            best = other;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+/// The nearest zombie that can be hurt (risen, alive), or nullptr.
+const Zombie* NearestZombie(const GameManager& gm, const Role& self) {
+    Engine::Transform* root = gm.roleRoot.get();
+    if (!root) return nullptr;
+    const Zombie* best = nullptr;
+    float bestDistance = 0;
+    Engine::Vector3 here = self.transform()->position();
+    for (int i = 0; i < root->childCount(); ++i) {
+        Engine::GameObject* go = root->GetChild(i)->gameObject();
+        const Zombie* zombie = go->activeInHierarchy() ? go->GetComponent<Zombie>() : nullptr;
+        if (!zombie || zombie->IsDeath() || zombie->isInvincible) continue;
+        float d = (zombie->transform()->position() - here).sqrMagnitude();
+        if (!best || d < bestDistance) {
+            best = zombie;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+Role* PlayerAutopilot::self() const { return GetComponent<Role>(); }
+
+void PlayerAutopilot::Update() {
+    GameManager* gm = GameManager::Instance.get();
+    Role* role = self();
+    if (!gm || !role || gm->gameStatue == GameStatue::Start) return;
+    if (role->IsDeath()) {
+        role->moveDir = Engine::Vector2::zero();
+        m_BlockedFor = 0;
+        return;
+    }
+    if (gm->gameStatue == GameStatue::Running) HandleBomb(*role);
+    if (!role->m_OnInstall) Steer(*role, Destination(*gm, *role));
+    Fight(*gm, *role);
+}
+
+Engine::Vector3 PlayerAutopilot::Destination(const GameManager& gm, const Role& self) const {
+    Engine::Vector3 here = self.transform()->position();
+    switch (GameData::gameModelType) {
+    case GameModelType::Blast:
+        // Carry the bomb to the site; defenders hold the site.
+        if (self.hasC4Bomb || self.blastTeamType == BlastTeamType::Dismantler) return PositionOf(gm.BombSite(), here);
+        break;
+    case GameModelType::CaptureFlag:
+        {
+            TeamType enemy = self.teamType == TeamType::Blue ? TeamType::Red : TeamType::Blue;
+            return PositionOf(gm.FlagPos(self.hasFlag ? self.teamType : enemy), here);
+        }
+    case GameModelType::Biochemical:
+        // Keep a few metres from the nearest zombie, on this side of it, and shoot it down.
+        if (const Zombie* zombie = NearestZombie(gm, self)) {
+            Engine::Vector3 at = zombie->transform()->position();
+            return {at.x + (here.x < at.x ? -kZombieDistance : kZombieDistance), at.y, 0};
+        }
+        return gm.BlueBornPoints().empty() ? here : PositionOf(gm.BlueBornPoints().front().get(), here);
+    default: break;
+    }
+    const Role* enemy = NearestEnemy(gm, self);
+    return enemy ? enemy->transform()->position() : here;
+}
+
+void PlayerAutopilot::Steer(Role& self, Engine::Vector3 destination) {
+    float now = Engine::Time::time();
+    Engine::Vector3 here = self.transform()->position();
+    float dx = destination.x - here.x;
+    float dir = 0;
+    if (std::fabs(dx) > kPatrol) {
+        dir = dx > 0 ? 1.0f : -1.0f;
+        m_PatrolDir = dir;
+    } else {
+        // Near the spot: walk to and fro across it, as a player would.
+        if (m_PatrolDir == 0) m_PatrolDir = 1;
+        if (here.x >= destination.x + kPatrol - kArrive) m_PatrolDir = -1;
+        else if (here.x <= destination.x - kPatrol + kArrive) m_PatrolDir = 1;
+        dir = m_PatrolDir;
+    }
+    if (now < m_DetourUntil) dir = m_DetourDir;
+
+    // Blocked: a walk window that covered less than half the distance walking should cover.
+    if (now - m_WindowStart >= kWindow) {
+        float covered = std::fabs(here.x - m_WindowX);
+        m_BlockedFor = covered < self.moveSpeed * kWindow * 0.5f ? m_BlockedFor + (now - m_WindowStart) : 0.0f;
+        m_WindowStart = now;
+        m_WindowX = here.x;
+    }
+    bool canJump = self.isGround && now - m_LastJump > 0.5f;
+    if (m_BlockedFor >= kBlockedDetour) {
+        m_DetourDir = -dir;
+        m_PatrolDir = -dir;
+        m_DetourUntil = now + kDetourSeconds;
+        m_BlockedFor = 0;
+        dir = m_DetourDir;
+    } else if (m_BlockedFor >= kBlockedJump && canJump) {
+        if (self.Jump()) m_LastJump = now;
+    }
+    if (destination.y - here.y > kClimbHeight && std::fabs(dx) < 4.0f && canJump && now - m_LastJump > 0.8f) {
+        if (self.Jump()) m_LastJump = now;
+    }
+    self.moveDir = {dir, 0};
+}
+
+void PlayerAutopilot::Fight(const GameManager& gm, Role& self) {
+    if (gm.gameStatue != GameStatue::Running) return;  // the fire, reload and grenade buttons wait
+    Unit* target = self.searchScope ? self.searchScope->GetHpLeastRole() : nullptr;
+    float now = Engine::Time::time();
+    if (GameData::gameModelType == GameModelType::Grenades) {
+        if (target && self.grenadeCount > 0 && now - m_LastGrenade > 0.8f) {
+            float reach = (target->transform()->position() - self.transform()->position()).magnitude();
+            if (reach < kGrenadeReach) {
+                self.ThrowGrenade();
+                m_LastGrenade = now;
+            }
+        }
+        return;
+    }
+    PressShoot(self, target != nullptr && !self.m_OnInstall);
+    Gun* gun = self.gun.get();
+    if (!target && gun && gun->gunStatus != GunStatus::Reload && gun->curAmmoCount() * 2 < gun->Ammo()) self.ReLoadGun();
+}
+
+void PlayerAutopilot::PressShoot(Role& self, bool press) {
+    if (press == m_ShootHeld) return;
+    m_ShootHeld = press;
+    self.Shoot(press);
+}
+
+void PlayerAutopilot::HandleBomb(Role& self) {
+    if (GameData::gameModelType != GameModelType::Blast || self.m_OnInstall || !self.isGround) return;
+    if (self.blastTeamType == BlastTeamType::Loader && self.hasC4Bomb && self.m_BombPos) {
+        PressShoot(self, false);
+        self.StartInstallOrUnInstallC4Bomb();
+        return;
+    }
+    C4Bomb* bomb = self.m_TempC4Bomb.get();
+    if (self.blastTeamType == BlastTeamType::Dismantler && bomb && bomb->bombStatus == C4Bomb::BombStatus::Start &&
+        !bomb->onUnInstall) {
+        PressShoot(self, false);
+        self.StartInstallOrUnInstallC4Bomb();
+    }
+}
+
+} // namespace Scrapfur

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/object/component.h"
+
+namespace Scrapfur {
+
+class GameManager;
+class Role;
+
+/// Plays the player's fighter in headless matches through the player's controls only (the walking
+/// direction, Jump, Shoot, ReLoadGun, ThrowGrenade, Start/CancelInstallOrUnInstallC4Bomb), with
+/// the guards the battle buttons apply. It reads the match like a player reads the screen: where
+/// the enemies, the bomb site and the flags are. Put it on the player's fighter.
+class PlayerAutopilot : public Engine::Component {
+public:
+    void Update() override;
+
+private:
+    /// Where the fighter wants to go now.
+    Engine::Vector3 Destination(const GameManager& gm, const Role& self) const;
+    void Steer(Role& self, Engine::Vector3 destination);
+    void Fight(const GameManager& gm, Role& self);
+    void HandleBomb(Role& self);
+    void PressShoot(Role& self, bool press);
+    Role* self() const;
+
+    bool m_ShootHeld = false;
+    float m_WindowStart = 0;    // the current progress window
+    float m_WindowX = 0;
+    float m_BlockedFor = 0;     // seconds without sideways progress
+    float m_DetourUntil = 0;    // game time until which the fighter walks the other way
+    float m_DetourDir = 0;
+    float m_PatrolDir = 0;      // to and fro across a reached spot
+    float m_LastJump = -10;
+    float m_LastGrenade = -10;
+};
+
+} // namespace Scrapfur

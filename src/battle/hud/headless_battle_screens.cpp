@@ -1,0 +1,67 @@
+#include "battle/hud/headless_battle_screens.h"
+
+#include "battle/hud/headless_hud.h"
+#include "battle/role/role.h"
+#include "engine/core/time.h"
+#include "engine/object/game_object.h"
+
+namespace Scrapfur {
+
+namespace {
+
+class TimedCutTo final : public IBattleScreens::CutTo {
+public:
+    explicit TimedCutTo(double endTime) : m_EndTime(endTime) {}
+    bool IsComplete() const override { return Engine::Time::time() >= m_EndTime; }
+
+private:
+    double m_EndTime;
+};
+
+} // namespace
+
+std::shared_ptr<IBattleScreens::CutTo> HeadlessBattleScreens::PlayCutTo() {
+    return std::make_shared<TimedCutTo>(Engine::Time::time() + CutToSeconds);
+}
+
+void HeadlessBattleScreens::CloseAllPanels() {
+    ++panelsClosed;
+    if (HeadlessHud* open = m_Hud.get()) Engine::GameObject::Destroy(open->gameObject());
+    m_Hud.Reset();
+}
+
+void HeadlessBattleScreens::InitScoreUI(const std::vector<Role*>& roleList) {
+    scoreUIRoles.assign(roleList.begin(), roleList.end());
+}
+
+void HeadlessBattleScreens::OpenPlayUI(std::function<void(IBattleHud*)> opened) {
+    StartRoutine(OpenPlayUINextFrame(std::move(opened)));
+}
+
+Engine::Routine HeadlessBattleScreens::OpenPlayUINextFrame(std::function<void(IBattleHud*)> opened) {
+    co_await Engine::NextFrame{};
+    if (!m_Hud) m_Hud = Engine::GameObject::Create("PlayUI", transform())->AddComponent<HeadlessHud>();
+    if (opened) opened(m_Hud.get());
+}
+
+void HeadlessBattleScreens::StartCountDown(std::function<void()> done) {
+    ++countDownsStarted;
+    StartRoutine(CountDown(std::move(done)));
+}
+
+Engine::Routine HeadlessBattleScreens::CountDown(std::function<void()> done) {
+    co_await Engine::NextFrame{};
+    co_await Engine::WaitForSeconds{CountDownSeconds};
+    if (done) done();
+}
+
+void HeadlessBattleScreens::OpenGameOverUI(const std::vector<Role*>& roleCtrls, bool isWin) {
+    StartRoutine(OpenGameOverNextFrame({roleCtrls.begin(), roleCtrls.end()}, isWin));
+}
+
+Engine::Routine HeadlessBattleScreens::OpenGameOverNextFrame(std::vector<Engine::Ref<Role>> roleCtrls, bool isWin) {
+    co_await Engine::NextFrame{};
+    gameOver = {true, isWin, std::move(roleCtrls), Engine::Time::time()};
+}
+
+} // namespace Scrapfur

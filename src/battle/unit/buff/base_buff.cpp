@@ -1,0 +1,9 @@
+#include "battle/unit/buff/base_buff.h"
+
+#include "battle/unit/unit.h"
+
+namespace Scrapfur {
+
+BaseBuff::BaseBuff(Unit* owner) : m_Owner(owner) {}
+
+} // namespace Scrapfur

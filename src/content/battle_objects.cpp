@@ -1,0 +1,135 @@
+#include "content/battle_objects.h"
+
+#include "battle/explosive/c4_bomb.h"
+#include "battle/explosive/grenade.h"
+#include "battle/weapon/bullet.h"
+#include "battle/weapon/bullet_shell.h"
+#include "battle/weapon/rpg_bullet.h"
+#include "content/art_hint.h"
+#include "content/object_tree.h"
+#include "engine/audio/audio_source.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace Scrapfur::Content {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+using Engine::Vector3;
+using VantaFramework::PoolEnum;
+
+/// Projectiles and effects draw above the fighters.
+constexpr int kProjectileOrder = 20;
+constexpr int kEffectOrder = 30;
+/// Longest step of the fastest bullet (50 x 0.5 units per second for 0.02 s) is 0.5 units.
+constexpr Vector2 kBulletReach{0.5f, 0.1f};
+constexpr Vector2 kRocketReach{0.4f, 0.16f};
+constexpr float kRocketSpeed = 15;
+constexpr float kTracerScale = 0.1f;
+
+GameObject* Effect(const char* name, const char* art) {
+    GameObject* go = GameObject::Create(name);
+    AddArt(go, art, SortingLayer::Player, kEffectOrder);
+    return go;
+}
+
+} // namespace
+
+GameObject* BuildGrenade() {
+    GameObject* go = GameObject::Create("Obj_Grenade");
+    auto* grenade = go->AddComponent<Grenade>();
+    grenade->rigid = go->AddComponent<Engine::Rigidbody2D>();
+    auto* ball = go->AddComponent<Engine::CircleCollider2D>();
+    ball->SetRadius(0.12f);
+    ball->SetMaterial({0.6f, 0.35f});
+    grenade->sprite = AddArt(go, "BattleArt/grenade", SortingLayer::Player, kProjectileOrder);
+    grenade->layerMask = Engine::LayerMask::GetMask({"Role", "Zombie"});
+    return go;
+}
+
+GameObject* BuildBullet(PoolEnum pool) {
+    const bool blue = pool == PoolEnum::BulletBlue;
+    GameObject* go = GameObject::Create(blue ? "Obj_Bullet_Blue" : "Obj_Bullet_Red");
+    go->SetLayer(Layer("Bullet"));
+    AddKinematicBody(go);
+    // The box trails behind the tip along the flight.
+    AddBox(go, kBulletReach, true, {-kBulletReach.x / 2, 0});
+    auto* bullet = go->AddComponent<Bullet>();
+    bullet->poolEnum = pool;
+    bullet->m_AnimationCurve = AnimationCurve({{0, 0.15f}, {1, 1}});
+    // The tracer stretches backwards from the tip along its own y.
+    GameObject* tracer = Child(go->transform(), "Skin");
+    tracer->transform()->SetLocalEulerAngles({0, 0, 90});
+    tracer->transform()->SetLocalScale(Vector3::one() * kTracerScale);
+    bullet->m_BulletSkin = AddArt(tracer, blue ? "BattleArt/bullet_blue" : "BattleArt/bullet_red", SortingLayer::Player,
+                                  kProjectileOrder);
+    bullet->m_BulletSkin->SetDrawMode(Engine::SpriteDrawMode::Sliced);
+    return go;
+}
+
+GameObject* BuildBulletHit() { return Effect("Obj_BulletHit", "BattleArt/bullet_hit"); }
+
+GameObject* BuildBulletShell() {
+    GameObject* go = GameObject::Create("Obj_BulletShell");
+    go->SetLayer(Layer("Debris"));
+    auto* body = go->AddComponent<Engine::Rigidbody2D>();
+    body->SetMass(0.1f);
+    AddBox(go, {0.1f, 0.05f});
+    go->AddComponent<BulletShell>();
+    AddArt(go, "BattleArt/bullet_shell", SortingLayer::Player, kProjectileOrder);
+    return go;
+}
+
+GameObject* BuildSound3D() {
+    GameObject* go = GameObject::Create("Obj_Sound3D");
+    auto* source = go->AddComponent<Engine::AudioSource>();
+    source->SetSpatialBlend(1);
+    source->SetMinDistance(2);
+    source->SetMaxDistance(25);
+    return go;
+}
+
+GameObject* BuildJumpItem() { return GameObject::CreateUI("Obj_JumpItem"); }
+
+GameObject* BuildClickEffect() { return GameObject::CreateUI("Obj_ClickEffect"); }
+
+GameObject* BuildC4Bomb() {
+    GameObject* go = GameObject::Create("Obj_C4Bomb");
+    go->SetTag("C4Bomb");
+    AddKinematicBody(go);
+    auto* capsule = go->AddComponent<Engine::CapsuleCollider2D>();
+    capsule->SetDirection(Engine::CapsuleDirection2D::Horizontal);
+    capsule->SetSize({0.5f, 0.3f});
+    capsule->SetOffset({0, 0.15f});
+    capsule->SetTrigger(true);
+    AddArt(go, "BattleArt/c4_bomb", SortingLayer::Player, kProjectileOrder);
+    auto* bomb = go->AddComponent<C4Bomb>();
+    GameObject* bar = Child(go->transform(), "ImgFillBg", {0, 0.6f, 0});
+    AddArt(bar, "BattleArt/c4_bar_bg", SortingLayer::Player, kEffectOrder);
+    bomb->imgFillBg = bar;
+    GameObject* fill = Child(bar->transform(), "ImgFill");
+    AddArt(fill, "BattleArt/c4_bar_fill", SortingLayer::Player, kEffectOrder + 1);
+    fill->transform()->SetLocalScale({0, 1, 1});
+    bomb->imgFill = fill->transform();
+    return go;
+}
+
+GameObject* BuildRPGAmmo() {
+    GameObject* go = GameObject::Create("Obj_RPGAmmo");
+    go->SetLayer(Layer("Bullet"));
+    AddKinematicBody(go);
+    AddBox(go, kRocketReach, true, {-kRocketReach.x / 2, 0});
+    auto* rocket = go->AddComponent<RPGBullet>();
+    rocket->layerMask = Engine::LayerMask::GetMask({"Role", "Zombie", "Ground"});
+    rocket->moveSpeed = kRocketSpeed;
+    AddArt(go, "BattleArt/rpg_ammo", SortingLayer::Player, kProjectileOrder);
+    return go;
+}
+
+GameObject* BuildExplosionRoundFire() { return Effect("Eft_ExplosionRoundFire", "BattleArt/explosion_round_fire"); }
+
+} // namespace Scrapfur::Content

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/pool/pool_enum.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Scrapfur::Content {
+
+class AnimatorLibrary;
+
+// The pooled objects of a match ("Game/...", "Effect/Eft_ExplosionRoundFire"), each a fresh tree.
+
+/// A hand grenade: a small bouncing ball whose blast reaches fighters and zombies.
+Engine::GameObject* BuildGrenade();
+/// A bullet going back to `pool` (BulletBlue or BulletRed): a kinematic trigger on "Bullet"
+/// reaching half a metre back from its tip, so no step of its flight leaves a gap.
+Engine::GameObject* BuildBullet(VantaFramework::PoolEnum pool);
+Engine::GameObject* BuildBulletHit();
+/// A spent case: a light dynamic body on "Debris".
+Engine::GameObject* BuildBulletShell();
+/// A positional sound emitter.
+Engine::GameObject* BuildSound3D();
+/// The floating damage number: a UI object the battle HUD's damage window places and animates.
+Engine::GameObject* BuildJumpItem();
+/// The tap effect of the UI manager.
+Engine::GameObject* BuildClickEffect();
+/// The bomb: tagged "C4Bomb", resting (kinematic trigger) until it is planted or dropped, with its
+/// progress bar above it, empty.
+Engine::GameObject* BuildC4Bomb();
+/// A rocket: like a bullet, slower, with a blast that reaches fighters and zombies.
+Engine::GameObject* BuildRPGAmmo();
+Engine::GameObject* BuildExplosionRoundFire();
+
+} // namespace Scrapfur::Content

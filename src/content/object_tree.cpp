@@ -1,0 +1,55 @@
+#include "content/object_tree.h"
+
+#include "engine/object/game_object.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace Scrapfur::Content {
+
+Engine::GameObject* Child(Engine::Transform* parent, std::string name, Engine::Vector3 local, bool active) {
+    Engine::GameObject* go = Engine::GameObject::Create(std::move(name), parent);
+    go->transform()->SetLocalPosition(local);
+    if (!active) go->SetActive(false);
+    return go;
+}
+
+Engine::GameObject* ChildAt(Engine::Transform* parent, std::string name, Engine::Vector2 world) {
+    Engine::GameObject* go = Engine::GameObject::Create(std::move(name), parent);
+    go->transform()->SetPosition(world);
+    return go;
+}
+
+std::string Numbered(std::string_view name, size_t i) { return std::string(name) + "_" + std::to_string(i); }
+
+Engine::BoxCollider2D* AddBox(Engine::GameObject* go, Engine::Vector2 size, bool trigger, Engine::Vector2 offset) {
+    auto* box = go->AddComponent<Engine::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetOffset(offset);
+    box->SetTrigger(trigger);
+    return box;
+}
+
+Engine::Rigidbody2D* AddKinematicBody(Engine::GameObject* go) {
+    auto* body = go->AddComponent<Engine::Rigidbody2D>();
+    body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
+    return body;
+}
+
+CreatureRoot MakeCreatureRoot(std::string name, std::string_view layer, Engine::Vector2 size) {
+    Engine::GameObject* root = Engine::GameObject::Create(std::move(name));
+    root->SetTag("Player");
+    root->SetLayer(Layer(layer));
+    auto* body = root->AddComponent<Engine::Rigidbody2D>();
+    body->SetMass(1);
+    body->SetGravityScale(2);
+    body->SetFreezeRotation(true);
+    auto* capsule = root->AddComponent<Engine::CapsuleCollider2D>();
+    capsule->SetSize(size);
+    capsule->SetOffset({0, size.y / 2});
+    return {root, body, capsule};
+}
+
+int Layer(std::string_view name) { return Engine::LayerMask::NameToLayer(name); }
+
+} // namespace Scrapfur::Content

@@ -1,0 +1,51 @@
+#include "content/pickups.h"
+
+#include "battle/arena/flag_tag.h"
+#include "battle/unit/item.h"
+#include "content/art_hint.h"
+#include "content/object_tree.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/colliders.h"
+
+#include <string>
+
+namespace Scrapfur::Content {
+
+namespace {
+
+constexpr int kPickUpOrder = 5;
+constexpr Engine::Vector2 kItemSize{0.8f, 0.8f};
+constexpr Engine::Vector2 kFlagSize{0.6f, 1.6f};
+
+} // namespace
+
+Engine::GameObject* BuildItem() {
+    Engine::GameObject* go = Engine::GameObject::Create("Obj_Item");
+    go->SetTag("Item");
+    go->SetLayer(Layer("Item"));
+    AddBox(go, kItemSize, true, {0, kItemSize.y / 2});
+    go->AddComponent<Item>();
+    const Engine::Vector3 middle{0, kItemSize.y / 2, 0};
+    AddArt(Child(go->transform(), "Light", middle), "BattleArt/item_light", SortingLayer::Map, kPickUpOrder);
+    for (int kind = static_cast<int>(ItemType::Enlarge); kind <= static_cast<int>(ItemType::UnlimitedAmmo); ++kind) {
+        const std::string name(NameOf(static_cast<ItemType>(kind)));
+        AddArt(Child(go->transform(), name, middle, false), "BattleArt/item_" + name, SortingLayer::Map, kPickUpOrder + 1);
+    }
+    return go;
+}
+
+Engine::GameObject* BuildDroppedFlag(TeamType team) {
+    const bool red = team == TeamType::Red;
+    Engine::GameObject* go = Engine::GameObject::Create(red ? "Obj_FlagRed" : "Obj_FlagBlue");
+    go->SetTag("Flag");
+    go->SetLayer(Layer("Trigger"));
+    AddBox(go, kFlagSize, true, {0, kFlagSize.y / 2});
+    go->AddComponent<FlagTag>()->teamType = team;
+    Engine::GameObject* picture = Child(go->transform(), "Picture", {0, kFlagSize.y / 2, 0});
+    AddArt(picture, red ? "MapArt/flag_red" : "MapArt/flag_blue", SortingLayer::Map, kPickUpOrder, kFlagSize);
+    return go;
+}
+
+Engine::GameObject* BuildFlyEffect(const char* name) { return Engine::GameObject::CreateUI(name); }
+
+} // namespace Scrapfur::Content

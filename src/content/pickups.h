@@ -1,0 +1,20 @@
+#pragma once
+
+#include "battle/core/battle_enums.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Scrapfur::Content {
+
+/// "Game/Obj_Item": a pick-up trigger on "Item" tagged "Item" with its origin at the bottom; child
+/// 0 is the glow under every item, children 1 to 8 the pictures of the kinds 1 to 8 (hidden).
+Engine::GameObject* BuildItem();
+/// "Game/Obj_FlagRed" / "Game/Obj_FlagBlue": a dropped flag, a trigger tagged "Flag" standing on
+/// its origin, with the FlagTag of its side.
+Engine::GameObject* BuildDroppedFlag(TeamType team);
+/// The coin and diamond fly-in effects of the screens: minimal UI objects under these names.
+Engine::GameObject* BuildFlyEffect(const char* name);
+
+} // namespace Scrapfur::Content

@@ -1,0 +1,21 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/object/game_object.h"
+
+namespace Engine {
+
+RectTransform* Graphic::rectTransform() const { return gameObject()->rectTransform(); }
+
+bool Graphic::ContainsScreenPoint(Vector2 screen) const {
+    RectTransform* rect = rectTransform();
+    if (!rect) return false;
+    Vector3 local = rect->InverseTransformPoint({screen.x, screen.y, 0});
+    return rect->rect().Contains(local.xy());
+}
+
+Color Graphic::DrawColor(float groupAlpha) const {
+    return {m_Color.r * m_TransitionTint.r, m_Color.g * m_TransitionTint.g, m_Color.b * m_TransitionTint.b,
+            m_Color.a * m_TransitionTint.a * groupAlpha};
+}
+
+} // namespace Engine

@@ -1,0 +1,180 @@
+#include "engine/ui/ui_draw_pass.h"
+
+#include "engine/asset/sprite.h"
+#include "engine/object/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/glyph_cache.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/texture_source.h"
+#include "engine/ui/ui_mesh.h"
+#include "engine/ui/ui_painter.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_tree.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+/// Draws meshes and glyphs into the view, screen pixels (y up) turned into the output's (y down).
+class SdlPainter final : public UIPainter {
+public:
+    SdlPainter(SDL_Renderer* renderer, const SDL_Rect& view, TextureSource& textures, GlyphCache& glyphs)
+        : m_Renderer(renderer), m_View(view), m_Textures(textures), m_Glyphs(glyphs) {}
+
+    void DrawMesh(const Transform& space, const UIMesh& mesh, const Sprite* sprite, Color color) override {
+        SDL_Texture* texture = nullptr;
+        Rect uvRect{0, 0, 1, 1};
+        if (sprite) {
+            texture = m_Textures.Get(m_Renderer, *sprite->texture());
+            if (!texture) return;
+            // Sprite fractions (y up) to texture coordinates (y down).
+            float w = static_cast<float>(sprite->texture()->width()), h = static_cast<float>(sprite->texture()->height());
+            Rect r = sprite->rect();
+            uvRect = {r.x / w, r.y / h, r.width / w, r.height / h};
+        }
+        SDL_Color sdlColor = ToSdl(color);
+        m_Vertices.clear();
+        for (const UIVertex& v : mesh.vertices) {
+            SDL_FPoint uv{uvRect.x + v.uv.x * uvRect.width, uvRect.y + (1 - v.uv.y) * uvRect.height};
+            m_Vertices.push_back({ToOutput(space, v.position), sdlColor, uv});
+        }
+        SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
+                           mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    }
+
+    void DrawText(const Transform& space, const TextLayout& layout, Color textColor) override {
+        // Glyphs are rasterised at the canvas's scale, which changes only with the window, and
+        // any further scaling (a popup growing in) stretches them: sizes stay few and cached.
+        const Canvas* canvas = CanvasOf(space.gameObject());
+        float scale = canvas ? canvas->scaleFactor() : 1.0f;
+        if (scale <= 0) return;
+        for (const LaidGlyph& g : layout.glyphs) {
+            FontKey raster = g.font;
+            raster.size = static_cast<int>(std::lround(static_cast<float>(g.font.size) * scale));
+            const GlyphCache::Glyph& glyph = m_Glyphs.Get(m_Renderer, raster, g.code);
+            if (!glyph.texture) continue;
+            float top = g.pen.y + static_cast<float>(glyph.ascent) / scale;
+            float w = static_cast<float>(glyph.width) / scale, h = static_cast<float>(glyph.height) / scale;
+            SDL_Color c = ToSdl(GlyphColor(g, textColor));
+            SDL_Vertex quad[4] = {
+                {ToOutput(space, {g.pen.x, top}), c, {0, 0}},
+                {ToOutput(space, {g.pen.x + w, top}), c, {1, 0}},
+                {ToOutput(space, {g.pen.x + w, top - h}), c, {1, 1}},
+                {ToOutput(space, {g.pen.x, top - h}), c, {0, 1}},
+            };
+            static constexpr int kIndices[6] = {0, 1, 2, 2, 3, 0};
+            SDL_RenderGeometry(m_Renderer, glyph.texture, quad, 4, kIndices, 6);
+        }
+    }
+
+    /// A screen rectangle in the output's pixels.
+    SDL_Rect ToOutput(Rect screen) const {
+        int x0 = static_cast<int>(std::floor(screen.xMin())), x1 = static_cast<int>(std::ceil(screen.xMax()));
+        int y0 = static_cast<int>(std::floor(screen.yMin())), y1 = static_cast<int>(std::ceil(screen.yMax()));
+        return {m_View.x + x0, m_View.y + m_View.h - y1, x1 - x0, y1 - y0};
+    }
+
+private:
+    SDL_FPoint ToOutput(const Transform& space, Vector2 local) const {
+        Vector3 world = space.TransformPoint({local.x, local.y, 0});
+        return {static_cast<float>(m_View.x) + world.x, static_cast<float>(m_View.y + m_View.h) - world.y};
+    }
+
+    SDL_Renderer* m_Renderer;
+    SDL_Rect m_View;
+    TextureSource& m_Textures;
+    GlyphCache& m_Glyphs;
+    std::vector<SDL_Vertex> m_Vertices;
+};
+
+bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (!a || !b) return !a && !b;
+    return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
+}
+
+/// The depth-first walk of one canvas's tree with the clip and group state.
+class TreeWalk {
+public:
+    TreeWalk(SDL_Renderer* renderer, SdlPainter& painter, const GameObject* root)
+        : m_Renderer(renderer), m_Painter(painter), m_Root(root) {}
+
+    void Visit(const GameObject* object, GroupState parent, std::optional<SDL_Rect> clip) {
+        if (!object->activeInHierarchy() || IsNestedCanvas(object, m_Root)) return;
+        GroupState state = ApplyGroups(parent, object);
+        if (state.alpha <= 0) return;
+        const RectMask2D* mask = MaskOn(object);
+        if (mask) {
+            SDL_Rect own = m_Painter.ToOutput(mask->ScreenRect());
+            SDL_Rect clipped = own;
+            if (clip && !SDL_IntersectRect(&*clip, &own, &clipped)) return;
+            if (clipped.w <= 0 || clipped.h <= 0) return;
+            clip = clipped;
+        }
+        SetClip(clip);
+        const Graphic* graphic = object->GetComponent<Graphic>();
+        auto* maskGraphic = dynamic_cast<const Mask*>(mask);
+        bool hidden = maskGraphic && !maskGraphic->showMaskGraphic();
+        if (graphic && graphic->isActiveAndEnabled() && !hidden) graphic->Paint(m_Painter, state.alpha);
+        for (const Transform* child : object->transform()->children()) Visit(child->gameObject(), state, clip);
+    }
+
+private:
+    void SetClip(const std::optional<SDL_Rect>& clip) {
+        if (SameClip(clip, m_Clip)) return;
+        m_Clip = clip;
+        SDL_RenderSetClipRect(m_Renderer, clip ? &*clip : nullptr);
+    }
+
+    SDL_Renderer* m_Renderer;
+    SdlPainter& m_Painter;
+    const GameObject* m_Root;
+    std::optional<SDL_Rect> m_Clip;
+};
+
+} // namespace
+
+Vector2 OutputToScreen(float x, float y, const SDL_Rect& view) {
+    return {x - static_cast<float>(view.x), static_cast<float>(view.y + view.h) - y};
+}
+
+UIDrawPass::UIDrawPass(World& world, std::unique_ptr<TextureSource> textures)
+    : m_World(world),
+      m_Textures(textures ? std::move(textures) : std::make_unique<FileTextureSource>()),
+      m_Glyphs(std::make_unique<GlyphCache>(FontLibrary::Of(world))) {}
+
+UIDrawPass::~UIDrawPass() = default;
+
+void UIDrawPass::Draw(SDL_Renderer* renderer, const SDL_Rect& view) {
+    if (!renderer || view.w <= 0 || view.h <= 0) return;
+    UISystem& ui = UISystem::Of(m_World);
+    ui.SetScreenSize({static_cast<float>(view.w), static_cast<float>(view.h)});
+
+    SDL_Rect previousClip;
+    SDL_RenderGetClipRect(renderer, &previousClip);
+    bool wasClipped = SDL_RenderIsClipEnabled(renderer);
+    SDL_Rect viewClip = view;
+    if (wasClipped && !SDL_IntersectRect(&previousClip, &view, &viewClip)) return;
+
+    SdlPainter painter(renderer, view, *m_Textures, *m_Glyphs);
+    for (Canvas* canvas : ui.canvases()) {
+        TreeWalk walk(renderer, painter, canvas->gameObject());
+        walk.Visit(canvas->gameObject(), {}, viewClip);
+    }
+    SDL_RenderSetClipRect(renderer, wasClipped ? &previousClip : nullptr);
+}
+
+} // namespace Engine

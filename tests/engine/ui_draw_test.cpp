@@ -1,0 +1,133 @@
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_draw_pass.h"
+#include "ui_scene.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace Engine;
+using namespace UIScene;
+
+namespace {
+
+/// A software renderer drawing into a surface: no window, no video driver.
+struct Offscreen {
+    Offscreen(int w, int h) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    }
+    ~Offscreen() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    void Clear(SDL_Color c) {
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer);
+    }
+    /// The pixel at output coordinates (y down).
+    SDL_Color At(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        const Uint8* p = row + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    /// Pixels in the output rectangle that differ from `c`.
+    int CountOther(SDL_Rect r, SDL_Color c) const {
+        int n = 0;
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                SDL_Color p = At(x, y);
+                if (p.r != c.r || p.g != c.g || p.b != c.b) ++n;
+            }
+        }
+        return n;
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+constexpr SDL_Color kBackground{20, 24, 40, 255};
+
+} // namespace
+
+// Draws a small settings panel at half the reference resolution and checks its pixels. The
+// picture is left in the test temp folder as ui_panel.png for a look when the drawing changes.
+TEST(UIDraw, APanelWithChineseTextDrawsOffscreen) {
+    Scene scene;
+    Offscreen out(640, 360);
+    ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+
+    Image* body = ImageBox("Main", scene.root(), {}, {800, 500});
+    body->SetColor({0.95f, 0.9f, 0.8f, 1});
+    Text* title = Box("Title", body->transform(), {0, 180}, {700, 80})->AddComponent<Text>();
+    title->SetFontSize(48);
+    title->SetColor({0.2f, 0.2f, 0.2f, 1});
+    title->SetAlignment(TextAnchor::MiddleCenter);
+    title->SetText("设置 <color=#D02020>金币</color> <b>1234</b>");
+    Image* fill = ImageBox("Reload", body->transform(), {-250, -60}, {160, 160});
+    fill->SetColor({0.1f, 0.6f, 0.2f, 1});
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(ImageFillMethod::Radial360);
+    fill->SetFillOrigin(2);
+    fill->SetFillAmount(0.6f);
+    // A clipped list: its second item lies below the viewport and must not show.
+    Image* view = ImageBox("View", body->transform(), {150, -80}, {300, 120});
+    view->SetColor({1, 1, 1, 1});
+    view->gameObject()->AddComponent<RectMask2D>();
+    ImageBox("Item", view->transform(), {0, 0}, {260, 80})->SetColor({0.2f, 0.4f, 0.9f, 1});
+    ImageBox("Hidden", view->transform(), {0, -160}, {260, 80})->SetColor({0.9f, 0.1f, 0.1f, 1});
+    // A faded-out group draws nothing.
+    Image* ghost = ImageBox("Ghost", scene.root(), {560, 300}, {100, 60});
+    ghost->SetColor({1, 0, 1, 1});
+    ghost->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
+
+    out.Clear(kBackground);
+    UIDrawPass pass(scene.world.world());
+    pass.Draw(out.renderer, {0, 0, 640, 360});
+    SDL_RenderFlush(out.renderer);
+    std::filesystem::path png = std::filesystem::path(testing::TempDir()) / "ui_panel.png";
+    EXPECT_EQ(IMG_SavePNG(out.surface, png.string().c_str()), 0) << IMG_GetError();
+
+    // The screen is half the reference: a canvas unit is half a pixel.
+    EXPECT_EQ(UISystem::Of(scene.world.world()).screenSize(), (Vector2{640, 360}));
+    EXPECT_FLOAT_EQ(scene.canvas->scaleFactor(), 0.5f);
+    EXPECT_GT(out.CountOther({0, 0, 640, 360}, kBackground), 640 * 360 / 4);
+    SDL_Color paper{242, 230, 204, 255};
+    // Title: centred 180 units (90 pixels) above the middle, 40 pixels high.
+    SDL_Rect titleBox{145, 70, 350, 40};
+    int ink = out.CountOther(titleBox, paper);
+    EXPECT_GT(ink, 400);
+    int red = 0;
+    for (int y = titleBox.y; y < titleBox.y + titleBox.h; ++y) {
+        for (int x = titleBox.x; x < titleBox.x + titleBox.w; ++x) {
+            SDL_Color p = out.At(x, y);
+            red += p.r > 150 && p.g < 90 && p.b < 90;
+        }
+    }
+    EXPECT_GT(red, 50);  // the coloured word
+    // The fill from the top, clockwise, 60 %: the top-right quarter is green, the top-left is not.
+    SDL_Color topRight = out.At(320 - 125 + 20, 180 + 30 - 20);
+    SDL_Color topLeft = out.At(320 - 125 - 20, 180 + 30 - 20);
+    EXPECT_LT(topRight.r, 60);
+    EXPECT_GT(topRight.g, 130);
+    EXPECT_EQ(topLeft.r, paper.r);
+    // The list item shows in the viewport; the hidden one is clipped away.
+    SDL_Color item = out.At(320 + 75, 180 + 40);
+    EXPECT_GT(item.b, 200);
+    SDL_Color below = out.At(320 + 75, 180 + 40 + 80);
+    EXPECT_EQ(below.r, paper.r);
+    EXPECT_EQ(below.g, paper.g);
+    // The faded group left the background alone.
+    EXPECT_EQ(out.CountOther({320 + 280 - 25, 180 - 150 - 15, 50, 30}, kBackground), 0);
+}
+
+TEST(UIDraw, OutputPixelsBecomeScreenPixelsOfTheView) {
+    SDL_Rect letterboxed{0, 60, 1280, 720};  // a 1280×840 window with bars above and below
+    EXPECT_EQ(OutputToScreen(10, 70, letterboxed), (Vector2{10, 710}));
+    EXPECT_EQ(OutputToScreen(640, 780, letterboxed), (Vector2{640, 0}));
+}
