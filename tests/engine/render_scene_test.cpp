@@ -1,3 +1,4 @@
+#include "engine/camera/camera_follow.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
@@ -125,6 +126,24 @@ TEST_F(RenderScene, ViewFollowsTheMainCamera) {
     second->gameObject()->SetActive(false);
     EXPECT_FALSE(scene.Build(w.world(), 1));
     EXPECT_TRUE(scene.list().quads().empty());
+}
+
+TEST(RenderRig, TheCameraRigDecidesTheView) {
+    Testing::TestWorld w;
+    GameObject* rig = GameObject::Create("Main Camera");
+    auto* follow = rig->AddComponent<CameraFollow>();
+    auto* camera = rig->AddComponent<Camera>();
+    Transform* target = GameObject::Create("Fighter")->transform();
+    target->SetPosition({4, 1, 0});
+    follow->orthographicSize = 3.5f;
+    follow->SetFollow(target);
+    w.Step();
+    EXPECT_EQ(camera->orthographicSize, 3.5f);
+    SceneDrawList scene;
+    std::optional<SceneView> view = scene.Build(w.world(), 16.0f / 9.0f);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->view.center(), (Vector2{4, 1}));
+    EXPECT_EQ(view->view.size(), follow->viewRect().size());
 }
 
 TEST_F(RenderScene, TransformPlacesThePicture) {

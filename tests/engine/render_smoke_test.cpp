@@ -5,8 +5,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderer_material.h"
+#include "engine/render/sdl/cached_texture_source.h"
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_draw_pass.h"
 #include "support/temp_dir.h"
 #include "support/test_world.h"
 
@@ -297,4 +301,30 @@ TEST_F(Offscreen, CopiesAndTrianglesDrawTheSamePicture) {
     }
     // Only the edges may round differently.
     EXPECT_LT(differing, kWidth * kHeight / 30) << differing << " pixels differ";
+}
+
+TEST_F(Offscreen, UiSharesTheScenePictures) {
+    AddPicture("halves_rg", {0, 0.5f}, "Default", 0);
+    auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
+    GameObject* box = GameObject::CreateUI("Icon", canvas->transform());
+    box->rectTransform()->SetSizeDelta({400, 400});  // 100 output pixels at a quarter of 720
+    box->rectTransform()->SetAnchoredPosition({0, -200});
+    auto* image = box->AddComponent<Image>();
+    image->SetSprite(AssetCatalog::Of(w.world()).LoadNow<Sprite>("halves_rg.png"));
+    UIDrawPass ui(w.world(), std::make_unique<CachedTextureSource>(scene->textures()));
+    w.world().AddPhaseHandler(FramePhase::Render, [&] { ui.Draw(renderer, viewport); });
+    w.Step();
+    EXPECT_PIXEL(Pixel(135, 90 + 50), 255, 0, 0);  // the UI copy, below the sprite
+    EXPECT_PIXEL(Pixel(185, 90 + 50), 0, 255, 0);
+    EXPECT_PIXEL(Pixel(135, 90 - 50), 255, 0, 0);  // the sprite
+    EXPECT_EQ(scene->textures().size(), 1u);
+
+    LogCapture log;
+    SurfacePtr other(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* stranger = SDL_CreateSoftwareRenderer(other.get());
+    CachedTextureSource source(scene->textures());
+    EXPECT_EQ(source.Get(stranger, image->sprite()->texture()), nullptr);
+    EXPECT_EQ(source.Get(stranger, image->sprite()->texture()), nullptr);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "another renderer"), 1);
+    SDL_DestroyRenderer(stranger);
 }

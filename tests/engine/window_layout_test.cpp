@@ -25,14 +25,6 @@ TEST(Letterbox, KeepsTheGameViewShapeWithBars) {
     }
 }
 
-TEST(Letterbox, OutputPointsMapToReferencePixelsWithYUp) {
-    PixelRect view = Letterbox(1920, 1200);
-    EXPECT_EQ(OutputToView(view, {0, 60}), (Vector2{0, 720}));
-    EXPECT_EQ(OutputToView(view, {1920, 1140}), (Vector2{1280, 0}));
-    EXPECT_EQ(OutputToView(view, {960, 600}), (Vector2{640, 360}));
-    EXPECT_GT(OutputToView(view, {10, 10}).y, 720);  // on the top bar: above the view
-}
-
 TEST(FramePacer, LimitsWithoutVsyncAndKeepsTheSchedule) {
     FramePacer pacer(50, false);  // 0.02 s frames
     EXPECT_TRUE(pacer.limiting());

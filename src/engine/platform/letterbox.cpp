@@ -21,11 +21,4 @@ PixelRect Letterbox(int outputWidth, int outputHeight) {
     return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
-Vector2 OutputToView(const PixelRect& view, Vector2 output) {
-    if (view.width <= 0 || view.height <= 0) return {};
-    float x = (output.x - static_cast<float>(view.x)) * kReferenceWidth / static_cast<float>(view.width);
-    float yDown = (output.y - static_cast<float>(view.y)) * kReferenceHeight / static_cast<float>(view.height);
-    return {x, kReferenceHeight - yDown};
-}
-
 } // namespace Engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/math.h"
-
 namespace Engine {
 
 /// The game is laid out for this view, in pixels; windows of other sizes show it scaled.
@@ -17,9 +15,5 @@ struct PixelRect {
 /// The largest rectangle of the reference aspect centred in an output of that many pixels;
 /// the rest of the output stays as bars (left and right, or top and bottom).
 PixelRect Letterbox(int outputWidth, int outputHeight);
-
-/// A point of the output (pixels, y down) in reference pixels of the game view with the origin
-/// at its bottom-left, y up (the UI's screen space). Points on the bars fall outside 0..1280×720.
-Vector2 OutputToView(const PixelRect& view, Vector2 output);
 
 } // namespace Engine

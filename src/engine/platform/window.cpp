@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/ui_draw_pass.h"
 
 #include <SDL_image.h>
 
@@ -105,12 +106,11 @@ SDL_Rect Window::gameViewport() const {
     return {view.x, view.y, view.width, view.height};
 }
 
-Vector2 Window::WindowToView(Vector2 windowPoint) const {
+Vector2 Window::WindowToScreen(Vector2 windowPoint) const {
     int points = 0, pointsHigh = 0;
     SDL_GetWindowSize(m_Window, &points, &pointsHigh);
-    int pixels = outputWidth();
-    float density = points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
-    return OutputToView(gameView(), windowPoint * density);
+    float density = points > 0 ? static_cast<float>(outputWidth()) / static_cast<float>(points) : 1.0f;
+    return OutputToScreen(windowPoint.x * density, windowPoint.y * density, gameViewport());
 }
 
 void Window::BeginFrame() {

@@ -52,9 +52,10 @@ public:
     /// Where the game view lies in the output, pixels.
     PixelRect gameView() const;
     SDL_Rect gameViewport() const;
-    /// A mouse or touch position in window points → reference pixels of the game view, origin
-    /// at its bottom-left, y up.
-    Vector2 WindowToView(Vector2 windowPoint) const;
+    /// A mouse position in window points (SDL's mouse events) → the UI's screen pixels: the game
+    /// view's output pixels, origin at its bottom-left, y up. HiDPI screens have more output
+    /// pixels than window points.
+    Vector2 WindowToScreen(Vector2 windowPoint) const;
 
     /// Clears the whole output to black (the bars) before a frame is drawn.
     void BeginFrame();

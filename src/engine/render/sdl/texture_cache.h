@@ -31,6 +31,8 @@ public:
     /// rasterised at: the smallest power of √2 at or above it, from 1/16 to 4.
     static float RasterScale(float pixelsPerTexel);
 
+    SDL_Renderer* renderer() const { return m_Renderer; }
+
     /// The texture to draw `picture` with; nullptr when the file cannot be read (logged once).
     SDL_Texture* Get(const std::shared_ptr<Texture>& picture, DrawFill fill, float pixelsPerTexel);
     /// The built-in soft dot for particles without a sprite.
