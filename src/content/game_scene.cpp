@@ -6,6 +6,7 @@
 #include "engine/camera/camera_follow.h"
 #include "engine/camera/camera_impulse.h"
 #include "engine/object/game_object.h"
+#include "engine/render/camera.h"
 
 namespace Scrapfur::Content {
 
@@ -18,6 +19,7 @@ void BuildGameScene() {
     Engine::GameObject* camera = Engine::GameObject::Create(MoveMapBG::kCameraName);
     auto* follow = camera->AddComponent<Engine::CameraFollow>();
     follow->orthographicSize = kOrthographicSize;
+    camera->AddComponent<Engine::Camera>()->orthographicSize = kOrthographicSize;
     camera->AddComponent<Engine::CameraConfiner>();
     camera->AddComponent<Engine::CameraImpulseListener>();
 

@@ -18,7 +18,7 @@ struct SpriteBorder {
 class Sprite final : public Asset {
 public:
     static constexpr AssetKind kKind = AssetKind::Sprite;
-    /// Pixels of the texture per world unit.
+    /// Pixels of the texture per world unit, unless a builder sets its own.
     static constexpr float kPixelsPerUnit = 100.0f;
 
     explicit Sprite(std::shared_ptr<Texture> texture);
@@ -26,8 +26,13 @@ public:
     const std::shared_ptr<Texture>& texture() const { return m_Texture; }
     /// Pixels within the texture.
     Rect rect() const { return m_Rect; }
-    /// Fraction of the rectangle.
-    Vector2 pivot() const { return Vector2{0.5f, 0.5f}; }
+    /// The point the sprite is drawn around, as a fraction of the rectangle from its
+    /// bottom-left corner: (0.5, 0) puts the transform at the middle of the bottom edge.
+    Vector2 pivot() const { return m_Pivot; }
+    void SetPivot(Vector2 pivot) { m_Pivot = pivot; }
+    /// Texture pixels per world unit; values of zero or below are refused (kept as they were).
+    float pixelsPerUnit() const { return m_PixelsPerUnit; }
+    void SetPixelsPerUnit(float pixelsPerUnit);
     /// Size in pixels.
     Vector2 size() const { return m_Rect.size(); }
     /// Nine-slice border in pixels; none unless a builder sets one.
@@ -37,6 +42,8 @@ public:
 private:
     std::shared_ptr<Texture> m_Texture;
     Rect m_Rect;
+    Vector2 m_Pivot{0.5f, 0.5f};
+    float m_PixelsPerUnit = kPixelsPerUnit;
     SpriteBorder m_Border;
 };
 

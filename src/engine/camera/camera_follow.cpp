@@ -4,6 +4,7 @@
 #include "engine/camera/camera_impulse.h"
 #include "engine/core/time.h"
 #include "engine/object/transform.h"
+#include "engine/render/camera.h"
 
 #include <cmath>
 
@@ -38,6 +39,7 @@ void CameraFollow::LateUpdate() {
     Vector2 shake;
     if (CameraImpulseListener* listener = GetComponent<CameraImpulseListener>()) shake = listener->Offset();
     transform()->SetPosition({m_Centre.x + shake.x, m_Centre.y + shake.y, here.z});
+    if (Camera* lens = GetComponent<Camera>()) lens->orthographicSize = orthographicSize;
 }
 
 } // namespace Engine

@@ -8,7 +8,8 @@ namespace Engine {
 
 /// A headless camera-follow rig: its object's position is the centre of an orthographic view that
 /// follows one transform, stays inside the CameraConfiner on the same object, and shakes with
-/// the CameraImpulseListener on the same object. Drawing reads the view from here.
+/// the CameraImpulseListener on the same object. A Camera on the same object draws this view:
+/// the rig hands it its orthographic size every LateUpdate.
 class CameraFollow : public Component {
 public:
     /// Half the view's height, world units.

@@ -1,6 +1,5 @@
 #include "engine/physics/shape_frame.h"
 
-#include "engine/object/transform.h"
 
 #include <cmath>
 
@@ -12,20 +11,6 @@ Vector2 Rotate(Vector2 v, float c, float s) { return {c * v.x - s * v.y, s * v.x
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f; }
 
 } // namespace
-
-Pose2D Pose2D::Of(const Transform& transform) {
-    Vector3 o = transform.TransformPoint({0, 0, 0});
-    Vector3 x = transform.TransformPoint({1, 0, 0});
-    Vector3 y = transform.TransformPoint({0, 1, 0});
-    return {{o.x, o.y}, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y}};
-}
-
-bool Pose2D::IsFinite() const { return Engine::IsFinite(origin) && Engine::IsFinite(xAxis) && Engine::IsFinite(yAxis); }
-
-float Pose2D::Angle() const {
-    if (yAxis.sqrMagnitude() > 1e-12f) return std::atan2(-yAxis.x, yAxis.y);
-    return std::atan2(xAxis.y, xAxis.x);
-}
 
 ShapeFrame ShapeFrame::Between(const Pose2D& collider, const b2Transform& body) {
     // Into the body frame: rotate by -angle about the body origin.

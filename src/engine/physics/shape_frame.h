@@ -1,25 +1,11 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/object/pose2d.h"
 
 #include <box2d/b2_math.h>
 
 namespace Engine {
-
-class Transform;
-
-/// Where a transform's local x-y plane lands in the world plane (depth dropped): a 2D affine map.
-struct Pose2D {
-    Vector2 origin;
-    Vector2 xAxis{1, 0};
-    Vector2 yAxis{0, 1};
-
-    static Pose2D Of(const Transform& transform);
-    bool IsFinite() const;
-    /// Radians; the direction of the local y axis, so a mirror (turned 180° about the vertical
-    /// axis) keeps the angle and shows as a negative x scale instead.
-    float Angle() const;
-};
 
 /// Maps a collider's local geometry into the frame of the body it is attached to:
 /// scale (a negative scaleX mirrors), then rotate, then translate.

@@ -17,7 +17,8 @@ void FileTextureSource::Clear() {
     m_Textures.clear();
 }
 
-SDL_Texture* FileTextureSource::Get(SDL_Renderer* renderer, const Texture& texture) {
+SDL_Texture* FileTextureSource::Get(SDL_Renderer* renderer, const std::shared_ptr<Texture>& picture) {
+    const Texture& texture = *picture;
     if (renderer != m_Renderer) {
         Clear();
         m_Renderer = renderer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 struct SDL_Renderer;
@@ -16,7 +17,7 @@ class TextureSource {
 public:
     virtual ~TextureSource() = default;
     /// The texture, or nullptr when the picture cannot be loaded.
-    virtual SDL_Texture* Get(SDL_Renderer* renderer, const Texture& texture) = 0;
+    virtual SDL_Texture* Get(SDL_Renderer* renderer, const std::shared_ptr<Texture>& texture) = 0;
 };
 
 /// Loads each picture from its file (PNG or SVG through SDL2_image) once per renderer. A file
@@ -28,7 +29,7 @@ public:
     FileTextureSource(const FileTextureSource&) = delete;
     FileTextureSource& operator=(const FileTextureSource&) = delete;
 
-    SDL_Texture* Get(SDL_Renderer* renderer, const Texture& texture) override;
+    SDL_Texture* Get(SDL_Renderer* renderer, const std::shared_ptr<Texture>& picture) override;
 
 private:
     void Clear();

@@ -39,7 +39,7 @@ public:
         SDL_Texture* texture = nullptr;
         Rect uvRect{0, 0, 1, 1};
         if (sprite) {
-            texture = m_Textures.Get(m_Renderer, *sprite->texture());
+            texture = m_Textures.Get(m_Renderer, sprite->texture());
             if (!texture) return;
             // Sprite fractions (y up) to texture coordinates (y down).
             float w = static_cast<float>(sprite->texture()->width()), h = static_cast<float>(sprite->texture()->height());

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Engine {
+
+/// Holds the frame rate to a target where the display does not: without vsync, or when vsync
+/// turns out not to wait (software renderers, virtual displays). Pure arithmetic on the times
+/// it is given, so the window decides how to wait.
+class FramePacer {
+public:
+    /// Consecutive frames faster than 60 % of the target that prove vsync does not wait.
+    static constexpr int kFastFramesForProof = 30;
+
+    FramePacer(double targetFps, bool vsync);
+
+    /// Called after each present with the time (seconds, monotonic); returns the seconds to
+    /// wait before the next frame begins.
+    double WaitAfter(double now);
+    /// True while the pacer itself keeps the rate.
+    bool limiting() const { return m_Limiting; }
+
+private:
+    double m_Interval;
+    bool m_Limiting;
+    double m_Next = -1;      // when the next frame is due while limiting
+    double m_Previous = -1;  // the last present, to watch vsync
+    int m_FastFrames = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#include "engine/render/camera.h"
+
+#include "engine/object/transform.h"
+#include "engine/render/render_registry.h"
+
+namespace Engine {
+
+Rect Camera::ViewRect(float aspect) const {
+    Vector3 centre = transform()->position();
+    float halfHeight = orthographicSize;
+    float halfWidth = orthographicSize * aspect;
+    return {centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+}
+
+void Camera::OnEnable() {
+    m_Registry = &RenderRegistry::Of(world());
+    m_Registry->Add(this);
+}
+
+void Camera::OnDisable() {
+    if (m_Registry) m_Registry->Remove(this);
+    m_Registry = nullptr;
+}
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+#include "engine/render/particles/particle_system.h"
+
+#include "engine/render/sprite_geometry.h"
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+} // namespace
+
+void ParticleSystem::AppendTo(DrawList& list) const {
+    if (m_Particles.empty()) return;
+    const bool picture = sprite && sprite->texture() && sprite->texture()->width() > 0 &&
+                         sprite->texture()->height() > 0;
+    float aspect = 1;
+    DrawQuad quad;
+    if (picture) {
+        const Texture& texture = *sprite->texture();
+        Rect r = sprite->rect();
+        float w = static_cast<float>(texture.width());
+        float h = static_cast<float>(texture.height());
+        quad.u0 = r.x / w;
+        quad.u1 = (r.x + r.width) / w;
+        quad.vBottom = 1 - r.y / h;
+        quad.vTop = 1 - (r.y + r.height) / h;
+        aspect = r.height > 0 ? r.width / r.height : 1;
+        list.SetMaterial(sprite->texture(), DrawFill::Picture, blendMode);
+    } else {
+        list.SetMaterial(nullptr, DrawFill::Dot, blendMode);
+    }
+    const Pose2D pose = main.simulationSpace == ParticleSpace::Local ? Pose2D::Of(*transform()) : Pose2D{};
+    for (const Particle& p : m_Particles) {
+        float life = 1 - p.remainingLifetime / p.startLifetime;
+        float size = p.startSize * (sizeOverLifetime.enabled ? sizeOverLifetime.size.Evaluate(life) : 1.0f);
+        if (size <= 0) continue;
+        Color color = colorOverLifetime.enabled ? Multiply(p.startColor, colorOverLifetime.color.Evaluate(life))
+                                                : p.startColor;
+        Vector2 across = Vector2{std::cos(p.rotation * Mathf::Deg2Rad), std::sin(p.rotation * Mathf::Deg2Rad)} *
+                         (size * aspect * 0.5f);
+        Vector2 up = Vector2{-across.y, across.x} * (1 / aspect);
+        Vector2 centre = p.position.xy();
+        quad.corners = {pose.Apply(centre - across - up), pose.Apply(centre + across - up),
+                        pose.Apply(centre + across + up), pose.Apply(centre - across + up)};
+        quad.color = color;
+        list.AddQuad(quad);
+    }
+}
+
+} // namespace Engine

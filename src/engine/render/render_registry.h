@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/world.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class Renderer;
+
+/// The world's enabled renderers and cameras, kept up to date by their OnEnable and OnDisable.
+/// Exists headless too: nothing here touches the GPU.
+class RenderRegistry final : public WorldSubsystem {
+public:
+    /// Made on first use.
+    static RenderRegistry& Of(World& world) { return world.GetOrAddSubsystem<RenderRegistry>(); }
+
+    void Add(Renderer* renderer);
+    void Remove(Renderer* renderer);
+    void Add(Camera* camera);
+    void Remove(Camera* camera);
+
+    /// The enabled, live renderers in drawing order: sorting layer, order in layer, creation
+    /// order.
+    void SortedRenderers(std::vector<Renderer*>& out) const;
+    size_t rendererCount() const { return m_Renderers.size(); }
+    /// The enabled camera made first; nullptr when there is none.
+    Camera* mainCamera() const;
+
+    /// One warning per unknown sorting layer name and world.
+    void WarnUnknownLayer(std::string_view name);
+
+private:
+    std::vector<Renderer*> m_Renderers;
+    std::vector<Camera*> m_Cameras;
+    std::set<std::string, std::less<>> m_WarnedLayers;
+};
+
+} // namespace Engine

@@ -1,0 +1,72 @@
+#include "engine/render/sdl/picture_raster.h"
+
+#include "engine/core/math.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+SurfacePtr ToRgba(SDL_Surface* loaded, std::string& error) {
+    if (!loaded) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    SurfacePtr owned(loaded);
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!rgba) error = SDL_GetError();
+    return rgba;
+}
+
+} // namespace
+
+SurfacePtr RasterisePicture(const std::filesystem::path& path, int width, int height, std::string& error) {
+    if (path.extension() != ".svg") return ToRgba(IMG_Load(path.c_str()), error);
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SurfacePtr surface = ToRgba(IMG_LoadSizedSVG_RW(file, width, height), error);
+    SDL_RWclose(file);
+    return surface;
+}
+
+void MakeSilhouette(SDL_Surface& surface) {
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = static_cast<Uint32*>(surface.pixels) + y * surface.pitch / 4;
+        for (int x = 0; x < surface.w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], surface.format, &r, &g, &b, &a);
+            row[x] = SDL_MapRGBA(surface.format, 255, 255, 255, a);
+        }
+    }
+    SDL_UnlockSurface(&surface);
+}
+
+SurfacePtr MakeDot(int size) {
+    SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!dot) return nullptr;
+    SDL_LockSurface(dot.get());
+    float half = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        auto* row = static_cast<Uint32*>(dot->pixels) + y * dot->pitch / 4;
+        for (int x = 0; x < size; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f - half) / half;
+            float dy = (static_cast<float>(y) + 0.5f - half) / half;
+            float d = std::sqrt(dx * dx + dy * dy);
+            // Solid to half the radius, then a smooth fall to the edge.
+            float t = Mathf::Clamp01((1.0f - d) * 2.0f);
+            auto alpha = static_cast<Uint8>(std::lround(255.0f * t * t * (3 - 2 * t)));
+            row[x] = SDL_MapRGBA(dot->format, 255, 255, 255, alpha);
+        }
+    }
+    SDL_UnlockSurface(dot.get());
+    return dot;
+}
+
+} // namespace Engine

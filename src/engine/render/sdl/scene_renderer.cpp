@@ -1,0 +1,130 @@
+#include "engine/render/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace Engine {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+} // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, QuadPath path)
+    : m_Renderer(renderer), m_Copies(path == QuadPath::Copies), m_Textures(renderer) {
+    if (path == QuadPath::Auto) {
+        SDL_RendererInfo info{};
+        m_Copies = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
+    }
+}
+
+void SceneRenderer::Draw(World& world, const SDL_Rect& viewport) {
+    m_Textures.EndFrame();
+    float aspect = viewport.h > 0 ? static_cast<float>(viewport.w) / static_cast<float>(viewport.h) : 1.0f;
+    std::optional<SceneView> scene = m_Scene.Build(world, aspect);
+    SDL_Color background = ToSdl(scene ? scene->background : Color::black());
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_Renderer, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(m_Renderer, &viewport);
+    m_LastQuads = 0;
+    if (scene) Draw(m_Scene.list(), scene->view, viewport);
+}
+
+void SceneRenderer::Draw(const DrawList& list, const Rect& view, const SDL_Rect& viewport) {
+    if (view.width <= 0 || view.height <= 0) return;
+    const float sx = static_cast<float>(viewport.w) / view.width;
+    const float sy = static_cast<float>(viewport.h) / view.height;
+    const float left = static_cast<float>(viewport.x);
+    const float top = static_cast<float>(viewport.y);
+    const float right = left + static_cast<float>(viewport.w);
+    const float bottom = top + static_cast<float>(viewport.h);
+    SDL_RenderSetClipRect(m_Renderer, &viewport);
+    const auto& quads = list.quads();
+    for (const DrawBatch& batch : list.batches()) {
+        if (batch.count == 0) continue;
+        const float pixelsPerTexel = batch.unitsPerTexel * std::max(sx, sy);
+        SDL_Texture* texture =
+            batch.fill == DrawFill::Dot ? m_Textures.Dot() : m_Textures.Get(batch.texture, batch.fill, pixelsPerTexel);
+        if (!texture) continue;
+        SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
+        SDL_Point size{};
+        SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+        m_Vertices.clear();
+        m_Indices.clear();
+        for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
+            const DrawQuad& q = quads[i];
+            SDL_FPoint p[4];
+            float minX = right, maxX = left, minY = bottom, maxY = top;
+            for (int c = 0; c < 4; ++c) {
+                p[c] = {left + (q.corners[c].x - view.x) * sx, top + (view.yMax() - q.corners[c].y) * sy};
+                minX = std::min(minX, p[c].x);
+                maxX = std::max(maxX, p[c].x);
+                minY = std::min(minY, p[c].y);
+                maxY = std::max(maxY, p[c].y);
+            }
+            if (maxX <= left || minX >= right || maxY <= top || minY >= bottom) continue;
+            ++m_LastQuads;
+            SDL_Color colour = ToSdl(batch.fill == DrawFill::Silhouette ? Color{1, 1, 1, q.color.a} : q.color);
+            if (!m_Copies || !CopyRectangle(texture, size, p, q, colour)) AddTriangles(p, q, colour);
+        }
+        if (m_Copies) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        if (!m_Indices.empty()) FlushTriangles(texture);
+    }
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+}
+
+void SceneRenderer::AddTriangles(const SDL_FPoint (&p)[4], const DrawQuad& q, SDL_Color colour) {
+    const SDL_FPoint uv[4] = {{q.u0, q.vBottom}, {q.u1, q.vBottom}, {q.u1, q.vTop}, {q.u0, q.vTop}};
+    int base = static_cast<int>(m_Vertices.size());
+    for (int c = 0; c < 4; ++c) m_Vertices.push_back({p[c], colour, uv[c]});
+    for (int k : {0, 1, 2, 0, 2, 3}) m_Indices.push_back(base + k);
+}
+
+void SceneRenderer::FlushTriangles(SDL_Texture* texture) {
+    SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), m_Indices.data(),
+                       static_cast<int>(m_Indices.size()));
+}
+
+bool SceneRenderer::CopyRectangle(SDL_Texture* texture, SDL_Point size, const SDL_FPoint (&p)[4], const DrawQuad& q,
+                                  SDL_Color colour) {
+    // Screen space is y down: an unmirrored picture has its edges bottom→right and bottom→top
+    // turning counter-clockwise, so their cross product is negative.
+    const SDL_FPoint across{p[1].x - p[0].x, p[1].y - p[0].y};
+    const SDL_FPoint up{p[3].x - p[0].x, p[3].y - p[0].y};
+    const float width = std::hypot(across.x, across.y);
+    const float height = std::hypot(up.x, up.y);
+    if (width <= 0 || height <= 0) return true;
+    if (std::fabs(across.x * up.x + across.y * up.y) > 1e-3f * width * height) return false;
+    const bool mirrored = across.x * up.y - across.y * up.x > 0;
+    const float sign = mirrored ? -1.0f : 1.0f;
+    double angle = std::atan2(sign * across.y, sign * across.x) * Mathf::Rad2Deg;
+    if (std::fabs(angle) < 0.01) angle = 0;  // keeps SDL on its plain blit
+    const auto texel = [](float f, int pixels) { return static_cast<int>(std::lround(f * static_cast<float>(pixels))); };
+    const int x0 = texel(std::min(q.u0, q.u1), size.x);
+    const int x1 = texel(std::max(q.u0, q.u1), size.x);
+    const int y0 = texel(std::min(q.vTop, q.vBottom), size.y);
+    const int y1 = texel(std::max(q.vTop, q.vBottom), size.y);
+    const SDL_Rect source{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_FRect target{(p[0].x + p[2].x - width) * 0.5f, (p[0].y + p[2].y - height) * 0.5f, width, height};
+    if (angle == 0) {
+        // Whole-pixel edges, rounded edge by edge: neighbouring tiles and slices share theirs,
+        // so no gap opens between them.
+        const float x0f = std::round(target.x), y0f = std::round(target.y);
+        target = {x0f, y0f, std::round(target.x + target.w) - x0f, std::round(target.y + target.h) - y0f};
+        if (target.w <= 0 || target.h <= 0) return true;
+    }
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    SDL_RenderCopyExF(m_Renderer, texture, &source, &target, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return true;
+}
+
+} // namespace Engine
