@@ -14,7 +14,12 @@ Mix_Chunk* MixerChunkCache::Get(const std::shared_ptr<AudioClip>& clip) {
         if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
         m_Entries.erase(it);
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(clip->path().c_str());
+    // The file is closed here, not by the mixer: SDL_mixer 2.6 leaks it when a file is too short.
+    Mix_Chunk* chunk = nullptr;
+    if (SDL_RWops* file = SDL_RWFromFile(clip->path().c_str(), "rb")) {
+        chunk = Mix_LoadWAV_RW(file, 0);
+        SDL_RWclose(file);
+    }
     if (!chunk) Log::Warning("Cannot decode sound " + clip->key() + " (" + clip->path() + "): " + SDL_GetError());
     m_Entries.emplace(clip.get(), Entry{clip, chunk});
     return chunk;
