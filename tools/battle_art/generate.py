@@ -4,6 +4,7 @@ every run); with --sheets also the contact sheets in docs/art/."""
 import collections
 import glob
 import json
+import math
 import os
 import re
 import shutil
@@ -15,7 +16,9 @@ import backdrops
 import battle
 import props
 import tiles
-from paint import Picture
+from paint import Doc, Picture
+
+import zombies  # noqa: E402 (tools/art, on the path through paint)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -82,9 +85,24 @@ def pictures():
             make(key, w, h, getattr(props, name))
     for name, (w, h) in BATTLE_SIZES.items():
         make("BattleArt/" + name, w, h, getattr(battle, name))
+    for kind in (zombies.SMALL, zombies.BIG):
+        out[f"BattleArt/{kind.res}Zombie"] = whole_zombie(kind)
     for item in ITEMS:
         make("BattleArt/item_" + item, 0.6, 0.6, getattr(battle, "item_" + item))
     return out
+
+
+def whole_zombie(kind):
+    """The zombie's rig in its setup pose as one picture, on a canvas symmetric about its feet
+    (the skin object's origin)."""
+    rig, _ = zombies.build(kind)
+    probe = Doc("z")
+    rig.draw(probe, (0, 0))
+    x0, y0, x1, _ = probe.bounds
+    half_w, up = math.ceil(max(-x0, x1)) + 1, math.ceil(-y0) + 1
+    pic = Picture(f"BattleArt/{kind.res}Zombie", 2 * half_w / 100, 2 * up / 100)
+    rig.draw(pic.doc, (half_w, up))
+    return pic
 
 
 def write_assets(pics):
