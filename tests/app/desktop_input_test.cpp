@@ -5,6 +5,7 @@
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
+#include "engine/core/log.h"
 #include "engine/physics/rigidbody2d.h"
 #include "support/fighter_scene.h"
 
@@ -216,7 +217,7 @@ TEST_F(DesktopInputTest, TheMatchStatusGuardsTheButtonsAsOnScreen) {
         Press(SDL_SCANCODE_J, false);
         Press(SDL_SCANCODE_R, true);
         EXPECT_EQ(reload.has_value(), c.reloadAsked) << static_cast<int>(c.statue);
-        if (reload) EXPECT_TRUE(*reload);
+        EXPECT_TRUE(reload.value_or(true)) << "the fighter accepts the reload";
         Press(SDL_SCANCODE_D, true);
         EXPECT_EQ(player->moveDir, Engine::Vector2(1, 0)) << "the stick has no status check";
         Press(SDL_SCANCODE_D, false);
