@@ -19,6 +19,37 @@ uint64_t PadSource(SDL_JoystickID pad, uint64_t code) {
 
 bool FromPad(uint64_t source, SDL_JoystickID pad) { return (source | 0xff) == (PadSource(pad, 0) | 0xff); }
 
+
+/// The key map; keys by position.
+InputMapper::Control KeyControl(SDL_Scancode key) {
+    using C = InputMapper::Control;
+    switch (key) {
+    case SDL_SCANCODE_A: case SDL_SCANCODE_LEFT: return C::WalkLeft;
+    case SDL_SCANCODE_D: case SDL_SCANCODE_RIGHT: return C::WalkRight;
+    case SDL_SCANCODE_W: case SDL_SCANCODE_SPACE: case SDL_SCANCODE_UP: return C::Jump;
+    case SDL_SCANCODE_J: return C::Fire;
+    case SDL_SCANCODE_K: return C::Grenade;
+    case SDL_SCANCODE_R: return C::Reload;
+    case SDL_SCANCODE_E: return C::Bomb;
+    default: return C::None;
+    }
+}
+
+/// The controller's buttons; the stick and the trigger are axes.
+InputMapper::Control PadControl(uint8_t button) {
+    using C = InputMapper::Control;
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return C::WalkLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return C::WalkRight;
+    case SDL_CONTROLLER_BUTTON_A: return C::Jump;
+    case SDL_CONTROLLER_BUTTON_X: return C::Fire;
+    case SDL_CONTROLLER_BUTTON_B: return C::Grenade;
+    case SDL_CONTROLLER_BUTTON_Y: return C::Reload;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return C::Bomb;
+    default: return C::None;
+    }
+}
+
 } // namespace
 
 std::vector<ControlAction> InputMapper::Map(const SDL_Event& event) {
@@ -48,71 +79,28 @@ std::vector<ControlAction> InputMapper::Map(const SDL_Event& event) {
     return m_Out;
 }
 
-void InputMapper::Key(SDL_Scancode key, bool down) {
-    const Source source = key;
-    switch (key) {
-    case SDL_SCANCODE_A:
-    case SDL_SCANCODE_LEFT:
-        down ? PressWalk(source, -1) : ReleaseWalk(source);
-        break;
-    case SDL_SCANCODE_D:
-    case SDL_SCANCODE_RIGHT:
-        down ? PressWalk(source, 1) : ReleaseWalk(source);
-        break;
-    case SDL_SCANCODE_W:
-    case SDL_SCANCODE_SPACE:
-    case SDL_SCANCODE_UP:
-        if (down) Emit(Kind::Jump);
-        break;
-    case SDL_SCANCODE_J:
-        Hold(m_Fire, source, down, Kind::FireDown, Kind::FireUp);
-        break;
-    case SDL_SCANCODE_K:
-        if (down) Emit(Kind::Grenade);
-        break;
-    case SDL_SCANCODE_R:
-        if (down) Emit(Kind::Reload);
-        break;
-    case SDL_SCANCODE_E:
-        Hold(m_Bomb, source, down, Kind::BombDown, Kind::BombUp);
-        break;
-    default:
-        break;
-    }
-}
+void InputMapper::Key(SDL_Scancode key, bool down) { Press(KeyControl(key), key, down); }
 
 void InputMapper::Mouse(const SDL_MouseButtonEvent& button, bool down) {
     // A touch reaches the on-screen controls itself; its mouse copy must not fire as well.
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
-    Hold(m_Fire, kMouse | button.button, down, Kind::FireDown, Kind::FireUp);
+    Press(Control::Fire, kMouse | button.button, down);
 }
 
 void InputMapper::PadButton(SDL_JoystickID pad, uint8_t button, bool down) {
-    const Source source = PadSource(pad, button);
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        down ? PressWalk(source, -1) : ReleaseWalk(source);
-        break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        down ? PressWalk(source, 1) : ReleaseWalk(source);
-        break;
-    case SDL_CONTROLLER_BUTTON_A:
-        if (down) Emit(Kind::Jump);
-        break;
-    case SDL_CONTROLLER_BUTTON_X:
-        Hold(m_Fire, source, down, Kind::FireDown, Kind::FireUp);
-        break;
-    case SDL_CONTROLLER_BUTTON_B:
-        if (down) Emit(Kind::Grenade);
-        break;
-    case SDL_CONTROLLER_BUTTON_Y:
-        if (down) Emit(Kind::Reload);
-        break;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-        Hold(m_Bomb, source, down, Kind::BombDown, Kind::BombUp);
-        break;
-    default:
-        break;
+    Press(PadControl(button), PadSource(pad, button), down);
+}
+
+void InputMapper::Press(Control control, Source source, bool down) {
+    switch (control) {
+    case Control::None: break;
+    case Control::WalkLeft: down ? PressWalk(source, -1) : ReleaseWalk(source); break;
+    case Control::WalkRight: down ? PressWalk(source, 1) : ReleaseWalk(source); break;
+    case Control::Jump: if (down) Emit(Kind::Jump); break;
+    case Control::Grenade: if (down) Emit(Kind::Grenade); break;
+    case Control::Reload: if (down) Emit(Kind::Reload); break;
+    case Control::Fire: Hold(m_Fire, source, down, Kind::FireDown, Kind::FireUp); break;
+    case Control::Bomb: Hold(m_Bomb, source, down, Kind::BombDown, Kind::BombUp); break;
     }
 }
 
@@ -125,8 +113,8 @@ void InputMapper::PadAxis(SDL_JoystickID pad, uint8_t axis, int16_t value) {
         x == 0 ? ReleaseWalk(source) : PressWalk(source, x);
     } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
         const bool held = std::find(m_Fire.begin(), m_Fire.end(), source) != m_Fire.end();
-        if (!held && value > kTriggerPress) Hold(m_Fire, source, true, Kind::FireDown, Kind::FireUp);
-        if (held && value < kTriggerRelease) Hold(m_Fire, source, false, Kind::FireDown, Kind::FireUp);
+        if (!held && value > kTriggerPress) Press(Control::Fire, source, true);
+        if (held && value < kTriggerRelease) Press(Control::Fire, source, false);
     }
 }
 

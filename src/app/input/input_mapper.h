@@ -26,6 +26,9 @@ public:
     /// The actions `event` causes, in order; empty for events the controls ignore.
     std::vector<ControlAction> Map(const SDL_Event& event);
 
+    /// What a key or a controller button stands for.
+    enum class Control { None, WalkLeft, WalkRight, Jump, Fire, Grenade, Reload, Bomb };
+
 private:
     /// Which physical input holds a control: a key, a mouse button or a controller input.
     using Source = uint64_t;
@@ -37,6 +40,8 @@ private:
     void Key(SDL_Scancode key, bool down);
     void Mouse(const SDL_MouseButtonEvent& button, bool down);
     void PadButton(SDL_JoystickID pad, uint8_t button, bool down);
+    /// Press (`down`) or release of `control` by `source`.
+    void Press(Control control, Source source, bool down);
     void PadAxis(SDL_JoystickID pad, uint8_t axis, int16_t value);
     /// A controller was unplugged: everything it held is let go.
     void ReleasePad(SDL_JoystickID pad);
