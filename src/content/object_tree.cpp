@@ -7,6 +7,12 @@
 
 namespace Scrapfur::Content {
 
+namespace {
+/// The feet are this much narrower than the body, so a wall touches the body first.
+constexpr float kFeetInset = 0.1f;
+constexpr float kFeetHeight = 0.1f;
+} // namespace
+
 Engine::GameObject* Child(Engine::Transform* parent, std::string name, Engine::Vector3 local, bool active) {
     Engine::GameObject* go = Engine::GameObject::Create(std::move(name), parent);
     go->transform()->SetLocalPosition(local);
@@ -44,9 +50,17 @@ CreatureRoot MakeCreatureRoot(std::string name, std::string_view layer, Engine::
     body->SetMass(1);
     body->SetGravityScale(2);
     body->SetFreezeRotation(true);
+    // The body slides along walls; only the feet grip, so floors still stop a recoil slide
+    // while nobody hangs on the side of a wall.
     auto* capsule = root->AddComponent<Engine::CapsuleCollider2D>();
     capsule->SetSize(size);
     capsule->SetOffset({0, size.y / 2});
+    capsule->SetMaterial({.friction = 0});
+    // On a layer that meets only the ground, so hits, bites and blasts still count the body once.
+    Engine::GameObject* feet = Child(root->transform(), "Feet");
+    feet->SetTag("Player");
+    feet->SetLayer(Layer("Feet"));
+    AddBox(feet, {size.x - kFeetInset, kFeetHeight}, false, {0, kFeetHeight / 2});
     return {root, body, capsule};
 }
 

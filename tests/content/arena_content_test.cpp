@@ -194,7 +194,7 @@ TEST(ArenaContentTest, UnknownKeysAreLoggedAndIgnored) {
     doc["springs"][0]["colour"] = "red";
     Engine::LogCapture log;
     Scrapfur::Content::ArenaDocument read = Scrapfur::Content::ReadArenaDocument(doc);
-    EXPECT_EQ(read.springs.size(), 2u);
+    EXPECT_EQ(read.springs.size(), doc["springs"].size());
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "arena Map2: weather: unknown key ignored"));
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "arena Map2: springs[0].colour: unknown key ignored"));
 }

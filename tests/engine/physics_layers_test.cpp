@@ -33,6 +33,7 @@ TEST(PhysicsLayersTest, TheProjectMatrixLetsOnlyTheUsefulPairsMeet) {
         {"Item", "Zombie", false},    {"Trigger", "Zombie", true}, {"Trigger", "Trigger", false},
         {"Debris", "Ground", true},   {"Debris", "Role", false},   {"NoCollision", "Ground", false},
         {"NoCollision", "NoCollision", false}, {"Default", "Role", true},
+        {"Feet", "Ground", true},     {"Feet", "Default", false},  {"Feet", "Role", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(meets(c.a, c.b), c.meet) << c.a << " / " << c.b;

@@ -19,6 +19,9 @@ ENTRY_LEAD = 0.16     # half body minus the two physics steps walked before the 
 JUMP_AREA_WIDTH = 1.0
 NORMAL_REACH = 1.76   # horizontal run to the apex at 3.5 m/s is 1.96 m
 MOON_REACH = 3.5      # low gravity: the apex comes after 3.9 m
+SPRING_WIDTH = 0.9
+END_THROW = (0.6, 0.8)  # towards the middle and up
+END_FORCE = 12.0        # lands about 3.5 m from the wall, clear of it
 
 
 
@@ -127,9 +130,16 @@ class ArenaBuilder:
     def spring(self, x, y, force, direction=(0, 1), mirror=True):
         for sx in ((x, -x) if mirror else (x,)):
             dx = direction[0] if sx == x else -direction[0]
-            self.doc["springs"].append({"x": num(sx), "y": num(y), "width": 0.9, "height": 0.15,
+            self.doc["springs"].append({"x": num(sx), "y": num(y), "width": SPRING_WIDTH, "height": 0.15,
                                         "forceDir": [num(dx), num(direction[1])],
                                         "force": num(force), "art": "MapArt/spring"})
+
+    def end_springs(self, heights, force=END_FORCE):
+        """A spring at the foot of both end walls on each level that meets them: a bot pressed
+        against the end is thrown back towards the middle instead of jumping on the spot."""
+        x = -self.half + SPRING_WIDTH / 2
+        for y in heights:
+            self.spring(x, y, force, END_THROW)
 
     def platform(self, l, b, r, t, axis, speed, effector, art, mirror=True):
         for sign in ((1, -1) if mirror else (1,)):
@@ -222,12 +232,13 @@ def map1():
     a.climb(-3, 4.0, 1)       # low board -> perch
     a.climb(-14.8, 4.0, 1)    # ledge -> high board
     a.points("randomBornPoints", [(-16.5, 0), (-11.5, 1.6), (-5.5, 4.0), (-4, 0)])
-    a.teams([(-17.2, 0), (-15.6, 0), (-17, 4.0), (-11.8, 1.6)])
+    a.teams([(-16.75, 0), (-15.2, 0), (-16.7, 4.0), (-11.8, 1.6)])
     a.points("propPoints", [(0, 6.4)], mirror=False)
     a.points("propPoints", [(-12.9, 6.4), (-6.5, 4.0), (-8, 0), (-16.3, 4.0)])
     a.bomb_site(-2.5, 0, 2.5, 2.5, (-3, 0, 3, 5))
     a.flags(-18, 0, -14.6, 5.6, -16.4, 0)
     a.crate(-5.8, 0)
+    a.end_springs([0, 4.0])
     a.bird(20, 7.0, 2.5)
     a.cloud(-8, 11.5, [0.3, 0.7], [10, 12.5], (4, 1.6))
     a.cloud(12, 10.5, [0.3, 0.7], [10, 12.5], (3, 1.2))
@@ -248,8 +259,9 @@ def map2():
     a.climb(-12.5, 2.2, 1)      # lower mesa -> rock ledge
     a.climb(-6.5, 4.4, 1, reach=3.3)  # rock ledge -> bridge, a long hop at one height
     a.spring(-7.3, 0, 15)
+    a.end_springs([4.6])
     a.points("randomBornPoints", [(-18.5, 4.6), (-15.5, 2.2), (-10, 0), (-3, 0)])
-    a.teams([(-19.2, 4.6), (-17.6, 4.6), (-15.8, 2.2), (-12, 0)])
+    a.teams([(-18.8, 4.6), (-17.3, 4.6), (-15.8, 2.2), (-12, 0)])
     a.points("propPoints", [(0, 4.6)], mirror=False)
     a.points("propPoints", [(-10.8, 4.4), (-14.8, 2.2), (-9, 0)])
     a.bomb_site(-2.5, 0, 2.5, 2.5, (-3, 0, 3, 4.2))
@@ -274,9 +286,10 @@ def map3():
     a.climb(-12, 4.6, -1)       # ledge -> high ledge
     a.climb(-2.5, 4.6, 1)       # ledge -> ice bridge
     a.platform(-1.5, -0.4, 1.5, 0, (1, 0), 1.0, 1.0, "MapArt/snow_floe", mirror=False)
+    a.end_springs([0])
     a.points("randomBornPoints", [(-17.5, 0), (-13, 2.2), (-7.5, 4.6), (-7, 0)])
     a.points("randomBornPoints", [(0, -2.0)], mirror=False)
-    a.teams([(-18, 0), (-16.5, 0), (-13.5, 2.2), (-14, 7.0)])
+    a.teams([(-17.7, 0), (-16.2, 0), (-13.5, 2.2), (-14, 7.0)])
     a.points("propPoints", [(0, 7.0)], mirror=False)
     a.points("propPoints", [(-14.5, 7.0), (-6.5, 4.6), (-9.5, 0), (-4.5, -2.0)])
     a.bomb_site(-3, -2.0, 3, 0.4, (-3.5, -2.0, 3.5, 2.5))
@@ -302,10 +315,11 @@ def map4():
     a.climb(-13.5, 2.4, 1)      # shop roof -> scaffold
     a.climb(-6.6, 4.8, 1)       # scaffold -> billboard
     a.crate(-11, 0)
+    a.end_springs([4.8])
     a.crate(-7.5, 0)
     a.points("randomBornPoints", [(-19.5, 4.8), (-16.5, 2.4), (-10.5, 4.8), (-9, 0)])
     a.points("randomBornPoints", [(0, 7.2)], mirror=False)
-    a.teams([(-20.2, 4.8), (-18.7, 4.8), (-16.5, 2.4), (-14, 0)])
+    a.teams([(-19.8, 4.8), (-18.3, 4.8), (-16.5, 2.4), (-14, 0)])
     a.points("propPoints", [(0, 7.2), (0, 2.4)], mirror=False)
     a.points("propPoints", [(-11, 4.8), (-13, 0), (-5.5, 0), (-4.5, 7.2)])
     a.bomb_site(-2.5, 2.4, 2.5, 4.6, (-3.5, 2.4, 3.5, 6.8))
@@ -332,9 +346,10 @@ def map5():
     a.climb(-1.2, 7.2, 1)       # middle branch -> crow's nest
     a.platform(-1.5, 4.4, 1.5, 4.8, (1, 0), 1.5, 1.5, "MapArt/forest_log", mirror=False)
     a.crate(-6.5, 0)
+    a.end_springs([0, 7.2])
     a.points("randomBornPoints", [(-15.5, 0), (-11.5, 2.4), (-7, 4.8), (-3, 0)])
     a.points("randomBornPoints", [(0, 9.6)], mirror=False)
-    a.teams([(-16, 0), (-14.3, 0), (-14, 7.2), (-12, 2.4)])
+    a.teams([(-15.7, 0), (-14.2, 0), (-14, 7.2), (-12, 2.4)])
     a.points("propPoints", [(0, 9.6), (0, 0)], mirror=False)
     a.points("propPoints", [(-12.5, 7.2), (-2.5, 7.2), (-8.5, 0)])
     a.flags(-17, 0, -13.4, 4.0, -15.2, 0)
@@ -360,6 +375,7 @@ def map_moon():
     a.climb(-10.5, 3.0, 1, MOON_REACH)   # shelf -> floating rock
     a.climb(-2.5, 6.0, 1, 3.6)           # floating rock -> antenna deck
     a.spring(0, -2.2, 10, mirror=False)
+    a.end_springs([0, 6.0], force=8.0)
     a.crate(-6, 0)
     a.points("randomBornPoints", [(-20, 0), (-14.5, 3.0), (-8.5, 6.0), (-8, 0)])
     a.points("randomBornPoints", [(-3.8, -2.2)])
@@ -392,6 +408,7 @@ def map_zombie():
     a.points("zombieBornPoints", [(-15.5, 0.5)])
     a.points("zombieBornPoints", [(0, 8.5)], mirror=False)
     a.crate(-5, 0)
+    a.end_springs([0, 2.4])
     a.bird(24, 5.5, 2.0, art="MapArt/bird_crow")
     a.cloud(-6, 13, [0.2, 0.5], [12, 14.5], (5, 1.8), art="MapArt/cloud_dark")
     a.windmill(14, 9.5, 9.5, 4.5, 12, prefix="MapArt/windmill_old")

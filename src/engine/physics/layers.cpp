@@ -7,8 +7,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::array<std::string_view, 9> kLayerNames = {
-    "Default", "Ground", "Role", "Zombie", "Bullet", "Item", "Trigger", "Debris", "NoCollision",
+constexpr std::array<std::string_view, 10> kLayerNames = {
+    "Default", "Ground", "Role", "Zombie", "Bullet", "Item", "Trigger", "Debris", "NoCollision", "Feet",
 };
 
 int Find(std::string_view name) {
@@ -67,6 +67,7 @@ CollisionMatrix CollisionMatrix::ProjectDefault() {
         {"Trigger", {"Role", "Zombie"}},
         {"Debris", {"Default", "Ground"}},
         {"NoCollision", {}},
+        {"Feet", {"Ground"}},
     };
     CollisionMatrix m;
     int role = Find("Role"), zombie = Find("Zombie");
