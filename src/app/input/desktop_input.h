@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/input/control_action.h"
+#include "app/input/input_mapper.h"
+
+#include <SDL.h>
+
+#include <unordered_map>
+
+namespace Scrapfur {
+
+class PlayerControls;
+
+/// Keyboard, mouse and game controllers on the battle controls. The window loop hands it every
+/// event; it opens controllers as they are plugged in (SDL reports the ones present at start-up
+/// the same way) and closes them when unplugged. It presses the same handlers as the on-screen
+/// controls, so the connected fighter, the match status and the fighter's own rules decide.
+class DesktopInput {
+public:
+    explicit DesktopInput(PlayerControls& controls) : m_Controls(controls) {}
+    ~DesktopInput();
+    DesktopInput(const DesktopInput&) = delete;
+    DesktopInput& operator=(const DesktopInput&) = delete;
+
+    void HandleEvent(const SDL_Event& event);
+    /// Presses the handler that `action` stands for.
+    void Apply(const ControlAction& action);
+
+    int openControllers() const { return static_cast<int>(m_Pads.size()); }
+
+private:
+    void OpenController(int deviceIndex);
+    void CloseController(SDL_JoystickID pad);
+
+    PlayerControls& m_Controls;
+    InputMapper m_Mapper;
+    std::unordered_map<SDL_JoystickID, SDL_GameController*> m_Pads;
+};
+
+} // namespace Scrapfur

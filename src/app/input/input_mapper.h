@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/input/control_action.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Scrapfur {
+
+/// Keyboard, mouse and game controller events to control actions, with no window and no fighter.
+/// Keys are matched by position (scancodes), so W/A/S/D sit in the same place on every layout.
+/// Several inputs may hold the same control (J and the mouse both fire): the control goes down
+/// with the first and up with the last. Walking follows the most recently pressed direction
+/// still held; key repeats and touch-synthesised mouse clicks are ignored.
+class InputMapper {
+public:
+    /// Stick deflection, of 32767, below which the fighter stands still.
+    static constexpr int kStickDeadZone = 8000;
+    /// The right trigger fires above the first value and stops below the second, so a trigger
+    /// resting near one threshold does not flicker.
+    static constexpr int kTriggerPress = 16000;
+    static constexpr int kTriggerRelease = 8000;
+
+    /// The actions `event` causes, in order; empty for events the controls ignore.
+    std::vector<ControlAction> Map(const SDL_Event& event);
+
+    /// What a key or a controller button stands for.
+    enum class Control { None, WalkLeft, WalkRight, Jump, Fire, Grenade, Reload, Bomb };
+
+private:
+    /// Which physical input holds a control: a key, a mouse button or a controller input.
+    using Source = uint64_t;
+    struct Walk {
+        Source source;
+        float x;
+    };
+
+    void Key(SDL_Scancode key, bool down);
+    void Mouse(const SDL_MouseButtonEvent& button, bool down);
+    void PadButton(SDL_JoystickID pad, uint8_t button, bool down);
+    /// Press (`down`) or release of `control` by `source`.
+    void Press(Control control, Source source, bool down);
+    void PadAxis(SDL_JoystickID pad, uint8_t axis, int16_t value);
+    /// A controller was unplugged: everything it held is let go.
+    void ReleasePad(SDL_JoystickID pad);
+
+    void PressWalk(Source source, float x);
+    void ReleaseWalk(Source source);
+    void Hold(std::vector<Source>& held, Source source, bool down, ControlAction::Kind onDown,
+              ControlAction::Kind onUp);
+    void Emit(ControlAction::Kind kind) { m_Out.push_back({kind, 0}); }
+    /// Emits a Move when the walking direction changed.
+    void UpdateWalk();
+
+    std::vector<Walk> m_Walks;  // oldest press first
+    std::vector<Source> m_Fire;
+    std::vector<Source> m_Bomb;
+    float m_MoveX = 0;
+    std::vector<ControlAction> m_Out;
+};
+
+} // namespace Scrapfur
