@@ -59,12 +59,12 @@ void BuildGun(Role& role, Transform* arm, AnimatorLibrary& animators) {
 }
 
 void BuildSkin(Role& role, const std::string& res, AnimatorLibrary& animators) {
-    const std::string art = "RoleArt/" + res + "_";
+    const std::string art = "RoleArt/" + res + "/";
     Transform* skin = Child(role.transform(), "Skin")->transform();
     role.skin = skin;
 
     GameObject* legs = Child(skin, "Legs");
-    AddArt(legs, art + "legs", SortingLayer::Player, kLegs);
+    AddArt(legs, art + "leg", SortingLayer::Player, kLegs);
     role.legAni = legs->AddComponent<Engine::Animator>();
     role.legAni->SetController(animators.Get("RoleLeg"));
 
@@ -75,13 +75,13 @@ void BuildSkin(Role& role, const std::string& res, AnimatorLibrary& animators) {
     AddArt(head, art + "head", SortingLayer::Player, kHead);
     role.head = head->transform();
     role.objEye = Child(head->transform(), "Eye", {0.1f, 0.05f, 0});
-    AddArt(role.objEye.get(), "RoleArt/eye", SortingLayer::Player, kEyes);
+    AddArt(role.objEye.get(), art + "eyes", SortingLayer::Player, kEyes);
     role.objEye_Dead = Child(head->transform(), "Eye_Dead", {0.1f, 0.05f, 0}, false);
-    AddArt(role.objEye_Dead.get(), "RoleArt/eye_dead", SortingLayer::Player, kEyes);
+    AddArt(role.objEye_Dead.get(), art + "eyes_dead", SortingLayer::Player, kEyes);
 
-    role.c4BombRoot = BackItem(body->transform(), "C4BombRoot", {-0.28f, 0.1f, 0}, "RoleArt/c4_back");
-    role.blueFlag = BackItem(body->transform(), "BlueFlag", {-0.25f, 0.35f, 0}, "RoleArt/flag_blue_back");
-    role.redFlag = BackItem(body->transform(), "RedFlag", {-0.25f, 0.35f, 0}, "RoleArt/flag_red_back");
+    role.c4BombRoot = BackItem(body->transform(), "C4BombRoot", {-0.28f, 0.1f, 0}, "RoleArt/Common/bomb");
+    role.blueFlag = BackItem(body->transform(), "BlueFlag", {-0.25f, 0.35f, 0}, "RoleArt/Common/flagBlue");
+    role.redFlag = BackItem(body->transform(), "RedFlag", {-0.25f, 0.35f, 0}, "RoleArt/Common/flagRed");
 
     GameObject* arm = Child(body->transform(), "Arm", {0.05f, 0.2f, 0});
     AddArt(arm, art + "arm", SortingLayer::Player, kArm);
@@ -103,12 +103,12 @@ void BuildMarkers(Role& role) {
     role.centerPoint = Child(t, "CenterPoint", {0, kBodySize.y / 2, 0})->transform();
     role.trsHpItemRoot = Child(t, "HpItemRoot", {0, kBodySize.y + 0.25f, 0})->transform();
     role.aperture = Child(t, "Aperture", {0, kBodySize.y / 2, 0}, false);
-    AddArt(role.aperture.get(), "RoleArt/aperture", SortingLayer::Player, kMuzzle);
+    AddArt(role.aperture.get(), "RoleArt/Common/halo", SortingLayer::Player, kMuzzle);
 
     GameObject* effects = Child(t, "EffectManager");
     auto* manager = effects->AddComponent<RoleEffectManager>();
     manager->dizzinessEffect = Child(effects->transform(), "Dizziness", {0, kBodySize.y + 0.1f, 0}, false);
-    AddArt(manager->dizzinessEffect.get(), "RoleArt/dizziness", SortingLayer::Player, kMuzzle);
+    AddArt(manager->dizzinessEffect.get(), "RoleArt/Common/dizzy", SortingLayer::Player, kMuzzle);
     role.effectManager = manager;
 
     GameObject* scope = Child(t, "SearchScope", {0, kBodySize.y / 2, 0});

@@ -224,7 +224,8 @@ TEST(ArtFiles, TheNanosvgLintCatchesWhatItDrawsWrongly) {
 // within what nanosvg draws faithfully, load at its declared size and draw something.
 TEST(ArtFiles, EverySvgUnderTheArtFoldersLoadsWithSdlImage) {
     int count = 0;
-    for (const char* folder : {"RoleArt", "ZombieArt", "GunIcon", "RoleIcon", "RoleHeadIcon", "UserIcon", "RankIcon"}) {
+    for (const char* folder : {"RoleArt", "ZombieArt", "GunIcon", "RoleIcon", "RoleHeadIcon", "UserIcon", "RankIcon",
+                             "MapArt", "BattleArt"}) {
         for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder)) {
             if (entry.path().extension() != ".svg") continue;
             ++count;

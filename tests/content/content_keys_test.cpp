@@ -14,26 +14,10 @@ namespace {
 
 using Testing::ContentWorld;
 
-/// Every template key the battle builds, with the name its root carries.
-std::vector<std::pair<std::string, std::string>> BattleKeys() {
-    std::vector<std::pair<std::string, std::string>> keys;
-    for (const std::string& arena : Testing::ArenaNames()) keys.emplace_back("Map/" + arena, arena);
-    for (const std::string& res : Testing::FighterSuffixes()) keys.emplace_back("Role/Role_" + res, "Role_" + res);
-    for (const char* key : {"Role/Role_SmallZombie", "Role/Role_BigZombie", "Game/Obj_Grenade", "Game/Obj_Bullet_Blue",
-                            "Game/Obj_Bullet_Red", "Game/Obj_BulletHit", "Game/Obj_BulletShell", "Game/Obj_Sound3D",
-                            "Game/Obj_JumpItem", "UI/UIItem/Obj_ClickEffect", "Game/Obj_C4Bomb", "Game/Obj_RPGAmmo",
-                            "Effect/Eft_ExplosionRoundFire", "Game/Obj_Item", "Game/Obj_FlagRed", "Game/Obj_FlagBlue",
-                            "Effect/Eft_Coin", "Effect/Eft_Diamond", "Effect/CoinEffect", "Effect/DiamondEffect"}) {
-        std::string k(key);
-        keys.emplace_back(k, k.substr(k.rfind('/') + 1));
-    }
-    return keys;
-}
-
 TEST(ContentKeysTest, EveryTemplateKeyTheBattleLoadsBuildsWithoutAnError) {
     Engine::LogCapture log;
     ContentWorld content;
-    const auto keys = BattleKeys();
+    const auto keys = Testing::BattleKeys();
     EXPECT_EQ(keys.size(), 7u + 24u + 20u);
     for (const auto& [key, name] : keys) {
         // The services append ".prefab"; both spellings are one template.

@@ -43,6 +43,22 @@ inline std::vector<std::string> FighterSuffixes() {
     return out;
 }
 
+/// Every template key the battle builds, with the name its root carries.
+inline std::vector<std::pair<std::string, std::string>> BattleKeys() {
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (const std::string& arena : ArenaNames()) keys.emplace_back("Map/" + arena, arena);
+    for (const std::string& res : FighterSuffixes()) keys.emplace_back("Role/Role_" + res, "Role_" + res);
+    for (const char* key : {"Role/Role_SmallZombie", "Role/Role_BigZombie", "Game/Obj_Grenade", "Game/Obj_Bullet_Blue",
+                            "Game/Obj_Bullet_Red", "Game/Obj_BulletHit", "Game/Obj_BulletShell", "Game/Obj_Sound3D",
+                            "Game/Obj_JumpItem", "UI/UIItem/Obj_ClickEffect", "Game/Obj_C4Bomb", "Game/Obj_RPGAmmo",
+                            "Effect/Eft_ExplosionRoundFire", "Game/Obj_Item", "Game/Obj_FlagRed", "Game/Obj_FlagBlue",
+                            "Effect/Eft_Coin", "Effect/Eft_Diamond", "Effect/CoinEffect", "Effect/DiamondEffect"}) {
+        std::string k(key);
+        keys.emplace_back(k, k.substr(k.rfind('/') + 1));
+    }
+    return keys;
+}
+
 /// The error lines captured so far.
 inline std::vector<std::string> Errors(const Engine::LogCapture& log) {
     std::vector<std::string> out;
