@@ -1,5 +1,7 @@
 #include "app/headless_runner.h"
 
+#include "app/match_mode.h"
+
 #include "battle/headless/match_session.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
@@ -9,7 +11,6 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -21,15 +22,6 @@
 namespace Scrapfur {
 
 namespace {
-
-std::optional<GameModelType> ParseMode(const std::string& name) {
-    static constexpr std::array modes = {GameModelType::Single,     GameModelType::Team,     GameModelType::Blast,
-                                         GameModelType::OuterSpace, GameModelType::CaptureFlag,
-                                         GameModelType::Grenades,   GameModelType::Biochemical};
-    for (GameModelType mode : modes)
-        if (NameOf(mode) == name) return mode;
-    return std::nullopt;
-}
 
 /// The save folder: --data-dir, else a temp folder of this process, removed afterwards.
 class DataFolder {
@@ -59,9 +51,9 @@ private:
 } // namespace
 
 int RunHeadlessMatches(const AppOptions& options, const std::function<void(Engine::AssetCatalog&)>& registerContent) {
-    std::optional<GameModelType> mode = options.match ? ParseMode(*options.match) : std::nullopt;
+    std::optional<GameModelType> mode = options.match ? ParseMatchMode(*options.match) : std::nullopt;
     if (!mode) {
-        std::cerr << "--match needs one of Single, Team, Blast, OuterSpace, CaptureFlag, Grenades, Biochemical\n";
+        std::cerr << "--match needs one of " << kMatchModeChoices << "\n";
         return 2;
     }
     // The report owns stdout; the log keeps to warnings and errors on stderr.
@@ -88,6 +80,11 @@ int RunHeadlessMatches(const AppOptions& options, const std::function<void(Engin
     summary["summary"]["simSecondsPerWallSecond"] = wall > 0 ? std::round(simulated / wall * 10.0) / 10.0 : 0.0;
     std::cout << summary.dump() << '\n';
     return 0;
+}
+
+int RunHeadlessWithoutMatch() {
+    std::cerr << "--headless plays matches only: add --match MODE (" << kMatchModeChoices << ")\n";
+    return 2;
 }
 
 } // namespace Scrapfur

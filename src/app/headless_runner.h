@@ -15,4 +15,7 @@ namespace Scrapfur {
 /// speed and prints one JSON line per match, then a summary line. Returns the exit code.
 int RunHeadlessMatches(const AppOptions& options, const std::function<void(Engine::AssetCatalog&)>& registerContent);
 
+/// `--headless` alone: there is nothing to run without a window but matches; says so, exit code 2.
+int RunHeadlessWithoutMatch();
+
 } // namespace Scrapfur

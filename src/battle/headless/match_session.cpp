@@ -22,6 +22,15 @@ namespace Scrapfur {
 MatchSession::MatchSession(MatchSettings settings) : m_Settings(std::move(settings)) {
     auto time = std::make_unique<Engine::ManualTimeSource>();
     m_Time = time.get();
+    Start(std::move(time));
+}
+
+MatchSession::MatchSession(MatchSettings settings, std::unique_ptr<Engine::TimeSource> time)
+    : m_Settings(std::move(settings)) {
+    Start(std::move(time));
+}
+
+void MatchSession::Start(std::unique_ptr<Engine::TimeSource> time) {
     m_World = std::make_unique<Engine::World>(std::move(time));
     Engine::Random::InitState(m_Settings.seed);
     StartServices();
@@ -63,7 +72,7 @@ bool MatchSession::TimedOut() const { return m_World->clock().time >= m_Settings
 
 void MatchSession::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        m_Time->Advance(m_Settings.frameSeconds);
+        if (m_Time) m_Time->Advance(m_Settings.frameSeconds);
         m_World->Tick();
         AfterFrame();
     }

@@ -13,6 +13,7 @@
 namespace Engine {
 class AssetCatalog;
 class ManualTimeSource;
+class TimeSource;
 class World;
 } // namespace Engine
 
@@ -37,18 +38,23 @@ struct MatchSettings {
     std::vector<RoleData> participants;
 };
 
-/// One headless match in a world of its own on a manual clock: the services in start-up order,
-/// the content, the scene "Game", the roster, GameManager.Init, then frames as fast as they go.
-/// The current preference store must be open (the runner's data folder, a test's temp folder).
+/// One match in a world of its own: the services in start-up order, the content, the scene
+/// "Game", the roster, GameManager.Init. Headless it runs on a manual clock, frames as fast as
+/// they go; the window gives it a real clock. The current preference store must be open (the
+/// runner's data folder, a test's temp folder).
 class MatchSession {
 public:
+    /// On a manual clock that each Step advances by `frameSeconds`.
     explicit MatchSession(MatchSettings settings);
+    /// On `time` (the window's real time): Step ticks the world and leaves the clock alone.
+    MatchSession(MatchSettings settings, std::unique_ptr<Engine::TimeSource> time);
     ~MatchSession();
     MatchSession(const MatchSession&) = delete;
     MatchSession& operator=(const MatchSession&) = delete;
 
     Engine::World& world() { return *m_World; }
-    Engine::ManualTimeSource& time() { return *m_Time; }
+    /// The manual clock; nullptr on a time source of the caller's.
+    Engine::ManualTimeSource* manualTime() { return m_Time; }
     /// The controller once the scene is up, else nullptr.
     GameManager* gameManager() const;
     HeadlessBattleScreens* screens() const;
@@ -68,6 +74,7 @@ public:
     bool TimedOut() const;
 
 private:
+    void Start(std::unique_ptr<Engine::TimeSource> time);
     void StartServices();
     void AfterFrame();
 

@@ -1,0 +1,142 @@
+#include "app/window_app.h"
+
+#include "app/input/desktop_input.h"
+#include "app/match_mode.h"
+#include "battle/headless/match_session.h"
+#include "battle/hud/headless_hud.h"
+#include "battle/hud/player_controls.h"
+#include "battle/role/role.h"
+#include "content/art_loader.h"
+#include "engine/audio/audio_output.h"
+#include "engine/audio/mixer_audio_output.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/screenshot.h"
+#include "engine/platform/window.h"
+#include "engine/prefs/data_dir.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/sdl/cached_texture_source.h"
+#include "engine/render/sdl/scene_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_draw_pass.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+namespace Scrapfur {
+
+namespace {
+
+std::optional<GameModelType> QuickMatchMode(const AppOptions& options) {
+    if (!options.quickMatch) {
+        Engine::Log::Info("No home screens yet: starting a Team quick match");
+        return GameModelType::Team;
+    }
+    std::optional<GameModelType> mode = ParseMatchMode(*options.quickMatch);
+    if (!mode) std::cerr << "--quick-match needs one of " << kMatchModeChoices << "\n";
+    return mode;
+}
+
+/// The save store for the run: --data-dir, else the user's data folder.
+class OpenPreferences {
+public:
+    explicit OpenPreferences(const AppOptions& options) {
+        std::filesystem::path dir = Engine::ResolveDataDir(options.dataDir.value_or(""), Engine::ReadDataDirEnvironment());
+        std::error_code error;
+        std::filesystem::create_directories(dir, error);
+        if (error) Engine::Log::Warning("Cannot make the data folder " + dir.string() + ": " + error.message());
+        Engine::PreferenceStore::Current().Open(dir / Engine::PreferenceStore::kFileName);
+    }
+    ~OpenPreferences() { Engine::PreferenceStore::Current().Close(); }
+    OpenPreferences(const OpenPreferences&) = delete;
+    OpenPreferences& operator=(const OpenPreferences&) = delete;
+};
+
+/// SDL's game controller events, for pads plugged in at any time; without it, keyboard and mouse.
+class ControllerSubsystem {
+public:
+    ControllerSubsystem() : m_On(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        if (!m_On) Engine::Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
+    }
+    ~ControllerSubsystem() {
+        if (m_On) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    ControllerSubsystem(const ControllerSubsystem&) = delete;
+    ControllerSubsystem& operator=(const ControllerSubsystem&) = delete;
+
+private:
+    bool m_On;
+};
+
+/// Draws the world and then its UI into the window's game view in the world's Render phase.
+class FrameDrawing {
+public:
+    FrameDrawing(Engine::World& world, Engine::Window& window)
+        : m_World(world), m_Window(window), m_Scene(window.renderer()),
+          m_Ui(world, std::make_unique<Engine::CachedTextureSource>(m_Scene.textures())) {
+        m_Handler = world.AddPhaseHandler(Engine::FramePhase::Render, [this] {
+            m_Scene.Draw(m_World, m_Window.gameViewport());
+            m_Ui.Draw(m_Window.renderer(), m_Window.gameViewport());
+        });
+    }
+    ~FrameDrawing() { m_World.RemovePhaseHandler(m_Handler); }
+    FrameDrawing(const FrameDrawing&) = delete;
+    FrameDrawing& operator=(const FrameDrawing&) = delete;
+
+private:
+    Engine::World& m_World;
+    Engine::Window& m_Window;
+    // The UI pass takes its pictures from the scene's cache, so it goes first.
+    Engine::SceneRenderer m_Scene;
+    Engine::UIDrawPass m_Ui;
+    int m_Handler;
+};
+
+} // namespace
+
+int RunWindowApp(const AppOptions& options, const std::function<void(Engine::AssetCatalog&)>& registerContent) {
+    std::optional<GameModelType> mode = QuickMatchMode(options);
+    if (!mode) return 2;
+    Engine::WindowOptions windowOptions;
+    windowOptions.fullscreen = options.fullscreen;
+    std::unique_ptr<Engine::Window> window = Engine::Window::Open(windowOptions);
+    if (!window) return 1;
+    ControllerSubsystem controllers;
+    OpenPreferences preferences(options);
+
+    MatchSettings settings;
+    settings.mode = *mode;
+    settings.seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+    settings.registerContent = registerContent;
+    settings.autopilot = false;
+    MatchSession session(settings, std::make_unique<Engine::SystemTimeSource>());
+    Engine::World& world = session.world();
+    Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
+    Content::ArtLoader::Install(world);
+    Engine::Log::Info(std::string("Quick match: ") + std::string(NameOf(*mode)) + ", seed " + std::to_string(settings.seed) +
+                      ", renderer " + window->rendererName());
+
+    FrameDrawing drawing(world, *window);
+    PlayerControls controls;
+    DesktopInput input(controls);
+    std::optional<Engine::FrameCapture> capture;
+    if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
+
+    while (window->PumpEvents([&input](const SDL_Event& event) { input.HandleEvent(event); })) {
+        HeadlessHud* hud = session.hud();
+        controls.SetPlayer(hud ? hud->player.get() : nullptr);
+        window->BeginFrame();
+        session.Step();
+        if (capture) {
+            Engine::FrameCapture::State state = capture->AfterFrame(window->renderer());
+            if (state != Engine::FrameCapture::State::Waiting) return state == Engine::FrameCapture::State::Saved ? 0 : 1;
+        }
+        window->Present();
+    }
+    return 0;
+}
+
+} // namespace Scrapfur
