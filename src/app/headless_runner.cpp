@@ -69,6 +69,7 @@ int RunHeadlessMatches(const AppOptions& options, const std::function<void(Engin
         settings.mode = *mode;
         settings.seed = firstSeed + static_cast<uint64_t>(i);
         settings.registerContent = registerContent;
+        settings.remoteConfig = options.remoteConfig;
         MatchSession session(settings);
         MatchReport report = session.Run();
         simulated += session.world().clock().time;

@@ -111,6 +111,7 @@ int RunWindowApp(const AppOptions& options, const std::function<void(Engine::Ass
     settings.mode = *mode;
     settings.seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     settings.registerContent = registerContent;
+    settings.remoteConfig = options.remoteConfig;
     settings.autopilot = false;
     MatchSession session(settings, std::make_unique<Engine::SystemTimeSource>());
     Engine::World& world = session.world();

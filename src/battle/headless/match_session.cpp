@@ -1,5 +1,8 @@
 #include "battle/headless/match_session.h"
 
+#include "data/tables/operation_mgr.h"
+#include "data/tables/remote_config_setting.h"
+
 #include "battle/core/game_data.h"
 #include "battle/headless/player_autopilot.h"
 #include "battle/hud/battle_screens.h"
@@ -54,6 +57,8 @@ MatchSession::~MatchSession() = default;
 void MatchSession::StartServices() {
     VantaFramework::SaveKit::SetPrefix("Scrapfur_");
     DataMgr::Init();
+    RemoteConfigSetting::Apply(m_Settings.remoteConfig);
+    OperationMgr::Init();
     VantaFramework::Korvo::Event()->Init();
     VantaFramework::Korvo::Pool()->Init();
     VantaFramework::Korvo::Audio()->Init();

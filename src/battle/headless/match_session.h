@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -36,6 +38,8 @@ struct MatchSettings {
     bool autopilot = true;
     /// Participants instead of the roster matchmaking would build (tests); empty: the roster.
     std::vector<RoleData> participants;
+    /// The remote-configuration server (--remote-config); empty: the environment's, or none.
+    std::optional<std::string> remoteConfig;
 };
 
 /// One match in a world of its own: the services in start-up order, the content, the scene
