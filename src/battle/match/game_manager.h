@@ -26,7 +26,7 @@ class MapCfg;
 class Role;
 class Unit;
 
-/// How a match ended, kept for the runner and the tests (the screens read the spec'd fields).
+/// How a match ended, kept for the runner and the tests (the screens read the controller's own fields).
 struct MatchResult {
     bool decided = false;
     bool isWin = false;
