@@ -85,6 +85,8 @@ TEST(UIDraw, APanelWithChineseTextDrawsOffscreen) {
     Image* ghost = ImageBox("Ghost", scene.root(), {560, 300}, {100, 60});
     ghost->SetColor({1, 0, 1, 1});
     ghost->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
+    // A half-transparent plain veil blends whatever blend mode the renderer was left in.
+    ImageBox("Veil", scene.root(), {-560, 300}, {100, 60})->SetColor({0, 0, 0, 0.5f});
 
     out.Clear(kBackground);
     UIDrawPass pass(scene.world.world());
@@ -122,6 +124,8 @@ TEST(UIDraw, APanelWithChineseTextDrawsOffscreen) {
     SDL_Color below = out.At(320 + 75, 180 + 40 + 80);
     EXPECT_EQ(below.r, paper.r);
     EXPECT_EQ(below.g, paper.g);
+    SDL_Color veiled = out.At(320 - 280, 180 - 150);
+    EXPECT_NEAR(veiled.b, kBackground.b / 2, 2);
     // The faded group left the background alone.
     EXPECT_EQ(out.CountOther({320 + 280 - 25, 180 - 150 - 15, 50, 30}, kBackground), 0);
 }
