@@ -27,7 +27,7 @@ public:
 
     Engine::Canvas* canvas() const { return m_Canvas.get(); }
     ScoreBar* scoreBar() const { return m_Score.get(); }
-    KillFeed* killFeed() const { return m_Feed.get(); }
+    KillFeed* feed() const { return m_Feed.get(); }
     CentreNotices* notices() const { return m_Notices.get(); }
     PlayerPanel* playerPanel() const { return m_Player.get(); }
     UnitBars* unitBars() const { return m_Bars.get(); }

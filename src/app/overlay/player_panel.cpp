@@ -51,7 +51,8 @@ void PlayerPanel::Awake() {
     MakeLabel("GrenadeLabel", arms, {{0, 0}, {0, 0}, {10, 4}, {60, 24}}, 18, TextAnchor::MiddleLeft)->SetText("手雷");
     m_GrenadeText = MakeLabel("GrenadeValue", arms, {{0, 0}, {0, 0}, {62, 4}, {80, 24}}, 20, TextAnchor::MiddleLeft);
 
-    Engine::Text* help = MakeLabel("KeyHelp", root, {{0.5f, 0}, {0.5f, 0}, {0, 8}, {600, 24}}, 17);
+    Engine::Image* helpBacking = MakeBox("KeyHelpBacking", root, {{0.5f, 0}, {0.5f, 0}, {0, 4}, {440, 30}}, Colors::kBacking);
+    Engine::Text* help = MakeLabel("KeyHelp", helpBacking->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {440, 30}}, 17);
     help->SetText(kKeyHelp);
     help->SetColor({1, 1, 1, 0.85f});
     m_BombPrompt = MakeLabel("BombPrompt", root, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 30}}, 24);

@@ -177,9 +177,8 @@ void ScoreBar::ShowZombieWarning() {
 
 void ScoreBar::OnUpdatePlayerScore(const VantaFramework::MessageData*) {
     GameManager* match = GameManager::Instance.get();
-    if (!match || !match->player) return;
-    Score score = match->GetPlayerScore();
-    m_Tally->SetText("击杀 " + std::to_string(score.kill) + "   死亡 " + std::to_string(score.dead));
+    const Score* score = match ? match->FindScore(match->player.get()) : nullptr;
+    if (score) m_Tally->SetText("击杀 " + std::to_string(score->kill) + "   死亡 " + std::to_string(score->dead));
 }
 
 } // namespace Scrapfur::Overlay
