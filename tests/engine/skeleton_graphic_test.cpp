@@ -1,11 +1,9 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/asset/asset_catalog.h"
 #include "engine/core/log.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/skeleton_graphic.h"
-#include "engine/ui/ui_mesh.h"
-#include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_tree.h"
+#include "support/recording_painter.h"
 #include "ui_scene.h"
 
 #include <gtest/gtest.h>
@@ -37,24 +35,7 @@ const char* kSkeleton = R"({
   "animations": {}
 })";
 
-/// What a graphic asks to draw, in screen pixels.
-struct Recorder final : UIPainter {
-    struct Quad {
-        std::vector<Vector2> corners;
-        std::string picture;
-        Color color;
-    };
-    void DrawMesh(const Transform& space, const UIMesh& mesh, const Sprite* sprite, Color color) override {
-        Quad quad{{}, sprite ? sprite->key() : "", color};
-        for (const UIVertex& v : mesh.vertices) {
-            Vector3 p = space.TransformPoint({v.position.x, v.position.y, 0});
-            quad.corners.push_back({p.x, p.y});
-        }
-        quads.push_back(quad);
-    }
-    void DrawText(const Transform&, const TextLayout&, Color) override {}
-    std::vector<Quad> quads;
-};
+using Testing::RecordingPainter;
 
 class SkeletonGraphicTest : public ::testing::Test {
 protected:
@@ -69,8 +50,8 @@ protected:
     }
 
     AssetCatalog& catalog() { return AssetCatalog::Of(scene.world.world()); }
-    std::vector<Recorder::Quad> Paint(float groupAlpha = 1) {
-        Recorder recorder;
+    std::vector<RecordingPainter::Quad> Paint(float groupAlpha = 1) {
+        RecordingPainter recorder;
         graphic->Paint(recorder, groupAlpha);
         return recorder.quads;
     }
@@ -133,7 +114,7 @@ TEST_F(SkeletonGraphicTest, LoadsPicturesOnceAndReleasesThemWithTheGraphic) {
 TEST_F(SkeletonGraphicTest, NoSkeletonDrawsNothing) {
     GameObject* bare = Box("Bare", scene.root(), {}, {10, 10});
     auto* lone = bare->AddComponent<SkeletonGraphic>();
-    Recorder recorder;
+    RecordingPainter recorder;
     lone->Paint(recorder, 1);
     EXPECT_TRUE(recorder.quads.empty());
 }
