@@ -237,15 +237,25 @@ TEST(RoleSpineGun, AWeaponWithoutAPlaceIsRefused) {
     EXPECT_EQ(portrait->imgGun->sprite(), nullptr);
 }
 
-TEST(RoleSpineDispose, ReleasesTheGunAndTheInstanceThroughTheAssetService) {
+/// Fox's portrait holding gun 3.
+class RoleSpineDispose : public ::testing::Test {
+protected:
+    void SetUp() override {
+        portrait = run.Load("Fox");
+        ASSERT_NE(portrait, nullptr);
+        portrait->SetWeaponSkin(3, true);
+        run.Frames(2);
+        gun = portrait->imgGun->sprite();
+        ASSERT_NE(gun, nullptr);
+        EXPECT_EQ(run.catalog().ReferenceCount(gun.get()), 1);
+    }
+
     PortraitRun run;
-    RoleSpineController* portrait = run.Load("Fox");
-    ASSERT_NE(portrait, nullptr);
-    portrait->SetWeaponSkin(3, true);
-    run.Frames(2);
-    std::shared_ptr<Engine::Sprite> gun = portrait->imgGun->sprite();
-    ASSERT_NE(gun, nullptr);
-    EXPECT_EQ(run.catalog().ReferenceCount(gun.get()), 1);
+    RoleSpineController* portrait = nullptr;
+    std::shared_ptr<Engine::Sprite> gun;
+};
+
+TEST_F(RoleSpineDispose, ReleasesTheGunAndTheInstanceThroughTheAssetService) {
     Engine::Ref<Engine::GameObject> instance(portrait->gameObject());
     LogCapture log;
     portrait->Dispose();
@@ -256,14 +266,7 @@ TEST(RoleSpineDispose, ReleasesTheGunAndTheInstanceThroughTheAssetService) {
     EXPECT_TRUE(log.Entries().empty());  // the catalogue knew the instance; nothing released twice
 }
 
-TEST(RoleSpineDispose, APortraitThatGoesWithItsPanelStillLetsGoOfItsGun) {
-    PortraitRun run;
-    RoleSpineController* portrait = run.Load("Fox");
-    ASSERT_NE(portrait, nullptr);
-    portrait->SetWeaponSkin(3, false);
-    run.Frames(2);
-    std::shared_ptr<Engine::Sprite> gun = portrait->imgGun->sprite();
-    ASSERT_NE(gun, nullptr);
+TEST_F(RoleSpineDispose, APortraitThatGoesWithItsPanelStillLetsGoOfItsGun) {
     Engine::GameObject::Destroy(run.canvas->gameObject());
     run.Frames();
     EXPECT_EQ(run.catalog().ReferenceCount(gun.get()), 0);
