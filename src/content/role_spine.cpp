@@ -19,27 +19,33 @@ namespace {
 
 using Layout = RoleSpineLayout;
 
-/// The skeleton's origin (the feet) in the root's rectangle, from its centre.
-constexpr Engine::Vector2 kFeetOnRoot{0, -Layout::kSize.y / 2 + Layout::kFeet};
+/// Canvas units per skeleton unit: pictures at their own size (100 to the unit), times the scale.
+constexpr float kUnits = Engine::Sprite::kPixelsPerUnit * Layout::kSkeletonScale;
 
 Engine::GameObject* UIChild(Engine::GameObject* parent, std::string name) {
     return Engine::GameObject::CreateUI(std::move(name), parent->transform());
 }
 
-void AddSkeleton(Engine::GameObject* root, std::shared_ptr<const Engine::SkeletonData> skeleton) {
+Engine::SkeletonAnimation* AddSkeleton(Engine::GameObject* root, std::shared_ptr<const Engine::SkeletonData> skeleton) {
     Engine::GameObject* spine = UIChild(root, "Spine");
     Engine::RectTransform* rect = spine->rectTransform();
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});
     rect->SetPivot({0.5f, 0});
-    rect->SetSize(Layout::kSize * (1 / Layout::kSkeletonScale));
+    rect->SetSize(Layout::kSize * (1 / kUnits));
     rect->SetAnchoredPosition({0, Layout::kFeet});
-    spine->transform()->SetLocalScale({Layout::kSkeletonScale, Layout::kSkeletonScale, 1});
-    spine->AddComponent<Engine::SkeletonAnimation>()->SetSkeletonData(std::move(skeleton));
+    spine->transform()->SetLocalScale({kUnits, kUnits, 1});
+    auto* animation = spine->AddComponent<Engine::SkeletonAnimation>();
+    animation->SetSkeletonData(std::move(skeleton));
     spine->AddComponent<Engine::SkeletonGraphic>();
+    return animation;
 }
 
-Engine::Image* AddGun(Engine::GameObject* root) {
-    Engine::GameObject* gun = UIChild(root, "imgGun");
+/// The gun picture on an object that follows the skeleton's gun bone, so it stays in the hands
+/// while the arm moves.
+Engine::Image* AddGun(Engine::GameObject* root, Engine::SkeletonAnimation& skeleton) {
+    Engine::GameObject* bone = UIChild(root, "GunBone");
+    skeleton.bindings().FollowBone("gun", bone->transform());
+    Engine::GameObject* gun = UIChild(bone, "imgGun");
     gun->transform()->SetLocalScale({Layout::kSkeletonScale, Layout::kSkeletonScale, 1});
     auto* image = gun->AddComponent<Engine::Image>();
     image->SetRaycastTarget(false);
@@ -61,19 +67,12 @@ Engine::Button* AddTouchArea(Engine::GameObject* root) {
 std::vector<Engine::Vector2> GunPlaces(const Engine::SkeletonData& skeleton) {
     std::vector<Engine::Vector2> places;
     const int slot = skeleton.FindSlot("gun");
-    const int bone = skeleton.FindBone("gun");
-    if (slot < 0 || bone < 0) return places;
-    Engine::Affine2D gunBone;
-    for (int b = bone; b >= 0; b = skeleton.bones[b].parent) {
-        const Engine::BonePose& setup = skeleton.bones[b].setup;
-        gunBone = Engine::Affine2D::FromPose(setup.position, setup.rotation, setup.scale) * gunBone;
-    }
+    if (slot < 0) return places;
     for (int id = 0;; ++id) {
         const int name = skeleton.slots[slot].FindAttachment(fmt::format("gun{:02d}", id));
         const Engine::SkeletonAttachment* gun = skeleton.ResolveAttachment(0, slot, name);
         if (!gun) break;
-        Engine::Vector2 centre = gunBone.Apply(gun->offset.position);
-        places.push_back(kFeetOnRoot + centre * (Engine::Sprite::kPixelsPerUnit * Layout::kSkeletonScale));
+        places.push_back(gun->offset.position * kUnits);
     }
     return places;
 }
@@ -84,8 +83,8 @@ Engine::GameObject* BuildRoleSpine(int roleID, const std::string& res, std::shar
     root->rectTransform()->SetSize(Layout::kSize);
     auto* controller = root->AddComponent<RoleSpineController>();
     controller->gunPos = GunPlaces(*skeleton);
-    AddSkeleton(root, std::move(skeleton));
-    controller->imgGun = AddGun(root);
+    Engine::SkeletonAnimation* animation = AddSkeleton(root, std::move(skeleton));
+    controller->imgGun = AddGun(root, *animation);
     controller->btnClick = AddTouchArea(root);
     controller->m_RoleID = roleID;
     return root;

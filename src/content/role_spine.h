@@ -22,14 +22,14 @@ struct RoleSpineLayout {
     static constexpr float kFeet = 24;
 };
 
-/// Where the gun picture of each weapon id is anchored on the portrait so that it sits in the
-/// hands: the centre of the skeleton's "gunNN" attachment in the setup pose, for every id from 0
+/// Where the gun picture of each weapon id is anchored, on the object that follows the gun bone, so
+/// that it sits in the hands: the centre of the skeleton's "gunNN" attachment, for every id from 0
 /// up to the last one the skeleton holds.
 std::vector<Engine::Vector2> GunPlaces(const Engine::SkeletonData& skeleton);
 
 /// The portrait "RoleSpine/RoleSpine_<res>" of fighter `roleID`: the skeleton on "Spine", the
-/// gun picture "imgGun", the invisible touch area "btnClick" on top, and the
-/// RoleSpineController on the root.
+/// gun picture "imgGun" on "GunBone" (which follows the gun bone), the invisible touch area
+/// "btnClick" on top, and the RoleSpineController on the root.
 Engine::GameObject* BuildRoleSpine(int roleID, const std::string& res, std::shared_ptr<const Engine::SkeletonData> skeleton);
 
 /// Registers one portrait per fighter; each reads "Skeleton/Role_<res>.skel" once, when first built.

@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -54,12 +55,6 @@ struct PortraitScene {
     Testing::SaveRun run;
     Engine::Canvas* canvas = nullptr;
 };
-
-/// Where a draw item's picture centre lands on the portrait's rectangle.
-Engine::Vector2 OnPortrait(const Engine::SkeletonDrawItem& item) {
-    return Engine::Vector2{0, -RoleSpineLayout::kSize.y / 2 + RoleSpineLayout::kFeet} +
-           item.local.translation() * (Engine::Sprite::kPixelsPerUnit * RoleSpineLayout::kSkeletonScale);
-}
 
 const Engine::SkeletonDrawItem* Drawn(const Engine::SkeletonAnimation& skeleton, const std::string& slot) {
     const int index = skeleton.skeletonData()->FindSlot(slot);
@@ -96,35 +91,50 @@ TEST(RoleSpineContent, EveryFighterHasAPortraitThatNamesItself) {
     EXPECT_EQ(Testing::Errors(log), std::vector<std::string>{});
 }
 
-// The gun picture stands where the skeleton itself would draw that gun, and both hands hold it.
-TEST(RoleSpineContent, EachGunIsAnchoredInTheHands) {
-    Testing::ContentWorld content;
+// The gun picture stands where the skeleton itself would draw that gun, turned like it, with both
+// hands on it, at rest and half way through the click reaction (arm raised, body in the air). The
+// follower takes the bone's place and turn but not the body's squash, a few units at most.
+TEST(RoleSpineContent, EachGunStaysInTheHands) {
+    PortraitScene scene;
     for (const char* res : {"Fox", "Elephant", "Mouse"}) {
-        auto data = Engine::SkeletonData::Load(content.catalog(), "Skeleton/Role_" + std::string(res) + ".skel");
-        ASSERT_NE(data, nullptr);
-        const auto places = Scrapfur::Content::GunPlaces(*data);
-        ASSERT_EQ(places.size(), 17u);
-        auto* skeleton = Engine::GameObject::Create("Pose")->AddComponent<Engine::SkeletonAnimation>();
-        skeleton->SetSkeletonData(data);
-        for (int id = 0; id < 17; ++id) {
-            SCOPED_TRACE(fmt::format("{} gun {}", res, id));
-            skeleton->SetAttachment("gun", fmt::format("gun{:02d}", id));
-            skeleton->Advance(0);
-            const auto* gun = Drawn(*skeleton, "gun");
-            ASSERT_NE(gun, nullptr);
-            EXPECT_EQ(*gun->picture, fmt::format("GunIcon/gun{:02d}", id));
-            Engine::Vector2 centre = OnPortrait(*gun);
-            EXPECT_NEAR(places[id].x, centre.x, 1e-3f);
-            EXPECT_NEAR(places[id].y, centre.y, 1e-3f);
-            Engine::Vector2 half = gun->size * (0.5f * Engine::Sprite::kPixelsPerUnit * RoleSpineLayout::kSkeletonScale);
-            for (const char* hand : {"handFar", "handNear"}) {
-                const auto* item = Drawn(*skeleton, hand);
-                ASSERT_NE(item, nullptr) << hand;
-                Engine::Vector2 at = OnPortrait(*item) - places[id];
-                EXPECT_LT(std::abs(at.x), half.x) << hand;
-                EXPECT_LT(std::abs(at.y), half.y) << hand;
+        RoleSpineController* portrait = scene.Show(res, 0, 0);
+        ASSERT_NE(portrait, nullptr);
+        Engine::SkeletonAnimation& skeleton = *portrait->skeleton();
+        ASSERT_EQ(portrait->gunPos.size(), 17u);
+        for (int id = 1; id < 17; ++id) {
+            portrait->SetWeaponSkin(id, false);
+            // The skeleton draws the same gun in its own slot, to compare with.
+            skeleton.SetAttachment("gun", fmt::format("gun{:02d}", id));
+            portrait->PlayDefaultAni();
+            struct Moment {
+                int frames;
+                float offBy;  // canvas units
+                float turnedBy;  // degrees
+            };
+            for (Moment m : {Moment{2, 0.01f, 0.01f}, Moment{15, 5, 2}}) {
+                SCOPED_TRACE(fmt::format("{} gun {} after {} frames", res, id, m.frames));
+                scene.run.world().Step(m.frames);
+                const auto* gun = Drawn(skeleton, "gun");
+                ASSERT_NE(gun, nullptr);
+                Engine::Transform* picture = portrait->imgGun->transform();
+                Engine::Vector3 centre = picture->position();
+                EXPECT_NEAR(centre.x, gun->world.translation().x, m.offBy);
+                EXPECT_NEAR(centre.y, gun->world.translation().y, m.offBy);
+                EXPECT_NEAR(std::remainder(picture->eulerAngles().z - gun->world.rotation(), 360.0f), 0, m.turnedBy);
+                const float turn = -gun->world.rotation() * Engine::Mathf::Deg2Rad;
+                const Engine::Vector2 half = gun->size * (0.5f * Engine::Sprite::kPixelsPerUnit * RoleSpineLayout::kSkeletonScale);
+                for (const char* hand : {"handFar", "handNear"}) {
+                    const auto* item = Drawn(skeleton, hand);
+                    ASSERT_NE(item, nullptr) << hand;
+                    Engine::Vector2 d = item->world.translation() - gun->world.translation();
+                    Engine::Vector2 along{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+                    EXPECT_LT(std::abs(along.x), half.x) << hand;
+                    EXPECT_LT(std::abs(along.y), half.y) << hand;
+                }
+                portrait->PlayInteractiveAni();
             }
         }
+        Engine::GameObject::Destroy(portrait->gameObject());
     }
 }
 
@@ -163,9 +173,11 @@ TEST(RoleSpineContent, ARowOfPortraitsWithGunsDrawsOffscreen) {
         int gun;
     };
     const std::vector<Shown> row{{"Fox", 1}, {"Hedgehog", 3}, {"Elephant", 8}, {"Panda", 12}, {"Frog", 16}};
+    constexpr float kScale = 0.75f;
+    auto Column = [](size_t i) { return -500 + 235 * static_cast<float>(i); };
     std::vector<RoleSpineController*> portraits;
     for (size_t i = 0; i < row.size(); ++i) {
-        portraits.push_back(scene.Show(row[i].res, -500 + 250 * static_cast<float>(i), row[i].gun, 0.8f));
+        portraits.push_back(scene.Show(row[i].res, Column(i), row[i].gun, kScale));
         ASSERT_NE(portraits.back(), nullptr) << row[i].res;
     }
     scene.run.world().Step(20);  // into the idle loop
@@ -192,11 +204,11 @@ TEST(RoleSpineContent, ARowOfPortraitsWithGunsDrawsOffscreen) {
     for (size_t i = 0; i < row.size(); ++i) {
         SCOPED_TRACE(row[i].res);
         // The body a little above the feet, and the middle of the gun.
-        const float x = 640 - 500 + 250 * static_cast<float>(i);
-        const float feet = 360 - 0.8f * (RoleSpineLayout::kSize.y / 2 - RoleSpineLayout::kFeet);
+        const float x = 640 + Column(i);
+        const float feet = 360 - kScale * (RoleSpineLayout::kSize.y / 2 - RoleSpineLayout::kFeet);
         EXPECT_FALSE(background(static_cast<int>(x), 720 - static_cast<int>(feet + 100)));
-        Engine::Vector2 gun = portraits[i]->gunPos[row[i].gun] * 0.8f;
-        EXPECT_FALSE(background(static_cast<int>(x + gun.x), 720 - static_cast<int>(360 + gun.y)));
+        Engine::Vector3 gun = portraits[i]->imgGun->transform()->position();
+        EXPECT_FALSE(background(static_cast<int>(gun.x), 720 - static_cast<int>(gun.y)));
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

@@ -42,7 +42,8 @@ protected:
     void SetUp() override {
         catalog().SetRoot(std::filesystem::path(SCRAPFUR_TEST_FIXTURES) / "assets");
         under = ImageBox("Under", scene.root(), {100, 50}, {200, 200});
-        GameObject* go = Box("Portrait", scene.root(), {100, 50}, {200, 200});
+        GameObject* go = Box("Portrait", scene.root(), {100, 50}, {2, 2});
+        go->transform()->SetLocalScale({100, 100, 1});
         skeleton = go->AddComponent<SkeletonAnimation>();
         skeleton->SetSkeletonData(SkeletonData::Parse(kSkeleton, "test"));
         graphic = go->AddComponent<SkeletonGraphic>();
@@ -70,7 +71,7 @@ void ExpectNear(Vector2 actual, Vector2 expected) {
 
 } // namespace
 
-TEST_F(SkeletonGraphicTest, DrawsEachSlotAtAHundredPixelsAUnitAroundThePivot) {
+TEST_F(SkeletonGraphicTest, DrawsEachSlotInItsObjectsSpaceAroundThePivot) {
     auto quads = Paint();
     ASSERT_EQ(quads.size(), 2u);  // the lost picture is skipped
     // Screen centre (640, 360) plus the box's offset.

@@ -9,11 +9,11 @@ namespace Engine {
 
 SkeletonAnimation* SkeletonGraphic::skeleton() const { return gameObject()->GetComponent<SkeletonAnimation>(); }
 
-void SkeletonGraphic::BuildQuad(const SkeletonDrawItem& item, UIMesh& mesh) const {
+void SkeletonGraphic::BuildQuad(const SkeletonDrawItem& item, UIMesh& mesh) {
     mesh.Clear();
     Vector2 half = item.size * 0.5f;
     auto corner = [&](float x, float y, Vector2 uv) {
-        mesh.vertices.push_back({item.local.Apply({x, y}) * pixelsPerUnit, uv});
+        mesh.vertices.push_back({item.local.Apply({x, y}), uv});
     };
     corner(-half.x, -half.y, {0, 0});
     corner(half.x, -half.y, {1, 0});
