@@ -6,6 +6,7 @@
 #include "content/fighter_body.h"
 #include "content/game_scene.h"
 #include "content/pickups.h"
+#include "content/role_spine.h"
 #include "content/zombie_body.h"
 #include "data/tables/role_table.h"
 #include "engine/asset/asset_catalog.h"
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Scrapfur::Content {
@@ -24,14 +26,14 @@ using VantaFramework::PoolEnum;
 
 constexpr const char* kRoleTable = "Config/RoleTable";
 
-/// The body suffixes of the fighter table; none (logged) when it cannot be read.
-std::vector<std::string> FighterSuffixes(Engine::AssetCatalog& catalog) {
-    std::vector<std::string> out;
+/// The ids and body suffixes of the fighter table; none (logged) when it cannot be read.
+std::vector<std::pair<int, std::string>> Fighters(Engine::AssetCatalog& catalog) {
+    std::vector<std::pair<int, std::string>> out;
     auto text = catalog.LoadNow<Engine::TextAsset>(kRoleTable);
     if (!text) return out;
-    for (const Table::RoleTable& row : Table::ParseRoleTable(text->text(), kRoleTable)) out.push_back(row.Res);
+    for (const Table::RoleTable& row : Table::ParseRoleTable(text->text(), kRoleTable)) out.emplace_back(row.ID, row.Res);
     catalog.Release(text.get());
-    if (out.empty()) Engine::Log::Error(std::string("Content: ") + kRoleTable + " names no fighters; no bodies registered");
+    if (out.empty()) Engine::Log::Error(std::string("Content: ") + kRoleTable + " names no fighters; no bodies or portraits registered");
     return out;
 }
 
@@ -63,9 +65,11 @@ void RegisterAll(Engine::AssetCatalog& catalog) {
     catalog.RegisterTemplateKind("arena", [animators](const nlohmann::json& doc) {
         return BuildArena(ReadArenaDocument(doc), *animators);
     });
-    for (const std::string& res : FighterSuffixes(catalog)) {
+    const auto fighters = Fighters(catalog);
+    for (const auto& [roleID, res] : fighters) {
         catalog.RegisterTemplate("Role/Role_" + res, [animators, res] { return BuildFighterBody(res, *animators); });
     }
+    RegisterRoleSpines(catalog, fighters);
     catalog.RegisterTemplate("Role/Role_SmallZombie", [animators] { return BuildSmallZombie(*animators); });
     catalog.RegisterTemplate("Role/Role_BigZombie", [animators] { return BuildBigZombie(*animators); });
     RegisterBattleObjects(catalog);

@@ -130,6 +130,26 @@ TEST(UIDraw, APanelWithChineseTextDrawsOffscreen) {
     EXPECT_EQ(out.CountOther({320 + 280 - 25, 180 - 150 - 15, 50, 30}, kBackground), 0);
 }
 
+// Backdrops and touch areas are plain colours with alpha: they blend, however the renderer was
+// left by whoever drew before.
+TEST(UIDraw, PlainColoursBlendByTheirAlpha) {
+    Scene scene;
+    Offscreen out(640, 360);
+    ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+    ImageBox("Paper", scene.root(), {}, {1280, 720});
+    ImageBox("Dim", scene.root(), {-300, 0}, {200, 200})->SetColor({0, 0, 0, 0.5f});
+    ImageBox("Touch", scene.root(), {300, 0}, {200, 200})->SetColor({0, 0, 0, 0});
+    out.Clear(kBackground);
+    SDL_SetRenderDrawBlendMode(out.renderer, SDL_BLENDMODE_NONE);
+    UIDrawPass(scene.world.world()).Draw(out.renderer, {0, 0, 640, 360});
+    SDL_RenderFlush(out.renderer);
+    EXPECT_NEAR(out.At(320 - 150, 180).r, 128, 2);
+    EXPECT_EQ(out.At(320 + 150, 180).r, 255);
+    SDL_BlendMode after;
+    SDL_GetRenderDrawBlendMode(out.renderer, &after);
+    EXPECT_EQ(after, SDL_BLENDMODE_NONE);
+}
+
 TEST(UIDraw, OutputPixelsBecomeScreenPixelsOfTheView) {
     SDL_Rect letterboxed{0, 60, 1280, 720};  // a 1280×840 window with bars above and below
     EXPECT_EQ(OutputToScreen(10, 70, letterboxed), (Vector2{10, 710}));
