@@ -197,4 +197,22 @@ void AddRocketTrail(GameObject* rocket, float tailX) {
     FadeOut(flame, {{0, Color{1, 1, 1, 1}}, {1, Color{1, 0.4f, 0.1f, 0}}});
 }
 
+void AddGlint(GameObject* light, int order) {
+    auto* glint = Child(light->transform(), "Glint")->AddComponent<ParticleSystem>();
+    glint->SetSortingLayerName(SortingLayer::Map);
+    glint->SetSortingOrder(order);
+    glint->blendMode = BlendMode::Additive;
+    glint->main.duration = 1;
+    glint->main.startLifetime = {0.5f, 0.8f};
+    glint->main.startSpeed = {0.05f, 0.2f};
+    glint->main.startSize = {0.1f, 0.16f};
+    glint->main.startColor = {Color{1, 0.98f, 0.85f, 0.9f}, Color{1, 0.9f, 0.55f, 0.9f}};
+    glint->main.maxParticles = 8;
+    glint->emission.rateOverTime = 5;
+    glint->shape.shapeType = ParticleShapeType::Circle;
+    glint->shape.radius = 0.35f;
+    // Each twinkle swells and shrinks away.
+    Grow(glint, {{0, 0}, {0.4f, 1}, {1, 0}});
+}
+
 } // namespace Scrapfur::Content

@@ -6,8 +6,8 @@ class GameObject;
 
 namespace Scrapfur::Content {
 
-// Pooled battle effects made of particles: they simulate headless and need no picture, and each
-// plays from nothing whenever the pool shows it again (enabling a particle system restarts it).
+// Battle effects made of particles: they simulate headless and need no picture. A pooled one plays
+// from nothing whenever the pool shows it again (enabling a particle system restarts it).
 
 /// Short sparks and a small flash, all within the 100 ms the bullet keeps it out.
 Engine::GameObject* BuildBulletHit();
@@ -17,5 +17,7 @@ Engine::GameObject* BuildExplosionRoundFire();
 /// A smoke trail left in the world and a flame at the tail (local x = `tailX`) of a rocket
 /// flying along its right.
 void AddRocketTrail(Engine::GameObject* rocket, float tailX);
+/// A few twinkles around a pick-up lying in the arena, drawn at `order` on "Map".
+void AddGlint(Engine::GameObject* light, int order);
 
 } // namespace Scrapfur::Content
