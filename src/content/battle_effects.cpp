@@ -13,6 +13,8 @@ namespace {
 
 using Engine::BlendMode;
 using Engine::Color;
+using Engine::ColorRange;
+using Engine::FloatRange;
 using Engine::GameObject;
 using Engine::Gradient;
 using Engine::ParticleShapeType;
@@ -22,22 +24,57 @@ using Engine::ParticleSystem;
 /// Draw order within the effect: smoke behind the fire, the flash on top.
 enum Order { kSmoke, kDebris, kFire, kGlow, kSparks, kFlash };
 
+/// How the particles of one system start out and move; units of the effect's own space.
+struct Motion {
+    FloatRange speed;
+    FloatRange lifetime;
+    FloatRange size;
+    ColorRange color;
+    float drag = 0;
+    float gravity = 0;
+};
+
 /// A one-shot system on a new child: bursts only, from a point, kept in the effect's own space
 /// so that the scale the battle gives the effect scales it whole.
-ParticleSystem* Emitter(GameObject* parent, const char* name, Order order, BlendMode blend, float seconds) {
+ParticleSystem* Emitter(GameObject* parent, const char* name, Order order, BlendMode blend, const Motion& motion) {
     auto* system = Child(parent->transform(), name)->AddComponent<ParticleSystem>();
     system->SetSortingLayerName(SortingLayer::Player);
     system->SetSortingOrder(PlayerOrder::Effect + order);
     system->blendMode = blend;
     system->main.loop = false;
-    system->main.duration = seconds;
+    system->main.duration = motion.lifetime.max;
     system->main.simulationSpace = ParticleSpace::Local;
+    system->main.startSpeed = motion.speed;
+    system->main.startLifetime = motion.lifetime;
+    system->main.startSize = motion.size;
+    system->main.startColor = motion.color;
+    system->main.drag = motion.drag;
+    system->main.gravityModifier = motion.gravity;
     system->emission.rateOverTime = 0;
     system->shape.shapeType = ParticleShapeType::Point;
     return system;
 }
 
+/// A looping emitter at a rocket's nozzle, blowing backwards.
+ParticleSystem* Exhaust(GameObject* rocket, const char* name, Order order, BlendMode blend, float tailX,
+                        float perSecond, const Motion& motion) {
+    ParticleSystem* system = Emitter(rocket, name, order, blend, motion);
+    system->transform()->SetLocalPosition({tailX, 0, 0});
+    system->transform()->SetLocalEulerAngles({0, 0, 180});
+    system->main.loop = true;
+    system->emission.rateOverTime = perSecond;
+    system->shape.shapeType = ParticleShapeType::Cone;
+    system->shape.radius = 0.02f;
+    system->shape.angle = 12;
+    return system;
+}
+
 void Burst(ParticleSystem* system, int count, float at = 0) { system->emission.bursts.push_back({at, count, 1, 0.01f}); }
+
+void FromDisc(ParticleSystem* system, float radius) {
+    system->shape.shapeType = ParticleShapeType::Circle;
+    system->shape.radius = radius;
+}
 
 /// The start colour over a particle's life, going out at the end.
 void FadeOut(ParticleSystem* system, Gradient color) {
@@ -50,31 +87,24 @@ void Grow(ParticleSystem* system, Engine::Curve size) {
     system->sizeOverLifetime.size = std::move(size);
 }
 
+const ColorRange kSparkColor{Color{1, 0.85f, 0.35f, 1}, Color{1, 0.55f, 0.15f, 1}};
+const ColorRange kFlameColor{Color{1, 0.85f, 0.4f, 1}, Color{1, 0.55f, 0.15f, 1}};
+
 /// Thin streaks that fly out, slow down and go out.
-ParticleSystem* Sparks(GameObject* parent, int count, Engine::FloatRange speed, Engine::FloatRange lifetime,
-                       float width) {
-    ParticleSystem* sparks = Emitter(parent, "Sparks", kSparks, BlendMode::Additive, lifetime.max);
+void Sparks(GameObject* parent, int count, FloatRange speed, FloatRange lifetime, float width) {
+    ParticleSystem* sparks = Emitter(parent, "Sparks", kSparks, BlendMode::Additive,
+                                     {speed, lifetime, {width * 0.7f, width}, kSparkColor, 2, 0.5f});
     Burst(sparks, count);
-    sparks->main.startSpeed = speed;
-    sparks->main.startLifetime = lifetime;
-    sparks->main.startSize = {width * 0.7f, width};
-    sparks->main.startColor = {Color{1, 0.85f, 0.35f, 1}, Color{1, 0.55f, 0.15f, 1}};
-    sparks->main.drag = 2;
-    sparks->main.gravityModifier = 0.5f;
     sparks->renderMode = Engine::ParticleRenderMode::Stretch;
     sparks->speedScale = 0.03f;
     FadeOut(sparks, {{0, Color{1, 1, 1, 1}}, {0.6f, Color{1, 0.85f, 0.7f, 0.9f}}, {1, Color{1, 0.6f, 0.4f, 0}}});
-    return sparks;
 }
 
 /// One soft dot that swells and goes out at once.
 void Flash(GameObject* parent, float size, float seconds) {
-    ParticleSystem* flash = Emitter(parent, "Flash", kFlash, BlendMode::Additive, seconds);
+    ParticleSystem* flash = Emitter(parent, "Flash", kFlash, BlendMode::Additive,
+                                    {0, seconds, size, Color{1, 0.95f, 0.8f, 0.9f}});
     Burst(flash, 1);
-    flash->main.startSpeed = 0;
-    flash->main.startLifetime = seconds;
-    flash->main.startSize = size;
-    flash->main.startColor = Color{1, 0.95f, 0.8f, 0.9f};
     Grow(flash, {{0, 0.5f}, {0.3f, 1}, {1, 1.1f}});
     FadeOut(flash, {{0, Color{1, 1, 1, 1}}, {1, Color{1, 0.7f, 0.4f, 0}}});
 }
@@ -83,16 +113,12 @@ void Flash(GameObject* parent, float size, float seconds) {
 
 /// Solid cartoon flames that swell, redden and go out, with a hot glow over their middle.
 void FireBall(GameObject* parent) {
-    ParticleSystem* fire = Emitter(parent, "FireBall", kFire, BlendMode::Alpha, 0.7f);
+    ParticleSystem* fire =
+        Emitter(parent, "FireBall", kFire, BlendMode::Alpha,
+                {{0.5f, 1.6f}, {0.4f, 0.7f}, {0.5f, 0.85f}, {Color{1, 0.9f, 0.45f, 1}, Color{1, 0.7f, 0.3f, 1}}, 3});
     Burst(fire, 14);
     Burst(fire, 6, 0.06f);
-    fire->shape.shapeType = ParticleShapeType::Circle;
-    fire->shape.radius = 0.25f;
-    fire->main.startSpeed = {0.5f, 1.6f};
-    fire->main.drag = 3;
-    fire->main.startLifetime = {0.4f, 0.7f};
-    fire->main.startSize = {0.5f, 0.85f};
-    fire->main.startColor = {Color{1, 0.9f, 0.45f, 1}, Color{1, 0.7f, 0.3f, 1}};
+    FromDisc(fire, 0.25f);
     Grow(fire, {{0, 0.4f}, {0.35f, 1}, {1, 1.05f}});
     FadeOut(fire, {{0, Color{1, 1, 0.9f, 1}},
                    {0.25f, Color{1, 0.75f, 0.4f, 1}},
@@ -100,45 +126,32 @@ void FireBall(GameObject* parent) {
                    {0.75f, Color{0.4f, 0.2f, 0.18f, 0.45f}},
                    {1, Color{0.25f, 0.15f, 0.15f, 0}}});
 
-    ParticleSystem* glow = Emitter(parent, "Glow", kGlow, BlendMode::Additive, 0.5f);
+    ParticleSystem* glow = Emitter(parent, "Glow", kGlow, BlendMode::Additive,
+                                   {{0.2f, 0.6f}, {0.3f, 0.5f}, {0.5f, 0.8f}, Color{1, 0.85f, 0.4f, 0.6f}, 3});
     Burst(glow, 5);
-    glow->shape.shapeType = ParticleShapeType::Circle;
-    glow->shape.radius = 0.15f;
-    glow->main.startSpeed = {0.2f, 0.6f};
-    glow->main.drag = 3;
-    glow->main.startLifetime = {0.3f, 0.5f};
-    glow->main.startSize = {0.5f, 0.8f};
-    glow->main.startColor = Color{1, 0.85f, 0.4f, 0.6f};
+    FromDisc(glow, 0.15f);
     FadeOut(glow, {{0, Color{1, 1, 1, 1}}, {1, Color{1, 0.5f, 0.2f, 0}}});
 }
 
 void Smoke(GameObject* parent) {
-    ParticleSystem* smoke = Emitter(parent, "Smoke", kSmoke, BlendMode::Alpha, 2.3f);
-    Burst(smoke, 10, 0.08f);
-    smoke->shape.shapeType = ParticleShapeType::Circle;
-    smoke->shape.radius = 0.3f;
-    smoke->main.startSpeed = {0.1f, 0.45f};
-    smoke->main.drag = 1;
     // Rises slowly: the smoke is lighter than air.
-    smoke->main.gravityModifier = -0.04f;
-    smoke->main.startLifetime = {1.2f, 2.2f};
-    smoke->main.startSize = {0.5f, 0.85f};
-    smoke->main.startColor = {Color{0.22f, 0.2f, 0.2f, 1}, Color{0.42f, 0.4f, 0.38f, 1}};
+    ParticleSystem* smoke = Emitter(
+        parent, "Smoke", kSmoke, BlendMode::Alpha,
+        {{0.1f, 0.45f}, {1.2f, 2.2f}, {0.5f, 0.85f}, {Color{0.22f, 0.2f, 0.2f, 1}, Color{0.42f, 0.4f, 0.38f, 1}}, 1, -0.04f});
+    Burst(smoke, 10, 0.08f);
+    FromDisc(smoke, 0.3f);
     Grow(smoke, {{0, 0.5f}, {1, 1.4f}});
     FadeOut(smoke, {{0, Color{1, 1, 1, 0}}, {0.2f, Color{1, 1, 1, 0.7f}}, {1, Color{1, 1, 1, 0}}});
 }
 
 void Debris(GameObject* parent) {
-    ParticleSystem* debris = Emitter(parent, "Debris", kDebris, BlendMode::Alpha, 1.4f);
+    ParticleSystem* debris = Emitter(
+        parent, "Debris", kDebris, BlendMode::Alpha,
+        {{1.3f, 2.6f}, {0.8f, 1.4f}, {0.05f, 0.09f}, {Color{0.2f, 0.17f, 0.15f, 1}, Color{0.38f, 0.32f, 0.26f, 1}}, 0, 1});
     // Thrown upwards over 20 to 160 degrees.
     debris->transform()->SetLocalEulerAngles({0, 0, 20});
     debris->shape.arc = 140;
     Burst(debris, 7);
-    debris->main.startSpeed = {1.3f, 2.6f};
-    debris->main.gravityModifier = 1;
-    debris->main.startLifetime = {0.8f, 1.4f};
-    debris->main.startSize = {0.05f, 0.09f};
-    debris->main.startColor = {Color{0.2f, 0.17f, 0.15f, 1}, Color{0.38f, 0.32f, 0.26f, 1}};
     FadeOut(debris, {{0, Color{1, 1, 1, 1}}, {0.8f, Color{1, 1, 1, 1}}, {1, Color{1, 1, 1, 0}}});
 }
 
@@ -163,37 +176,16 @@ GameObject* BuildExplosionRoundFire() {
 
 void AddRocketTrail(GameObject* rocket, float tailX) {
     // Smoke stays where it was puffed out; the flame rides with the rocket.
-    ParticleSystem* smoke = Emitter(rocket, "Trail", kSmoke, BlendMode::Alpha, 1);
-    smoke->transform()->SetLocalPosition({tailX, 0, 0});
-    smoke->transform()->SetLocalEulerAngles({0, 0, 180});
-    smoke->main.loop = true;
+    ParticleSystem* smoke = Exhaust(
+        rocket, "Trail", kSmoke, BlendMode::Alpha, tailX, 120,
+        {{0.2f, 0.6f}, {0.45f, 0.75f}, {0.16f, 0.24f}, {Color{0.85f, 0.85f, 0.85f, 1}, Color{0.6f, 0.6f, 0.62f, 1}}, 2, -0.05f});
     smoke->main.simulationSpace = ParticleSpace::World;
     smoke->main.maxParticles = 100;
-    smoke->emission.rateOverTime = 120;
-    smoke->shape.shapeType = ParticleShapeType::Cone;
-    smoke->shape.radius = 0.03f;
-    smoke->shape.angle = 12;
-    smoke->main.startSpeed = {0.2f, 0.6f};
-    smoke->main.drag = 2;
-    smoke->main.gravityModifier = -0.05f;
-    smoke->main.startLifetime = {0.45f, 0.75f};
-    smoke->main.startSize = {0.16f, 0.24f};
-    smoke->main.startColor = {Color{0.85f, 0.85f, 0.85f, 1}, Color{0.6f, 0.6f, 0.62f, 1}};
     Grow(smoke, {{0, 0.8f}, {1, 2.6f}});
     FadeOut(smoke, {{0, Color{1, 1, 1, 0.6f}}, {1, Color{1, 1, 1, 0}}});
 
-    ParticleSystem* flame = Emitter(rocket, "Flame", kFire, BlendMode::Additive, 1);
-    flame->transform()->SetLocalPosition({tailX, 0, 0});
-    flame->transform()->SetLocalEulerAngles({0, 0, 180});
-    flame->main.loop = true;
-    flame->emission.rateOverTime = 40;
-    flame->shape.shapeType = ParticleShapeType::Cone;
-    flame->shape.radius = 0.02f;
-    flame->shape.angle = 10;
-    flame->main.startSpeed = {1, 2};
-    flame->main.startLifetime = {0.06f, 0.1f};
-    flame->main.startSize = {0.12f, 0.18f};
-    flame->main.startColor = {Color{1, 0.85f, 0.4f, 1}, Color{1, 0.55f, 0.15f, 1}};
+    ParticleSystem* flame = Exhaust(rocket, "Flame", kFire, BlendMode::Additive, tailX, 40,
+                                    {{1, 2}, {0.06f, 0.1f}, {0.12f, 0.18f}, kFlameColor});
     FadeOut(flame, {{0, Color{1, 1, 1, 1}}, {1, Color{1, 0.4f, 0.1f, 0}}});
 }
 
@@ -209,8 +201,7 @@ void AddGlint(GameObject* light, int order) {
     glint->main.startColor = {Color{1, 0.98f, 0.85f, 0.9f}, Color{1, 0.9f, 0.55f, 0.9f}};
     glint->main.maxParticles = 8;
     glint->emission.rateOverTime = 5;
-    glint->shape.shapeType = ParticleShapeType::Circle;
-    glint->shape.radius = 0.35f;
+    FromDisc(glint, 0.35f);
     // Each twinkle swells and shrinks away.
     Grow(glint, {{0, 0}, {0.4f, 1}, {1, 0}});
 }
