@@ -2,6 +2,7 @@
 
 #include "content/animator_library.h"
 #include "content/arena_builder.h"
+#include "content/battle_effects.h"
 #include "content/battle_objects.h"
 #include "content/fighter_body.h"
 #include "content/game_scene.h"
