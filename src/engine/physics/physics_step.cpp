@@ -145,7 +145,7 @@ void PhysicsWorld::SyncAfterStep() {
         return a.depth < b.depth || (a.depth == b.depth && a.id < b.id);
     });
     for (const Moved& moved : m_Moved) WriteBack(moved.body);
-    m_Triggers.Update(*m_Box2D, m_Colliders, m_Matrix, m_Events);
+    m_Triggers.Update(m_Colliders, m_Matrix, m_Events);
 }
 
 void PhysicsWorld::WriteBack(Rigidbody2D* rb) {
