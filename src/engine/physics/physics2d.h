@@ -83,8 +83,6 @@ private:
     /// Fills the world's scratch list with the fixtures in `box` that the mask and the trigger
     /// setting let through.
     static void Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask);
-    /// The same for the fixtures whose boxes the segment from `from` to `to` crosses.
-    static void GatherAlong(PhysicsWorld& physics, Vector2 from, Vector2 to, int layerMask);
     static int Overlap(PhysicsWorld& physics, const b2Shape& shape, Vector2 point, float angle, int layerMask,
                        std::span<Collider2D*> results);
 };

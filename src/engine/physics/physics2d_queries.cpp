@@ -6,11 +6,9 @@
 #include "engine/physics/physics_world.h"
 
 #include <box2d/b2_body.h>
-#include <box2d/b2_broad_phase.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_distance.h>
-#include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
@@ -30,26 +28,6 @@ struct Candidates final : b2QueryCallback {
         int layer = LayerMask::Simulated(c->gameObject()->layer());
         if (c->IsAlive() && ((mask >> layer) & 1u) && (triggers || !c->isTrigger())) out->push_back(fixture);
         return true;
-    }
-};
-
-Candidates CandidatesFor(std::vector<b2Fixture*>& out, int layerMask, bool triggers) {
-    out.clear();
-    Candidates candidates;
-    candidates.out = &out;
-    candidates.mask = static_cast<uint32_t>(layerMask);
-    candidates.triggers = triggers;
-    return candidates;
-}
-
-/// The same filter for the fixtures whose boxes a segment crosses: a long sight line skips the
-/// boxes its bounding box would take in. The tree hands them over in the order a box query would.
-struct RayCandidates {
-    const b2BroadPhase* broadPhase = nullptr;
-    Candidates* filter = nullptr;
-    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-        filter->ReportFixture(static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId))->fixture);
-        return input.maxFraction;  // keep going: every crossing is wanted
     }
 };
 
@@ -78,16 +56,12 @@ bool ValidShape(bool ok, const char* query) {
 } // namespace
 
 void Physics2D::Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask) {
-    Candidates candidates = CandidatesFor(physics.m_QueryFixtures, layerMask, physics.m_QueriesHitTriggers);
+    physics.m_QueryFixtures.clear();
+    Candidates candidates;
+    candidates.out = &physics.m_QueryFixtures;
+    candidates.mask = static_cast<uint32_t>(layerMask);
+    candidates.triggers = physics.m_QueriesHitTriggers;
     physics.m_Box2D->QueryAABB(&candidates, box);
-}
-
-void Physics2D::GatherAlong(PhysicsWorld& physics, Vector2 from, Vector2 to, int layerMask) {
-    Candidates candidates = CandidatesFor(physics.m_QueryFixtures, layerMask, physics.m_QueriesHitTriggers);
-    RayCandidates ray;
-    ray.broadPhase = &physics.m_Box2D->GetContactManager().m_broadPhase;
-    ray.filter = &candidates;
-    ray.broadPhase->RayCast(&ray, {ToB2(from), ToB2(to), 1.0f});
 }
 
 int Physics2D::Cast(PhysicsWorld& physics, const b2Shape* shape, Vector2 origin, float angle, Vector2 direction,
@@ -106,13 +80,11 @@ int Physics2D::Cast(PhysicsWorld& physics, const b2Shape* shape, Vector2 origin,
         shape->ComputeAABB(&box, start, 0);
         box.lowerBound = b2Min(box.lowerBound, box.lowerBound + ToB2(dir * travel));
         box.upperBound = b2Max(box.upperBound, box.upperBound + ToB2(dir * travel));
-        Gather(physics, box, layerMask);
-    } else if (end != origin) {
-        GatherAlong(physics, origin, end, layerMask);
     } else {
-        box.lowerBound = box.upperBound = ToB2(origin);
-        Gather(physics, box, layerMask);
+        box.lowerBound = b2Min(ToB2(origin), ToB2(end));
+        box.upperBound = b2Max(ToB2(origin), ToB2(end));
     }
+    Gather(physics, box, layerMask);
 
     bool startInside = physics.m_QueriesStartInColliders;
     auto& hits = physics.m_QueryHits;
