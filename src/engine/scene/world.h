@@ -107,8 +107,12 @@ private:
     void RegisterComponent(Component* c);
     void QueueStart(Component* c);
     void RunPendingStarts();
+    // Bits of Component::m_MissingHooks, one per frame list.
+    static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+    /// Calls `call` on the running components of `list` (registration order), then drops the ones
+    /// that turned out not to override the hook.
     template <class F>
-    void Dispatch(F&& hook);
+    void Dispatch(std::vector<Component*>& list, uint8_t hook, F&& call);
     void RunPhase(FramePhase phase);
     void Sweep();
 
@@ -119,12 +123,12 @@ private:
     RoutineScheduler m_Routines;
 
     std::vector<std::unique_ptr<GameObject>> m_Objects;
-    std::vector<Component*> m_Dispatch;
+    // The components with frame hooks, in registration order: FixedUpdate, Update, LateUpdate.
+    std::vector<Component*> m_FixedUpdates, m_Updates, m_LateUpdates;
     std::vector<Ref<Component>> m_PendingStart;
     std::vector<Object*> m_PendingDestroy;
     std::vector<Ref<Component>> m_PendingSync;
     int m_Constructing = 0;
-    bool m_DispatchDirty = false;
 
     int m_ActiveSceneId = 1;
     int m_NextSceneId = 2;
