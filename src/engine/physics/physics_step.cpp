@@ -114,10 +114,13 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
     }
     Transform* t = c->transform();
     if (t->changeCount() == c->m_SyncedChange) return;
-    // Reparented under another body (or away from one)?
-    if (c->gameObject()->GetComponentInParent<Rigidbody2D>() != c->m_Attached) {
-        Rebuild(c);
-        return;
+    // Reparented under another body (or away from one)? Only a hierarchy change can tell.
+    if (c->m_BodyChecked != m_World.hierarchyChanges()) {
+        if (c->gameObject()->GetComponentInParent<Rigidbody2D>() != c->m_Attached) {
+            Rebuild(c);
+            return;
+        }
+        c->m_BodyChecked = m_World.hierarchyChanges();
     }
     c->m_SyncedChange = t->changeCount();
     Pose2D pose = Pose2D::Of(*t);

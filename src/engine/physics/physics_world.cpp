@@ -103,6 +103,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::Attach(Collider2D* c) {
+    c->m_BodyChecked = 0;
     int layer = c->gameObject()->layer();
     c->m_Layer = LayerMask::Simulated(layer);
     if (c->m_Layer != layer) WarnAboutLayer(c);
@@ -130,6 +131,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
 }
 
 void PhysicsWorld::Detach(Collider2D* c) {
+    c->m_BodyChecked = 0;
     m_Triggers.Remove(c, m_Events);
     if (!c->m_Body) return;
     DestroyFixtures(c);

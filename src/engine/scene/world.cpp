@@ -197,6 +197,7 @@ void World::RunPendingStarts() {
 
 void World::Destroy(Object* object) {
     if (!object || !object->IsAlive()) return;
+    NoteHierarchyChange();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         // Mark the whole tree now so every reference reads empty at once.
         std::vector<GameObject*> stack{go};

@@ -93,6 +93,10 @@ public:
         return nullptr;
     }
     size_t objectCount() const { return m_Objects.size(); }
+    /// Grows whenever an object is reparented, gains a component, or an object or component is
+    /// destroyed: what GetComponentInParent finds can only change with it. Starts at 1.
+    uint64_t hierarchyChanges() const { return m_HierarchyChanges; }
+    void NoteHierarchyChange() { ++m_HierarchyChanges; }
 
     /// While a construction is open, Awake and OnEnable of new components wait until it closes,
     /// so a template's components see their siblings when they wake. Nests.
@@ -129,6 +133,7 @@ private:
     std::vector<Object*> m_PendingDestroy;
     std::vector<Ref<Component>> m_PendingSync;
     int m_Constructing = 0;
+    uint64_t m_HierarchyChanges = 1;
 
     int m_ActiveSceneId = 1;
     int m_NextSceneId = 2;
