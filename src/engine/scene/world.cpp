@@ -33,7 +33,7 @@ World::~World() {
     m_Routines.Compact();
     m_Objects.clear();
     while (!m_Subsystems.empty()) m_Subsystems.pop_back();
-    m_SubsystemIndex.clear();
+    m_SubsystemSlots.clear();
     g_Current = m_Previous;
     for (auto& hook : TeardownHooks()) hook();
 }
@@ -47,6 +47,11 @@ World& World::Current() {
 }
 
 World* World::TryCurrent() { return g_Current; }
+
+size_t World::NextSubsystemSlot() {
+    static size_t next = 0;
+    return next++;
+}
 
 void World::AddTeardownHook(std::function<void()> hook) { TeardownHooks().push_back(std::move(hook)); }
 

@@ -5,10 +5,8 @@
 #include "engine/routine/routine_scheduler.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace Engine {
@@ -57,14 +55,16 @@ public:
 
     template <class T>
     T* GetSubsystem() const {
-        auto it = m_SubsystemIndex.find(typeid(T));
-        return it == m_SubsystemIndex.end() ? nullptr : static_cast<T*>(it->second);
+        size_t slot = SubsystemSlot<T>();
+        return slot < m_SubsystemSlots.size() ? static_cast<T*>(m_SubsystemSlots[slot]) : nullptr;
     }
     template <class T, class... Args>
     T& AddSubsystem(Args&&... args) {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *s;
-        m_SubsystemIndex[typeid(T)] = s.get();
+        size_t slot = SubsystemSlot<T>();
+        if (slot >= m_SubsystemSlots.size()) m_SubsystemSlots.resize(slot + 1, nullptr);
+        m_SubsystemSlots[slot] = s.get();
         m_Subsystems.push_back(std::move(s));
         return ref;
     }
@@ -107,6 +107,15 @@ private:
     friend class GameObject;
     friend class Component;
 
+    /// A number per subsystem type, the same in every world: lookups index a vector, since
+    /// physics and queries look theirs up many times a frame.
+    static size_t NextSubsystemSlot();
+    template <class T>
+    static size_t SubsystemSlot() {
+        static const size_t slot = NextSubsystemSlot();
+        return slot;
+    }
+
     void RequestSync(Component* c);
     void RegisterComponent(Component* c);
     void QueueStart(Component* c);
@@ -148,7 +157,7 @@ private:
     int m_NextHandlerId = 1;
 
     std::vector<std::unique_ptr<WorldSubsystem>> m_Subsystems;
-    std::map<std::type_index, WorldSubsystem*> m_SubsystemIndex;
+    std::vector<WorldSubsystem*> m_SubsystemSlots;  // by SubsystemSlot<T>(), null where none
 
     World* m_Previous = nullptr;
 };
