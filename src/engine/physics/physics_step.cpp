@@ -7,10 +7,20 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_timer.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
 #include <cmath>
+
+#if defined(__linux__)
+// Box2D times every step, island and solver phase for a profile we never read: two clock reads
+// each, a twentieth of a match. The library calls its timer through the dynamic linker, so the
+// program's own definitions stand in for it (this file is linked wherever bodies step).
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+#endif
 
 namespace Engine {
 namespace {
