@@ -145,8 +145,9 @@ void Physics2D::Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask) 
     auto& out = physics.m_QueryFixtures;
     out.clear();
     for (const Collider2D* c : physics.m_Colliders) {
-        if (c->m_Fixtures.empty() || !c->IsAlive()) continue;
+        // The mask turns most colliders away: test it before reading anything else.
         if (((mask >> LayerMask::Simulated(c->gameObject()->layer())) & 1u) == 0) continue;
+        if (c->m_Fixtures.empty() || !c->IsAlive()) continue;
         if (!physics.m_QueriesHitTriggers && c->isTrigger()) continue;
         for (b2Fixture* f : c->m_Fixtures) {
             if (b2TestOverlap(near, f->GetAABB(0))) out.push_back(f);
