@@ -52,6 +52,12 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     m_World->RequestSync(raw);
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer == m_Layer) return;
+    m_Layer = layer;
+    m_World->NoteLayerChange();
+}
+
 void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active) return;
     m_ActiveSelf = active;

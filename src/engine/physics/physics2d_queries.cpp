@@ -136,21 +136,30 @@ void Physics2D::GatherFromBroadPhase(PhysicsWorld& physics, const b2AABB& box, i
 }
 
 void Physics2D::Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask) {
-    // A walk over the colliders beats the broad phase here: the arena's long boxes make its
-    // tree visit most nodes, and the mask leaves few colliders. The margin keeps every fixture
-    // that the exact tests could still report.
+    // A walk over the colliders of the mask's layers beats the broad phase here: the arena's long
+    // boxes make its tree visit most nodes, and a mask leaves few colliders. The margin keeps
+    // every fixture that the exact tests could still report.
+    uint64_t layerChanges = physics.m_World.layerChanges();
+    if (physics.m_QueryLayersAt != layerChanges) {
+        for (auto& list : physics.m_QueryLayers) list.clear();
+        for (Collider2D* c : physics.m_Colliders) {
+            physics.m_QueryLayers[LayerMask::Simulated(c->gameObject()->layer())].push_back(c);
+        }
+        physics.m_QueryLayersAt = layerChanges;
+    }
     const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
     const b2AABB near{box.lowerBound - margin, box.upperBound + margin};
-    const auto mask = static_cast<uint32_t>(layerMask);
     auto& out = physics.m_QueryFixtures;
     out.clear();
-    for (const Collider2D* c : physics.m_Colliders) {
-        // The mask turns most colliders away: test it before reading anything else.
-        if (((mask >> LayerMask::Simulated(c->gameObject()->layer())) & 1u) == 0) continue;
-        if (c->m_Fixtures.empty() || !c->IsAlive()) continue;
-        if (!physics.m_QueriesHitTriggers && c->isTrigger()) continue;
-        for (b2Fixture* f : c->m_Fixtures) {
-            if (b2TestOverlap(near, f->GetAABB(0))) out.push_back(f);
+    auto mask = static_cast<uint32_t>(layerMask);
+    for (int layer = 0; mask != 0; ++layer, mask >>= 1) {
+        if ((mask & 1u) == 0) continue;
+        for (const Collider2D* c : physics.m_QueryLayers[layer]) {
+            if (c->m_Fixtures.empty() || !c->IsAlive()) continue;
+            if (!physics.m_QueriesHitTriggers && c->isTrigger()) continue;
+            for (b2Fixture* f : c->m_Fixtures) {
+                if (b2TestOverlap(near, f->GetAABB(0))) out.push_back(f);
+            }
         }
     }
 }

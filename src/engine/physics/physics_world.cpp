@@ -45,12 +45,14 @@ PhysicsWorld& PhysicsWorld::Of(World& world) { return world.GetOrAddSubsystem<Ph
 void PhysicsWorld::AddCollider(Collider2D* c) {
     c->m_Physics = this;
     m_Colliders.push_back(c);
+    m_QueryLayersAt = 0;
     Attach(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c) {
     Detach(c);
     std::erase(m_Colliders, c);
+    m_QueryLayersAt = 0;
     c->m_Physics = nullptr;
     m_Events.Flush();
 }

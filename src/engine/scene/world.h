@@ -97,6 +97,9 @@ public:
     /// destroyed: what GetComponentInParent finds can only change with it. Starts at 1.
     uint64_t hierarchyChanges() const { return m_HierarchyChanges; }
     void NoteHierarchyChange() { ++m_HierarchyChanges; }
+    /// Grows whenever an object changes its physics layer. Starts at 1.
+    uint64_t layerChanges() const { return m_LayerChanges; }
+    void NoteLayerChange() { ++m_LayerChanges; }
 
     /// While a construction is open, Awake and OnEnable of new components wait until it closes,
     /// so a template's components see their siblings when they wake. Nests.
@@ -143,6 +146,7 @@ private:
     std::vector<Ref<Component>> m_PendingSync;
     int m_Constructing = 0;
     uint64_t m_HierarchyChanges = 1;
+    uint64_t m_LayerChanges = 1;
 
     int m_ActiveSceneId = 1;
     int m_NextSceneId = 2;
