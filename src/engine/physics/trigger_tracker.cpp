@@ -20,21 +20,29 @@ b2AABB Widened(b2AABB box) {
     return box;
 }
 
+/// The box around all of a collider's fixtures; inverted, so it meets nothing, without any.
+b2AABB BoxOf(const std::vector<b2Fixture*>& fixtures) {
+    b2AABB box{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
+    for (const b2Fixture* f : fixtures) box.Combine(f->GetAABB(0));
+    return box;
+}
+
 } // namespace
 
 void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const CollisionMatrix& matrix,
                             ContactEvents& events) {
     for (auto& list : m_ByLayer) list.clear();
     for (Collider2D* c : colliders) {
-        if (c->IsSimulated()) m_ByLayer[c->m_Layer].push_back(c);
+        if (c->IsSimulated()) m_ByLayer[c->m_Layer].push_back({c, BoxOf(c->m_Fixtures)});
     }
     m_Next.clear();
     for (Collider2D* trigger : colliders) {
         if (!trigger->isTrigger() || !trigger->IsSimulated()) continue;
+        b2AABB reach = Widened(BoxOf(trigger->m_Fixtures));
         uint32_t meets = matrix.Meets(trigger->m_Layer);
         for (int layer = 0; meets != 0; ++layer, meets >>= 1) {
             if ((meets & 1u) == 0) continue;
-            for (Collider2D* other : m_ByLayer[layer]) Test(trigger, other);
+            for (const Entry& other : m_ByLayer[layer]) Test(trigger, reach, other);
         }
     }
     std::sort(m_Next.begin(), m_Next.end());
@@ -59,7 +67,9 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const Col
     std::swap(m_Current, m_Next);
 }
 
-void TriggerTracker::Test(Collider2D* trigger, Collider2D* other) {
+void TriggerTracker::Test(Collider2D* trigger, const b2AABB& reach, const Entry& entry) {
+    if (!b2TestOverlap(reach, entry.box)) return;  // most pairs end here, on data at hand
+    Collider2D* other = entry.collider;
     const b2Body* mine = trigger->m_Body;
     const b2Body* theirs = other->m_Body;
     if (other == trigger || theirs == mine) return;

@@ -2,6 +2,8 @@
 
 #include "engine/physics/layers.h"
 
+#include <box2d/b2_collision.h>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -33,12 +35,17 @@ private:
         bool operator<(const Pair& o) const { return low < o.low || (low == o.low && high < o.high); }
         bool operator==(const Pair& o) const { return low == o.low && high == o.high; }
     };
-    /// Records the pair when the two overlap.
-    void Test(Collider2D* trigger, Collider2D* other);
+    /// A simulated collider and the box around all its fixtures.
+    struct Entry {
+        Collider2D* collider;
+        b2AABB box;
+    };
+    /// Records the pair when the two overlap; `reach` is the trigger's box, widened.
+    void Test(Collider2D* trigger, const b2AABB& reach, const Entry& other);
 
     std::vector<Pair> m_Current;
     std::vector<Pair> m_Next;
-    std::array<std::vector<Collider2D*>, LayerMask::kMaxLayers> m_ByLayer;  // scratch: simulated colliders
+    std::array<std::vector<Entry>, LayerMask::kMaxLayers> m_ByLayer;  // scratch of Update
 };
 
 } // namespace Engine
