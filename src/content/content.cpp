@@ -6,6 +6,7 @@
 #include "content/fighter_body.h"
 #include "content/game_scene.h"
 #include "content/pickups.h"
+#include "content/skeleton_library.h"
 #include "content/zombie_body.h"
 #include "data/tables/role_table.h"
 #include "engine/asset/asset_catalog.h"
@@ -60,14 +61,21 @@ void RegisterBattleObjects(Engine::AssetCatalog& catalog) {
 
 void RegisterAll(Engine::AssetCatalog& catalog) {
     auto animators = std::make_shared<AnimatorLibrary>(catalog);
+    auto skeletons = std::make_shared<SkeletonLibrary>(catalog);
     catalog.RegisterTemplateKind("arena", [animators](const nlohmann::json& doc) {
         return BuildArena(ReadArenaDocument(doc), *animators);
     });
     for (const std::string& res : FighterSuffixes(catalog)) {
-        catalog.RegisterTemplate("Role/Role_" + res, [animators, res] { return BuildFighterBody(res, *animators); });
+        catalog.RegisterTemplate("Role/Role_" + res, [animators, skeletons, res] {
+            return BuildFighterBody(res, *animators, *skeletons);
+        });
     }
-    catalog.RegisterTemplate("Role/Role_SmallZombie", [animators] { return BuildSmallZombie(*animators); });
-    catalog.RegisterTemplate("Role/Role_BigZombie", [animators] { return BuildBigZombie(*animators); });
+    catalog.RegisterTemplate("Role/Role_SmallZombie", [animators, skeletons] {
+        return BuildSmallZombie(*animators, *skeletons);
+    });
+    catalog.RegisterTemplate("Role/Role_BigZombie", [animators, skeletons] {
+        return BuildBigZombie(*animators, *skeletons);
+    });
     RegisterBattleObjects(catalog);
     catalog.RegisterScene("Game", {BuildGameScene, {}});
 }

@@ -130,19 +130,22 @@ void SkeletonAnimation::Advance(float dt) {
 }
 
 void SkeletonAnimation::Pose() {
-    if (!m_Data) {
-        m_DrawList.clear();
-        return;
-    }
+    m_DrawListStale = true;
+    if (!m_Data) return;
     m_Pose = m_Base;
     m_Tracks.Apply(*m_Data, m_Pose);
     m_Bindings.Apply(*m_Data, m_Pose);
     m_Pose.ComputeWorld(*m_Data, m_World);
     m_Bindings.MoveFollowers(*m_Data, m_World, *transform());
-    BuildDrawList();
 }
 
-void SkeletonAnimation::BuildDrawList() {
+const std::vector<SkeletonDrawItem>& SkeletonAnimation::drawList() const {
+    if (m_DrawListStale) BuildDrawList();
+    return m_DrawList;
+}
+
+void SkeletonAnimation::BuildDrawList() const {
+    m_DrawListStale = false;
     m_DrawList.clear();
     if (!m_Data) return;
     const Affine2D object = WorldMap(*transform());
@@ -171,6 +174,7 @@ void SkeletonAnimation::Dispatch(const std::vector<SkeletonNotice>& notices) {
             continue;
         }
         if (onEvent) onEvent({n.track, n.clip->name, n.event->name});
+        if (!notifyReceivers) continue;
         std::vector<Ref<Component>> receivers;
         for (Transform* t = transform(); t; t = t->parent()) {
             for (const auto& c : t->gameObject()->components()) {

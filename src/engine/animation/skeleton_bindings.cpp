@@ -12,8 +12,8 @@ void SkeletonBindings::DriveBone(std::string bone, Transform* driver) {
     m_Drivers.push_back({std::move(bone), driver});
 }
 
-void SkeletonBindings::FollowBone(std::string bone, Transform* follower) {
-    m_Followers.push_back({std::move(bone), follower});
+void SkeletonBindings::FollowBone(std::string bone, Transform* follower, bool followRotation) {
+    m_Followers.push_back({std::move(bone), follower, followRotation});
 }
 
 void SkeletonBindings::ShowWhileActive(std::string slot, GameObject* object, std::string attachment) {
@@ -51,7 +51,7 @@ void SkeletonBindings::MoveFollowers(const SkeletonData& data, const std::vector
         if (!follower || bone < 0) continue;
         const Affine2D& m = world[bone];
         follower->SetPosition(skeleton.TransformPoint(Vector3(m.translation())));
-        follower->SetRotation(skeleton.rotation() * Quaternion::Euler(0, 0, m.rotation()));
+        if (link.rotation) follower->SetRotation(skeleton.rotation() * Quaternion::Euler(0, 0, m.rotation()));
     }
 }
 

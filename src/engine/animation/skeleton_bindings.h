@@ -25,9 +25,10 @@ public:
     /// After the animations, the driver's local rotation about z is added to the bone: game
     /// code tilts a body, head or arm by turning a plain transform.
     void DriveBone(std::string bone, Transform* driver);
-    /// After each pose the follower takes the bone's world position and rotation (a gun in the
-    /// hands, the grenade point, the worn bomb).
-    void FollowBone(std::string bone, Transform* follower);
+    /// After each pose the follower takes the bone's world position and, unless
+    /// `followRotation` is false, its rotation (a gun in the hands; a grenade point that keeps
+    /// the aim of its parent while it moves with the hand).
+    void FollowBone(std::string bone, Transform* follower, bool followRotation = true);
     /// The slot shows `attachment` (or, when empty, what animations and code give it) only while
     /// the object is alive and active in the hierarchy, nothing otherwise: eyes, crossed-out
     /// eyes, halo, worn bomb and flags follow the objects the game switches on and off.
@@ -42,6 +43,7 @@ private:
     struct BoneLink {
         std::string bone;
         Ref<Transform> transform;
+        bool rotation = true;
     };
     struct SlotSwitch {
         std::string slot;
