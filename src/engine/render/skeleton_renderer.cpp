@@ -15,8 +15,10 @@ const SkeletonAnimation* SkeletonRenderer::Skeleton() const {
 
 const Sprite* SkeletonRenderer::Picture(const std::string& key) const {
     auto it = m_Pictures.find(&key);
-    if (it == m_Pictures.end()) it = m_Pictures.emplace(&key, PictureSource::Of(world()).Load(key)).first;
-    return it->second.get();
+    if (it != m_Pictures.end()) return it->second.get();
+    const PictureSource& source = PictureSource::Of(world());
+    if (!source.HasLoader()) return nullptr;  // a source set later still finds every picture
+    return m_Pictures.emplace(&key, source.Load(key)).first->second.get();
 }
 
 void SkeletonRenderer::AppendTo(DrawList& list) const {
