@@ -16,7 +16,8 @@ void ShowInStates::OnEnable() {
 void ShowInStates::LateUpdate() { Apply(); }
 
 void ShowInStates::Apply() {
-    const Animator* animator = GetComponent<Animator>();
+    if (!m_Animator) m_Animator = GetComponent<Animator>();
+    const Animator* animator = m_Animator.get();
     const uint64_t entries = animator ? animator->stateEntries() : 0;
     if (entries != 0 && entries == m_SeenEntries) return;
     m_SeenEntries = entries;

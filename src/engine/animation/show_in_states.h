@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/object/component.h"
+#include "engine/object/object.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Engine {
+
+class Animator;
 
 /// Shows the renderers of its object only while the Animator on its object is in one of
 /// `states` (a muzzle flash that shows while firing and hides at rest). Add it after the
@@ -22,6 +25,7 @@ protected:
 private:
     void Apply();
 
+    Ref<Animator> m_Animator;
     uint64_t m_SeenEntries = 0;
 };
 

@@ -26,6 +26,7 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     m_Tracks.ClearAll();
     m_Skin = 0;
     m_Base = m_Data ? SkeletonPose::Setup(*m_Data) : SkeletonPose{};
+    if (m_Data) m_Bindings.Resolve(*m_Data);
     Pose();
 }
 
@@ -136,7 +137,7 @@ void SkeletonAnimation::Pose() {
     m_Tracks.Apply(*m_Data, m_Pose);
     m_Bindings.Apply(*m_Data, m_Pose);
     m_Pose.ComputeWorld(*m_Data, m_World);
-    m_Bindings.MoveFollowers(*m_Data, m_World, *transform());
+    m_Bindings.MoveFollowers(m_World, *transform());
 }
 
 const std::vector<SkeletonDrawItem>& SkeletonAnimation::drawList() const {

@@ -35,21 +35,29 @@ public:
     void ShowWhileActive(std::string slot, GameObject* object, std::string attachment = {});
 
     void SyncAnimators(SkeletonAnimation& skeleton);
+    /// Looks the names up in `data`; Apply does it again only for other data or new bindings.
+    void Resolve(const SkeletonData& data);
     /// Driven bones and switched slots, over the animated pose.
-    void Apply(const SkeletonData& data, SkeletonPose& pose) const;
-    void MoveFollowers(const SkeletonData& data, const std::vector<Affine2D>& world, const Transform& skeleton) const;
+    void Apply(const SkeletonData& data, SkeletonPose& pose);
+    /// After Apply with the same data.
+    void MoveFollowers(const std::vector<Affine2D>& world, const Transform& skeleton) const;
 
 private:
     struct BoneLink {
         std::string bone;
         Ref<Transform> transform;
         bool rotation = true;
+        int index = -1;
     };
     struct SlotSwitch {
         std::string slot;
         Ref<GameObject> object;
         std::string attachment;
+        int index = -1;
+        int attachmentIndex = -1;
     };
+
+    const SkeletonData* m_ResolvedFor = nullptr;
 
     std::vector<SkeletonAnimatorBridge> m_Animators;
     std::vector<BoneLink> m_Drivers;
