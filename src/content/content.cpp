@@ -8,6 +8,7 @@
 #include "content/game_scene.h"
 #include "content/pickups.h"
 #include "content/role_spine.h"
+#include "content/skeleton_library.h"
 #include "content/zombie_body.h"
 #include "data/tables/role_table.h"
 #include "engine/asset/asset_catalog.h"
@@ -63,16 +64,23 @@ void RegisterBattleObjects(Engine::AssetCatalog& catalog) {
 
 void RegisterAll(Engine::AssetCatalog& catalog) {
     auto animators = std::make_shared<AnimatorLibrary>(catalog);
+    auto skeletons = std::make_shared<SkeletonLibrary>(catalog);
     catalog.RegisterTemplateKind("arena", [animators](const nlohmann::json& doc) {
         return BuildArena(ReadArenaDocument(doc), *animators);
     });
     const auto fighters = Fighters(catalog);
     for (const auto& [roleID, res] : fighters) {
-        catalog.RegisterTemplate("Role/Role_" + res, [animators, res] { return BuildFighterBody(res, *animators); });
+        catalog.RegisterTemplate("Role/Role_" + res, [animators, skeletons, res] {
+            return BuildFighterBody(res, *animators, *skeletons);
+        });
     }
-    RegisterRoleSpines(catalog, fighters);
-    catalog.RegisterTemplate("Role/Role_SmallZombie", [animators] { return BuildSmallZombie(*animators); });
-    catalog.RegisterTemplate("Role/Role_BigZombie", [animators] { return BuildBigZombie(*animators); });
+    RegisterRoleSpines(catalog, fighters, skeletons);
+    catalog.RegisterTemplate("Role/Role_SmallZombie", [animators, skeletons] {
+        return BuildSmallZombie(*animators, *skeletons);
+    });
+    catalog.RegisterTemplate("Role/Role_BigZombie", [animators, skeletons] {
+        return BuildBigZombie(*animators, *skeletons);
+    });
     RegisterBattleObjects(catalog);
     catalog.RegisterScene("Game", {BuildGameScene, {}});
 }

@@ -1,6 +1,7 @@
 #include "content/role_spine.h"
 
 #include "battle/presentation/role_spine_controller.h"
+#include "content/skeleton_library.h"
 #include "data/tables/constants.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/asset/asset_catalog.h"
@@ -90,12 +91,11 @@ Engine::GameObject* BuildRoleSpine(int roleID, const std::string& res, std::shar
     return root;
 }
 
-void RegisterRoleSpines(Engine::AssetCatalog& catalog, const std::vector<std::pair<int, std::string>>& fighters) {
+void RegisterRoleSpines(Engine::AssetCatalog& catalog, const std::vector<std::pair<int, std::string>>& fighters,
+                        std::shared_ptr<SkeletonLibrary> skeletons) {
     for (const auto& [roleID, res] : fighters) {
-        auto skeleton = std::make_shared<std::shared_ptr<const Engine::SkeletonData>>();
-        catalog.RegisterTemplate(std::string(Constants::Path_RoleSkeleton) + res, [&catalog, roleID, res, skeleton] {
-            if (!*skeleton) *skeleton = Engine::SkeletonData::Load(catalog, "Skeleton/Role_" + res + ".skel");
-            return BuildRoleSpine(roleID, res, *skeleton);
+        catalog.RegisterTemplate(std::string(Constants::Path_RoleSkeleton) + res, [skeletons, roleID, res] {
+            return BuildRoleSpine(roleID, res, skeletons->Get("Role_" + res));
         });
     }
 }

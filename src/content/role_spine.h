@@ -32,7 +32,10 @@ std::vector<Engine::Vector2> GunPlaces(const Engine::SkeletonData& skeleton);
 /// "btnClick" on top, and the RoleSpineController on the root.
 Engine::GameObject* BuildRoleSpine(int roleID, const std::string& res, std::shared_ptr<const Engine::SkeletonData> skeleton);
 
-/// Registers one portrait per fighter; each reads "Skeleton/Role_<res>.skel" once, when first built.
-void RegisterRoleSpines(Engine::AssetCatalog& catalog, const std::vector<std::pair<int, std::string>>& fighters);
+class SkeletonLibrary;
+
+/// Registers one portrait per fighter; they share the bodies' skeletons ("Skeleton/Role_<res>.skel").
+void RegisterRoleSpines(Engine::AssetCatalog& catalog, const std::vector<std::pair<int, std::string>>& fighters,
+                        std::shared_ptr<SkeletonLibrary> skeletons);
 
 } // namespace Scrapfur::Content
