@@ -12,6 +12,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     app.add_option("--remote-config", out.remoteConfig, "URL of the remote configuration (http or https)");
     app.add_flag("--headless", out.headless, "Run without a window and without sound");
     app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen");
+    app.add_flag("--autopilot", out.autopilot, "In the window, the player's fighter plays itself");
     app.add_option("--screenshot", out.screenshot, "Save the window to FILE after --frames frames and exit");
     app.add_option("--frames", out.frames, "Frames before the screenshot")->check(CLI::NonNegativeNumber);
     app.add_option("--match", out.match,

@@ -14,6 +14,7 @@ struct AppOptions {
     std::optional<std::string> remoteConfig;  // --remote-config: URL of the remote settings
     bool headless = false;                    // --headless: no window, no sound
     bool fullscreen = false;                  // --fullscreen
+    bool autopilot = false;                   // --autopilot: the player's fighter plays itself (demo, screenshots)
     std::optional<std::string> screenshot;    // --screenshot FILE
     int frames = 0;                           // --frames N: with --screenshot, frames before the shot
     std::optional<std::string> match;         // --match MODE (headless runner)

@@ -113,7 +113,7 @@ int RunWindowApp(const AppOptions& options, const std::function<void(Engine::Ass
     settings.seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     settings.registerContent = registerContent;
     settings.remoteConfig = options.remoteConfig;
-    settings.autopilot = false;
+    settings.autopilot = options.autopilot;
     MatchSession session(settings, std::make_unique<Engine::SystemTimeSource>());
     Engine::World& world = session.world();
     Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));

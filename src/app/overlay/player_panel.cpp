@@ -1,6 +1,7 @@
 #include "app/overlay/player_panel.h"
 
 #include "app/overlay/overlay_widgets.h"
+#include "battle/core/game_data.h"
 #include "battle/hud/headless_hud.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
@@ -42,10 +43,13 @@ void PlayerPanel::Awake() {
     m_Shield->SetFillAmount(0);
 
     Engine::Transform* arms = MakeBox("Arms", root, {{1, 0}, {1, 0}, {-16, 16}, {250, 64}}, Colors::kBacking)->transform();
-    MakeLabel("AmmoLabel", arms, {{0, 1}, {0, 1}, {10, -6}, {60, 26}}, 18, TextAnchor::MiddleLeft)->SetText("弹药");
-    m_AmmoText = MakeLabel("AmmoValue", arms, {{0, 1}, {0, 1}, {62, -4}, {80, 30}}, 26, TextAnchor::MiddleLeft);
+    // Nobody carries a gun in the grenades mode: no ammunition to show.
+    Engine::GameObject* ammo = MakeNode("Ammo", arms, {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {250, 64}});
+    ammo->SetActive(GameData::gameModelType != GameModelType::Grenades);
+    MakeLabel("AmmoLabel", ammo->transform(), {{0, 1}, {0, 1}, {10, -6}, {60, 26}}, 18, TextAnchor::MiddleLeft)->SetText("弹药");
+    m_AmmoText = MakeLabel("AmmoValue", ammo->transform(), {{0, 1}, {0, 1}, {62, -4}, {80, 30}}, 26, TextAnchor::MiddleLeft);
     m_AmmoText->SetFontStyle(Engine::Text::FontStyle::Bold);
-    m_ReloadFill = MakeFill("ReloadFill", arms, {{0, 1}, {0, 1}, {62, -14}, {90, 10}}, Colors::kGold);
+    m_ReloadFill = MakeFill("ReloadFill", ammo->transform(), {{0, 1}, {0, 1}, {62, -14}, {90, 10}}, Colors::kGold);
     MakeLabel("Reloading", m_ReloadFill->transform(), {{0.5f, 0.5f}, {0.5f, 0}, {0, 6}, {90, 20}}, 15)->SetText("换弹中");
     m_ReloadFill->gameObject()->SetActive(false);
     MakeLabel("GrenadeLabel", arms, {{0, 0}, {0, 0}, {10, 4}, {60, 24}}, 18, TextAnchor::MiddleLeft)->SetText("手雷");
