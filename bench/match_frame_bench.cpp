@@ -103,6 +103,7 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
                 frame();
                 if (i == kMeasuredFrames - 1) {
                     if (const char* dir = std::getenv("SCRAPFUR_BENCH_SCREENSHOTS")) {
+                        std::filesystem::create_directories(dir);
                         Engine::SaveRenderTarget(window->renderer(), std::filesystem::path(dir) / (std::string("match_") + driver + ".png"));
                     }
                 }

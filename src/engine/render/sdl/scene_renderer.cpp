@@ -13,15 +13,16 @@ SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Cha
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+bool UsesCopies(SDL_Renderer* renderer, SceneRenderer::QuadPath path) {
+    if (path != SceneRenderer::QuadPath::Auto) return path == SceneRenderer::QuadPath::Copies;
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, QuadPath path)
-    : m_Renderer(renderer), m_Copies(path == QuadPath::Copies), m_Textures(renderer) {
-    if (path == QuadPath::Auto) {
-        SDL_RendererInfo info{};
-        m_Copies = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
-    }
-}
+    : m_Renderer(renderer), m_Copies(UsesCopies(renderer, path)), m_Textures(renderer, m_Copies) {}
 
 void SceneRenderer::Draw(World& world, const SDL_Rect& viewport) {
     m_Textures.EndFrame();
@@ -70,7 +71,7 @@ void SceneRenderer::Draw(const DrawList& list, const Rect& view, const SDL_Rect&
             if (maxX <= left || minX >= right || maxY <= top || minY >= bottom) continue;
             ++m_LastQuads;
             SDL_Color colour = ToSdl(batch.fill == DrawFill::Silhouette ? Color{1, 1, 1, q.color.a} : q.color);
-            if (!m_Copies || !CopyRectangle(texture, size, p, q, colour)) AddTriangles(p, q, colour);
+            if (!m_Copies || !CopyRectangle(batch, pixelsPerTexel, texture, size, p, q, colour)) AddTriangles(p, q, colour);
         }
         if (m_Copies) {
             SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -93,8 +94,8 @@ void SceneRenderer::FlushTriangles(SDL_Texture* texture) {
                        static_cast<int>(m_Indices.size()));
 }
 
-bool SceneRenderer::CopyRectangle(SDL_Texture* texture, SDL_Point size, const SDL_FPoint (&p)[4], const DrawQuad& q,
-                                  SDL_Color colour) {
+bool SceneRenderer::CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, SDL_Texture* texture, SDL_Point size,
+                                  const SDL_FPoint (&p)[4], const DrawQuad& q, SDL_Color colour) {
     // Screen space is y down: an unmirrored picture has its edges bottom→right and bottom→top
     // turning counter-clockwise, so their cross product is negative.
     const SDL_FPoint across{p[1].x - p[0].x, p[1].y - p[0].y};
@@ -120,10 +121,23 @@ bool SceneRenderer::CopyRectangle(SDL_Texture* texture, SDL_Point size, const SD
         const float x0f = std::round(target.x), y0f = std::round(target.y);
         target = {x0f, y0f, std::round(target.x + target.w) - x0f, std::round(target.y + target.h) - y0f};
         if (target.w <= 0 || target.h <= 0) return true;
+    } else {
+        // A turned copy is drawn at whole pixels too, so a resampled one needs no scaling.
+        const float w = std::max(1.0f, std::round(width)), h = std::max(1.0f, std::round(height));
+        target = {target.x + (target.w - w) * 0.5f, target.y + (target.h - h) * 0.5f, w, h};
     }
-    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(texture, colour.a);
-    SDL_RenderCopyExF(m_Renderer, texture, &source, &target, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    const TextureCache::BlitRequest request{source, static_cast<int>(target.w), static_cast<int>(target.h), mirrored};
+    std::optional<TextureCache::Blit> blit;
+    if (batch.texture) blit = m_Textures.GetResampled(batch.texture, batch.fill, pixelsPerTexel, request);
+    SDL_Texture* drawn = blit ? blit->texture : texture;
+    if (blit) {
+        const bool plain = blit->opaque && colour.a == 255 && batch.blend == BlendMode::Alpha;
+        SDL_SetTextureBlendMode(drawn, plain ? SDL_BLENDMODE_NONE : ToSdl(batch.blend));
+    }
+    SDL_SetTextureColorMod(drawn, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(drawn, colour.a);
+    const SDL_RendererFlip flip = mirrored && !blit ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    SDL_RenderCopyExF(m_Renderer, drawn, blit ? nullptr : &source, &target, angle, nullptr, flip);
     return true;
 }
 
