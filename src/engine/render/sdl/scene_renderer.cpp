@@ -121,23 +121,31 @@ bool SceneRenderer::CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, 
         const float x0f = std::round(target.x), y0f = std::round(target.y);
         target = {x0f, y0f, std::round(target.x + target.w) - x0f, std::round(target.y + target.h) - y0f};
         if (target.w <= 0 || target.h <= 0) return true;
-    } else {
-        // A turned copy is drawn at whole pixels too, so a resampled one needs no scaling.
-        const float w = std::max(1.0f, std::round(width)), h = std::max(1.0f, std::round(height));
-        target = {target.x + (target.w - w) * 0.5f, target.y + (target.h - h) * 0.5f, w, h};
     }
-    const TextureCache::BlitRequest request{source, static_cast<int>(target.w), static_cast<int>(target.h), mirrored};
+    // Rounding edge by edge makes the drawn size one pixel shorter at some positions: the
+    // resampled copy is made at the longer size, whatever the position, and drawn cut by that
+    // pixel there, so a moving picture keeps one copy.
+    const auto whole = [](float length) { return std::max(1, static_cast<int>(std::ceil(length - 0.01f))); };
+    const TextureCache::BlitRequest request{source, whole(width), whole(height), mirrored};
     std::optional<TextureCache::Blit> blit;
     if (batch.texture) blit = m_Textures.GetResampled(batch.texture, batch.fill, pixelsPerTexel, request);
     SDL_Texture* drawn = blit ? blit->texture : texture;
+    SDL_Rect from = source;
     if (blit) {
         const bool plain = blit->opaque && colour.a == 255 && batch.blend == BlendMode::Alpha;
         SDL_SetTextureBlendMode(drawn, plain ? SDL_BLENDMODE_NONE : ToSdl(batch.blend));
+        if (angle != 0) {
+            // A turned copy is drawn at its own size, so it needs no scaling either.
+            target = {target.x + (target.w - static_cast<float>(request.width)) * 0.5f,
+                      target.y + (target.h - static_cast<float>(request.height)) * 0.5f,
+                      static_cast<float>(request.width), static_cast<float>(request.height)};
+        }
+        from = {0, 0, std::min(request.width, static_cast<int>(target.w)), std::min(request.height, static_cast<int>(target.h))};
     }
     SDL_SetTextureColorMod(drawn, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(drawn, colour.a);
     const SDL_RendererFlip flip = mirrored && !blit ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    SDL_RenderCopyExF(m_Renderer, drawn, blit ? nullptr : &source, &target, angle, nullptr, flip);
+    SDL_RenderCopyExF(m_Renderer, drawn, &from, &target, angle, nullptr, flip);
     return true;
 }
 
