@@ -56,7 +56,9 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
     Engine::WindowOptions options;
     options.vsync = false;
     std::unique_ptr<Engine::Window> window = Engine::Window::Open(options);
-    if (!window) {
+    // Without a display SDL may still open a window on its offscreen or dummy driver.
+    const std::string_view video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!window || video == "offscreen" || video == "dummy") {
         state.SkipWithError("skipped: no display (set DISPLAY, or install xvfb-run and use make bench)");
         return;
     }

@@ -126,7 +126,9 @@ bool SceneRenderer::CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, 
     // resampled copy is made at the longer size, whatever the position, and drawn cut by that
     // pixel there, so a moving picture keeps one copy.
     const auto whole = [](float length) { return std::max(1, static_cast<int>(std::ceil(length - 0.01f))); };
-    const TextureCache::BlitRequest request{source, whole(width), whole(height), mirrored};
+    // Turned copies are kept per half degree; a turn that changes every frame is drawn turned.
+    const int turn = static_cast<int>(std::lround(angle * 2.0));
+    const TextureCache::BlitRequest request{source, whole(width), whole(height), mirrored, turn};
     std::optional<TextureCache::Blit> blit;
     if (batch.texture) blit = m_Textures.GetResampled(batch.texture, batch.fill, pixelsPerTexel, request);
     SDL_Texture* drawn = blit ? blit->texture : texture;
@@ -134,13 +136,18 @@ bool SceneRenderer::CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, 
     if (blit) {
         const bool plain = blit->opaque && colour.a == 255 && batch.blend == BlendMode::Alpha;
         SDL_SetTextureBlendMode(drawn, plain ? SDL_BLENDMODE_NONE : ToSdl(batch.blend));
-        if (angle != 0) {
-            // A turned copy is drawn at its own size, so it needs no scaling either.
-            target = {target.x + (target.w - static_cast<float>(request.width)) * 0.5f,
-                      target.y + (target.h - static_cast<float>(request.height)) * 0.5f,
-                      static_cast<float>(request.width), static_cast<float>(request.height)};
+        if (turn != 0) {
+            int boxWidth = 0, boxHeight = 0;
+            SDL_QueryTexture(drawn, nullptr, nullptr, &boxWidth, &boxHeight);
+            const float centreX = target.x + target.w * 0.5f, centreY = target.y + target.h * 0.5f;
+            target = {std::round(centreX - static_cast<float>(boxWidth) * 0.5f),
+                      std::round(centreY - static_cast<float>(boxHeight) * 0.5f), static_cast<float>(boxWidth),
+                      static_cast<float>(boxHeight)};
+            angle = 0;
+            from = {0, 0, boxWidth, boxHeight};
+        } else {
+            from = {0, 0, std::min(request.width, static_cast<int>(target.w)), std::min(request.height, static_cast<int>(target.h))};
         }
-        from = {0, 0, std::min(request.width, static_cast<int>(target.w)), std::min(request.height, static_cast<int>(target.h))};
     }
     SDL_SetTextureColorMod(drawn, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(drawn, colour.a);

@@ -83,7 +83,8 @@ std::optional<TextureCache::Blit> TextureCache::GetResampled(const std::shared_p
     const bool silhouette = fill == DrawFill::Silhouette;
     if (!entry || (silhouette && !PrepareSilhouette(*picture, *entry))) return std::nullopt;
     const SDL_Rect& source = request.source;
-    const ResampleKey key{source.x, source.y, source.w, source.h, request.width, request.height, request.mirrored, silhouette};
+    const ResampleKey key{source.x,       source.y,         source.w,     source.h, request.width,
+                          request.height, request.mirrored, request.turn, silhouette};
     auto it = entry->resampled.find(key);
     if (it == entry->resampled.end()) {
         if (entry->resampled.size() < kMaxResampled) entry->resampled.emplace(key, Resampled{nullptr, false, m_Frame, m_Frame});
@@ -96,8 +97,9 @@ std::optional<TextureCache::Blit> TextureCache::GetResampled(const std::shared_p
         SDL_Surface* pixels = silhouette ? entry->silhouettePixels.get() : entry->colourPixels.get();
         SurfacePtr resampled = ResampleSurface(*pixels, source, request.width, request.height, request.mirrored);
         if (!resampled) return std::nullopt;
-        copy.opaque = IsOpaque(*resampled);
+        copy.opaque = request.turn == 0 && IsOpaque(*resampled);
         copy.texture = Upload(*picture, *resampled);
+        if (copy.texture && request.turn != 0) copy.texture = Turn(copy.texture.get(), request.width, request.height, request.turn);
         if (!copy.texture) return std::nullopt;
     }
     return Blit{copy.texture.get(), copy.opaque};
@@ -158,6 +160,27 @@ TexturePtr TextureCache::Upload(const Texture& picture, SDL_Surface& pixels) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
+}
+
+TexturePtr TextureCache::Turn(SDL_Texture* upright, int width, int height, int turn) {
+    const double radians = turn * 0.5 * M_PI / 180.0;
+    const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+    const int boxWidth = static_cast<int>(std::ceil(width * c + height * s));
+    const int boxHeight = static_cast<int>(std::ceil(width * s + height * c));
+    TexturePtr turned(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, boxWidth, boxHeight));
+    if (!turned) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+    if (SDL_SetRenderTarget(m_Renderer, turned.get()) != 0) return nullptr;
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_Renderer);
+    // Copied as they are, alpha included: blending onto the clear box would darken the edges.
+    SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);
+    const SDL_FRect into{(boxWidth - width) * 0.5f, (boxHeight - height) * 0.5f, static_cast<float>(width),
+                         static_cast<float>(height)};
+    SDL_RenderCopyExF(m_Renderer, upright, nullptr, &into, turn * 0.5, nullptr, SDL_FLIP_NONE);
+    SDL_SetRenderTarget(m_Renderer, previous);
+    SDL_SetTextureBlendMode(turned.get(), SDL_BLENDMODE_BLEND);
+    return turned;
 }
 
 void TextureCache::Report(const Texture& picture, const std::string& error) {

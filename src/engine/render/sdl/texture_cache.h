@@ -26,17 +26,20 @@ public:
     /// Resampled copies go sooner: they follow the drawn size, which tweens and zooms change.
     static constexpr int64_t kResampledIdleFrames = 60;
     /// Resampled copies (and requests waiting for one) per picture copy; more are drawn scaled.
-    static constexpr size_t kMaxResampled = 16;
+    static constexpr size_t kMaxResampled = 32;
 
     /// What a blitting renderer draws: `source` (pixels of the copy Get gives) at exactly
-    /// `width`×`height` output pixels, mirrored left to right when asked.
+    /// `width`×`height` output pixels, mirrored left to right when asked, then turned clockwise
+    /// on the screen by `turn` half degrees.
     struct BlitRequest {
         SDL_Rect source;
         int width;
         int height;
         bool mirrored;
+        int turn = 0;
     };
     struct Blit {
+        /// Turned copies are the size of the turned picture's bounding box, centred on it.
         SDL_Texture* texture;
         /// No transparent pixel: it may be drawn without blending.
         bool opaque;
@@ -78,6 +81,7 @@ private:
         int x, y, w, h;
         int width, height;
         bool mirrored;
+        int turn;
         bool silhouette;
         auto operator<=>(const ResampleKey&) const = default;
     };
@@ -108,6 +112,8 @@ private:
     bool PrepareSilhouette(const Texture& picture, Entry& entry);
     SurfacePtr Rasterise(const Texture& picture, int width, int height, bool silhouette);
     TexturePtr Upload(const Texture& picture, SDL_Surface& pixels);
+    /// `upright` drawn turned by `turn` half degrees into a texture of its own.
+    TexturePtr Turn(SDL_Texture* upright, int width, int height, int turn);
     void Report(const Texture& picture, const std::string& error);
 
     SDL_Renderer* m_Renderer;
