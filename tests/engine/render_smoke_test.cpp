@@ -203,12 +203,20 @@ TEST_F(Offscreen, ResampledCopiesComeOnARepeatedRequestAndGoWhenNotAsked) {
     EXPECT_EQ(height, 21);
     EXPECT_TRUE(blit->opaque);
     EXPECT_FALSE(cache.GetResampled(framed, DrawFill::Picture, 1, request));
+    const TextureCache::BlitRequest quarterTurn{{0, 0, 100, 100}, 37, 21, false, 180};
+    EXPECT_FALSE(cache.GetResampled(opaque, DrawFill::Picture, 1, quarterTurn));
     cache.EndFrame();
+    auto turned = cache.GetResampled(opaque, DrawFill::Picture, 1, quarterTurn);
+    ASSERT_TRUE(turned);
+    SDL_QueryTexture(turned->texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, 21) << "a turned copy fills the turned picture's box";
+    EXPECT_EQ(height, 37);
+    EXPECT_FALSE(turned->opaque) << "its corners are clear";
     EXPECT_FALSE(cache.GetResampled(framed, DrawFill::Silhouette, 1, request)) << "the white shape is a copy of its own";
     auto edged = cache.GetResampled(framed, DrawFill::Picture, 1, request);
     ASSERT_TRUE(edged);
     EXPECT_FALSE(edged->opaque);
-    EXPECT_EQ(cache.resampled(), 2u);
+    EXPECT_EQ(cache.resampled(), 3u);
 
     // A request missing a frame starts over; made copies go after a while unused.
     cache.EndFrame();
@@ -218,7 +226,7 @@ TEST_F(Offscreen, ResampledCopiesComeOnARepeatedRequestAndGoWhenNotAsked) {
         cache.GetResampled(opaque, DrawFill::Picture, 1, request);
         cache.EndFrame();
     }
-    EXPECT_EQ(cache.resampled(), 1u);
+    EXPECT_EQ(cache.resampled(), 1u) << "only the copy still asked for stays";
 }
 
 TEST_F(Offscreen, NothingButBlackWithoutACamera) {

@@ -165,8 +165,9 @@ TexturePtr TextureCache::Upload(const Texture& picture, SDL_Surface& pixels) {
 TexturePtr TextureCache::Turn(SDL_Texture* upright, int width, int height, int turn) {
     const double radians = turn * 0.5 * M_PI / 180.0;
     const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
-    const int boxWidth = static_cast<int>(std::ceil(width * c + height * s));
-    const int boxHeight = static_cast<int>(std::ceil(width * s + height * c));
+    // The allowance keeps a quarter turn's box exact despite rounding in cos and sin.
+    const int boxWidth = static_cast<int>(std::ceil(width * c + height * s - 1e-6));
+    const int boxHeight = static_cast<int>(std::ceil(width * s + height * c - 1e-6));
     TexturePtr turned(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, boxWidth, boxHeight));
     if (!turned) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
