@@ -95,7 +95,7 @@ std::vector<PendingKey> PendingKeys() {
     for (const std::string& res : Testing::FighterSuffixes()) {
         keys.push_back({AssetKind::Template, std::string(Scrapfur::Constants::Path_RoleSkeleton) + res});
     }
-    // Launch, home, mode menus and matchmaking.
+    // Launch, home, mode menus and matchmaking (they bring the scene "Home" too).
     panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI", "UIItem/Obj_Broadcast", "UIItem/Obj_ClickEffect"});
     keys.push_back({AssetKind::Template, "App/Prefab/UIItem/Arrow"});
     // Battle screens: HUD, health bars, kill feed, scores, results.
