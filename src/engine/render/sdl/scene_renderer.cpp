@@ -106,8 +106,10 @@ bool SceneRenderer::CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, 
     if (std::fabs(across.x * up.x + across.y * up.y) > 1e-3f * width * height) return false;
     const bool mirrored = across.x * up.y - across.y * up.x > 0;
     const float sign = mirrored ? -1.0f : 1.0f;
-    double angle = std::atan2(sign * across.y, sign * across.x) * Mathf::Rad2Deg;
-    if (std::fabs(angle) < 0.01) angle = 0;  // keeps SDL on its plain blit
+    // Turns in half degrees, so that a turned picture at rest keeps one turned copy; below a
+    // quarter degree it is a plain blit.
+    const int turn = static_cast<int>(std::lround(std::atan2(sign * across.y, sign * across.x) * Mathf::Rad2Deg * 2.0));
+    double angle = turn * 0.5;
     const auto texel = [](float f, int pixels) { return static_cast<int>(std::lround(f * static_cast<float>(pixels))); };
     const int x0 = texel(std::min(q.u0, q.u1), size.x);
     const int x1 = texel(std::max(q.u0, q.u1), size.x);
@@ -126,8 +128,6 @@ bool SceneRenderer::CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, 
     // resampled copy is made at the longer size, whatever the position, and drawn cut by that
     // pixel there, so a moving picture keeps one copy.
     const auto whole = [](float length) { return std::max(1, static_cast<int>(std::ceil(length - 0.01f))); };
-    // Turned copies are kept per half degree; a turn that changes every frame is drawn turned.
-    const int turn = static_cast<int>(std::lround(angle * 2.0));
     const TextureCache::BlitRequest request{source, whole(width), whole(height), mirrored, turn};
     std::optional<TextureCache::Blit> blit;
     if (batch.texture) blit = m_Textures.GetResampled(batch.texture, batch.fill, pixelsPerTexel, request);

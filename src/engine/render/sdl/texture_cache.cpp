@@ -87,13 +87,14 @@ std::optional<TextureCache::Blit> TextureCache::GetResampled(const std::shared_p
                           request.height, request.mirrored, request.turn, silhouette};
     auto it = entry->resampled.find(key);
     if (it == entry->resampled.end()) {
-        if (entry->resampled.size() < kMaxResampled) entry->resampled.emplace(key, Resampled{nullptr, false, m_Frame, m_Frame});
+        if (entry->resampled.size() < kMaxResampled) entry->resampled.emplace(key, Resampled{nullptr, false, false, m_Frame, m_Frame});
         return std::nullopt;
     }
     Resampled& copy = it->second;
     copy.lastUsed = m_Frame;
     if (!copy.texture) {
-        if (copy.firstAsked == m_Frame) return std::nullopt;
+        if (copy.failed || copy.firstAsked == m_Frame) return std::nullopt;
+        copy.failed = true;
         SDL_Surface* pixels = silhouette ? entry->silhouettePixels.get() : entry->colourPixels.get();
         SurfacePtr resampled = ResampleSurface(*pixels, source, request.width, request.height, request.mirrored);
         if (!resampled) return std::nullopt;
@@ -101,6 +102,7 @@ std::optional<TextureCache::Blit> TextureCache::GetResampled(const std::shared_p
         copy.texture = Upload(*picture, *resampled);
         if (copy.texture && request.turn != 0) copy.texture = Turn(copy.texture.get(), request.width, request.height, request.turn);
         if (!copy.texture) return std::nullopt;
+        copy.failed = false;
     }
     return Blit{copy.texture.get(), copy.opaque};
 }

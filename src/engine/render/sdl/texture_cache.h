@@ -88,6 +88,7 @@ private:
     struct Resampled {
         TexturePtr texture;  // empty while the request waits for a second frame
         bool opaque = false;
+        bool failed = false;  // SDL could not make it: draw scaled, do not try again
         int64_t firstAsked = 0;
         int64_t lastUsed = 0;
     };
