@@ -2,6 +2,7 @@
 
 #include "app/input/desktop_input.h"
 #include "app/match_mode.h"
+#include "app/overlay/overlay_hud.h"
 #include "battle/headless/match_session.h"
 #include "battle/hud/headless_hud.h"
 #include "battle/hud/player_controls.h"
@@ -117,6 +118,7 @@ int RunWindowApp(const AppOptions& options, const std::function<void(Engine::Ass
     Engine::World& world = session.world();
     Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
     Content::ArtLoader::Install(world);
+    Overlay::OverlayHud::Install(world);
     Engine::Log::Info(std::string("Quick match: ") + std::string(NameOf(*mode)) + ", seed " + std::to_string(settings.seed) +
                       ", renderer " + window->rendererName());
 

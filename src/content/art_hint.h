@@ -37,6 +37,12 @@ inline constexpr int Crate = 4;
 inline constexpr int Bird = 10;
 } // namespace MapOrder
 
+/// Orders within the "Player" layer, above the fighters' own parts.
+namespace PlayerOrder {
+inline constexpr int Projectile = 20;
+inline constexpr int Effect = 30;
+} // namespace PlayerOrder
+
 /// A SpriteRenderer on `go` that names `spriteKey` and draws on `layer` at `order`. A non-zero
 /// `size` draws it tiled at that size in world units, else at the picture's own size.
 Engine::SpriteRenderer* AddArt(Engine::GameObject* go, const std::string& spriteKey, const char* layer, int order,

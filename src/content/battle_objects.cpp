@@ -6,6 +6,7 @@
 #include "battle/weapon/bullet_shell.h"
 #include "battle/weapon/rpg_bullet.h"
 #include "content/art_hint.h"
+#include "content/battle_effects.h"
 #include "content/object_tree.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
@@ -22,20 +23,14 @@ using Engine::Vector2;
 using Engine::Vector3;
 using VantaFramework::PoolEnum;
 
-/// Projectiles and effects draw above the fighters.
-constexpr int kProjectileOrder = 20;
-constexpr int kEffectOrder = 30;
 /// Longest step of the fastest bullet (50 x 0.5 units per second for 0.02 s) is 0.5 units.
 constexpr Vector2 kBulletReach{0.5f, 0.1f};
 constexpr Vector2 kRocketReach{0.4f, 0.16f};
 constexpr float kRocketSpeed = 15;
-constexpr float kTracerScale = 0.1f;
-
-GameObject* Effect(const char* name, const char* art) {
-    GameObject* go = GameObject::Create(name);
-    AddArt(go, art, SortingLayer::Player, kEffectOrder);
-    return go;
-}
+/// The rocket's picture is centred on its tip; the nozzle is 0.38 behind.
+constexpr float kRocketTail = -0.38f;
+/// The tracer picture is 0.3 wide: drawn 9 cm wide, its streak at most 45 cm long.
+constexpr float kTracerScale = 0.3f;
 
 } // namespace
 
@@ -46,7 +41,7 @@ GameObject* BuildGrenade() {
     auto* ball = go->AddComponent<Engine::CircleCollider2D>();
     ball->SetRadius(0.12f);
     ball->SetMaterial({0.6f, 0.35f});
-    grenade->sprite = AddArt(go, "BattleArt/grenade", SortingLayer::Player, kProjectileOrder);
+    grenade->sprite = AddArt(go, "BattleArt/grenade", SortingLayer::Player, PlayerOrder::Projectile);
     grenade->layerMask = Engine::LayerMask::GetMask({"Role", "Zombie"});
     return go;
 }
@@ -61,17 +56,16 @@ GameObject* BuildBullet(PoolEnum pool) {
     auto* bullet = go->AddComponent<Bullet>();
     bullet->poolEnum = pool;
     bullet->m_AnimationCurve = AnimationCurve({{0, 0.15f}, {1, 1}});
-    // The tracer stretches backwards from the tip along its own y.
+    // The tracer's picture has its streak in the top half, so growing its length (its own y,
+    // turned to point backwards) stretches it back from the tip.
     GameObject* tracer = Child(go->transform(), "Skin");
     tracer->transform()->SetLocalEulerAngles({0, 0, 90});
     tracer->transform()->SetLocalScale(Vector3::one() * kTracerScale);
     bullet->m_BulletSkin = AddArt(tracer, blue ? "BattleArt/bullet_blue" : "BattleArt/bullet_red", SortingLayer::Player,
-                                  kProjectileOrder);
+                                  PlayerOrder::Projectile);
     bullet->m_BulletSkin->SetDrawMode(Engine::SpriteDrawMode::Sliced);
     return go;
 }
-
-GameObject* BuildBulletHit() { return Effect("Obj_BulletHit", "BattleArt/bullet_hit"); }
 
 GameObject* BuildBulletShell() {
     GameObject* go = GameObject::Create("Obj_BulletShell");
@@ -80,7 +74,7 @@ GameObject* BuildBulletShell() {
     body->SetMass(0.1f);
     AddBox(go, {0.1f, 0.05f});
     go->AddComponent<BulletShell>();
-    AddArt(go, "BattleArt/bullet_shell", SortingLayer::Player, kProjectileOrder);
+    AddArt(go, "BattleArt/bullet_shell", SortingLayer::Player, PlayerOrder::Projectile);
     return go;
 }
 
@@ -106,13 +100,13 @@ GameObject* BuildC4Bomb() {
     capsule->SetSize({0.5f, 0.3f});
     capsule->SetOffset({0, 0.15f});
     capsule->SetTrigger(true);
-    AddArt(go, "BattleArt/c4_bomb", SortingLayer::Player, kProjectileOrder);
+    AddArt(go, "BattleArt/c4_bomb", SortingLayer::Player, PlayerOrder::Projectile);
     auto* bomb = go->AddComponent<C4Bomb>();
     GameObject* bar = Child(go->transform(), "ImgFillBg", {0, 0.6f, 0});
-    AddArt(bar, "BattleArt/c4_bar_bg", SortingLayer::Player, kEffectOrder);
+    AddArt(bar, "BattleArt/c4_bar_bg", SortingLayer::Player, PlayerOrder::Effect);
     bomb->imgFillBg = bar;
     GameObject* fill = Child(bar->transform(), "ImgFill");
-    AddArt(fill, "BattleArt/c4_bar_fill", SortingLayer::Player, kEffectOrder + 1);
+    AddArt(fill, "BattleArt/c4_bar_fill", SortingLayer::Player, PlayerOrder::Effect + 1);
     fill->transform()->SetLocalScale({0, 1, 1});
     bomb->imgFill = fill->transform();
     return go;
@@ -126,10 +120,9 @@ GameObject* BuildRPGAmmo() {
     auto* rocket = go->AddComponent<RPGBullet>();
     rocket->layerMask = Engine::LayerMask::GetMask({"Role", "Zombie", "Ground"});
     rocket->moveSpeed = kRocketSpeed;
-    AddArt(go, "BattleArt/rpg_ammo", SortingLayer::Player, kProjectileOrder);
+    AddArt(go, "BattleArt/rpg_ammo", SortingLayer::Player, PlayerOrder::Projectile);
+    AddRocketTrail(go, kRocketTail);
     return go;
 }
-
-GameObject* BuildExplosionRoundFire() { return Effect("Eft_ExplosionRoundFire", "BattleArt/explosion_round_fire"); }
 
 } // namespace Scrapfur::Content

@@ -10,14 +10,13 @@ namespace Scrapfur::Content {
 
 class AnimatorLibrary;
 
-// The pooled objects of a match ("Game/...", "Effect/Eft_ExplosionRoundFire"), each a fresh tree.
+// The pooled objects of a match ("Game/..."), each a fresh tree; the effects are in battle_effects.h.
 
 /// A hand grenade: a small bouncing ball whose blast reaches fighters and zombies.
 Engine::GameObject* BuildGrenade();
 /// A bullet going back to `pool` (BulletBlue or BulletRed): a kinematic trigger on "Bullet"
 /// reaching half a metre back from its tip, so no step of its flight leaves a gap.
 Engine::GameObject* BuildBullet(VantaFramework::PoolEnum pool);
-Engine::GameObject* BuildBulletHit();
 /// A spent case: a light dynamic body on "Debris".
 Engine::GameObject* BuildBulletShell();
 /// A positional sound emitter.
@@ -31,6 +30,5 @@ Engine::GameObject* BuildClickEffect();
 Engine::GameObject* BuildC4Bomb();
 /// A rocket: like a bullet, slower, with a blast that reaches fighters and zombies.
 Engine::GameObject* BuildRPGAmmo();
-Engine::GameObject* BuildExplosionRoundFire();
 
 } // namespace Scrapfur::Content

@@ -2,10 +2,13 @@
 
 #include "content/animator_library.h"
 #include "content/arena_builder.h"
+#include "content/battle_effects.h"
 #include "content/battle_objects.h"
 #include "content/fighter_body.h"
 #include "content/game_scene.h"
 #include "content/pickups.h"
+#include "content/role_spine.h"
+#include "content/skeleton_library.h"
 #include "content/zombie_body.h"
 #include "data/tables/role_table.h"
 #include "engine/asset/asset_catalog.h"
@@ -14,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Scrapfur::Content {
@@ -24,14 +28,14 @@ using VantaFramework::PoolEnum;
 
 constexpr const char* kRoleTable = "Config/RoleTable";
 
-/// The body suffixes of the fighter table; none (logged) when it cannot be read.
-std::vector<std::string> FighterSuffixes(Engine::AssetCatalog& catalog) {
-    std::vector<std::string> out;
+/// The ids and body suffixes of the fighter table; none (logged) when it cannot be read.
+std::vector<std::pair<int, std::string>> Fighters(Engine::AssetCatalog& catalog) {
+    std::vector<std::pair<int, std::string>> out;
     auto text = catalog.LoadNow<Engine::TextAsset>(kRoleTable);
     if (!text) return out;
-    for (const Table::RoleTable& row : Table::ParseRoleTable(text->text(), kRoleTable)) out.push_back(row.Res);
+    for (const Table::RoleTable& row : Table::ParseRoleTable(text->text(), kRoleTable)) out.emplace_back(row.ID, row.Res);
     catalog.Release(text.get());
-    if (out.empty()) Engine::Log::Error(std::string("Content: ") + kRoleTable + " names no fighters; no bodies registered");
+    if (out.empty()) Engine::Log::Error(std::string("Content: ") + kRoleTable + " names no fighters; no bodies or portraits registered");
     return out;
 }
 
@@ -60,14 +64,23 @@ void RegisterBattleObjects(Engine::AssetCatalog& catalog) {
 
 void RegisterAll(Engine::AssetCatalog& catalog) {
     auto animators = std::make_shared<AnimatorLibrary>(catalog);
+    auto skeletons = std::make_shared<SkeletonLibrary>(catalog);
     catalog.RegisterTemplateKind("arena", [animators](const nlohmann::json& doc) {
         return BuildArena(ReadArenaDocument(doc), *animators);
     });
-    for (const std::string& res : FighterSuffixes(catalog)) {
-        catalog.RegisterTemplate("Role/Role_" + res, [animators, res] { return BuildFighterBody(res, *animators); });
+    const auto fighters = Fighters(catalog);
+    for (const auto& [roleID, res] : fighters) {
+        catalog.RegisterTemplate("Role/Role_" + res, [animators, skeletons, res] {
+            return BuildFighterBody(res, *animators, *skeletons);
+        });
     }
-    catalog.RegisterTemplate("Role/Role_SmallZombie", [animators] { return BuildSmallZombie(*animators); });
-    catalog.RegisterTemplate("Role/Role_BigZombie", [animators] { return BuildBigZombie(*animators); });
+    RegisterRoleSpines(catalog, fighters, skeletons);
+    catalog.RegisterTemplate("Role/Role_SmallZombie", [animators, skeletons] {
+        return BuildSmallZombie(*animators, *skeletons);
+    });
+    catalog.RegisterTemplate("Role/Role_BigZombie", [animators, skeletons] {
+        return BuildBigZombie(*animators, *skeletons);
+    });
     RegisterBattleObjects(catalog);
     catalog.RegisterScene("Game", {BuildGameScene, {}});
 }

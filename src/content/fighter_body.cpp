@@ -7,13 +7,18 @@
 #include "battle/weapon/gun.h"
 #include "content/animator_library.h"
 #include "content/art_hint.h"
+#include "content/gun_in_hands.h"
 #include "content/object_tree.h"
+#include "content/skeleton_library.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/show_in_states.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/camera/camera_impulse.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/skeleton_renderer.h"
 
 namespace Scrapfur::Content {
 
@@ -25,70 +30,60 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr Vector2 kBodySize{0.6f, 1.1f};
-/// The gun's picture is a shop icon of about 3 x 1 units; in the hand it is a fifth of that.
-constexpr float kGunPictureScale = 0.2f;
-/// The hand points the grenade forwards and up.
+/// The hand points the grenade forwards and up from the aim.
 constexpr float kThrowAngle = 35;
 
-enum Order { kLegs, kBody, kHead, kEyes, kArm, kGun, kMuzzle };
+/// Within the "Player" layer: the fighter, the gun once it lies on the floor, the muzzle flash.
+enum Order { kSkeleton, kThrownGun, kMuzzle };
 
-/// Worn on the back: drawn behind the body.
-GameObject* BackItem(Transform* body, const char* name, Vector3 at, const std::string& art) {
-    GameObject* go = Child(body, name, at, false);
-    AddArt(go, art, SortingLayer::Player, kLegs - 1);
-    return go;
-}
+/// What the skeleton's tracks play: the legs' animator the whole body, the arm's over it.
+enum Track { kLegTrack, kArmTrack };
 
 void BuildGun(Role& role, Transform* arm, AnimatorLibrary& animators) {
     GameObject* gunObject = Child(arm, "Gun");
     auto* gun = gunObject->AddComponent<Gun>();
+    // The gun loads its own picture from the weapon table: no art hint here. The pictures are
+    // drawn at their size in the hands; the table places them on the skeleton's gun bone.
     GameObject* picture = Child(gunObject->transform(), "GunSkin");
-    picture->transform()->SetLocalScale(Vector3::one() * kGunPictureScale);
-    // The gun loads its own picture from the weapon table: no art hint here.
     gun->skin = picture->AddComponent<Engine::SpriteRenderer>();
     gun->skin->SetSortingLayerName(SortingLayer::Player);
-    gun->skin->SetSortingOrder(kGun);
+    gun->skin->SetSortingOrder(kThrownGun);
     gun->fireRoot = Child(gunObject->transform(), "FireRoot", {0.4f, -0.11f, 0})->transform();
     gun->firePoint = Child(gun->fireRoot.get(), "FirePoint")->transform();
     GameObject* flash = Child(gun->firePoint.get(), "GunFire");
     AddArt(flash, "BattleArt/gun_fire", SortingLayer::Player, kMuzzle);
     gun->gunFire = flash->AddComponent<Engine::Animator>();
     gun->gunFire->SetController(animators.Get("GunFire"));
+    flash->AddComponent<Engine::ShowInStates>()->states = {"FireBlue", "FireRed"};
     gun->rayDetectionMask = Engine::LayerMask::GetMask({"Ground", "Role", "Zombie"});
     role.gun = gun;
 }
 
-void BuildSkin(Role& role, const std::string& res, AnimatorLibrary& animators) {
-    const std::string art = "RoleArt/" + res + "/";
-    Transform* skin = Child(role.transform(), "Skin")->transform();
-    role.skin = skin;
-
+/// The transforms the fighter turns and the objects it switches on and off; the skeleton shows
+/// them.
+void BuildParts(Role& role, Transform* skin, AnimatorLibrary& animators) {
     GameObject* legs = Child(skin, "Legs");
-    AddArt(legs, art + "leg", SortingLayer::Player, kLegs);
     role.legAni = legs->AddComponent<Engine::Animator>();
     role.legAni->SetController(animators.Get("RoleLeg"));
 
+    // The aim is measured from the body, at the height of the fighter's chest.
     GameObject* body = Child(skin, "Body", {0, 0.45f, 0});
-    AddArt(body, art + "body", SortingLayer::Player, kBody);
     role.body = body->transform();
     GameObject* head = Child(body->transform(), "Head", {0, 0.35f, 0});
-    AddArt(head, art + "head", SortingLayer::Player, kHead);
     role.head = head->transform();
-    role.objEye = Child(head->transform(), "Eye", {0.1f, 0.05f, 0});
-    AddArt(role.objEye.get(), art + "eyes", SortingLayer::Player, kEyes);
-    role.objEye_Dead = Child(head->transform(), "Eye_Dead", {0.1f, 0.05f, 0}, false);
-    AddArt(role.objEye_Dead.get(), art + "eyes_dead", SortingLayer::Player, kEyes);
-
-    role.c4BombRoot = BackItem(body->transform(), "C4BombRoot", {-0.28f, 0.1f, 0}, "RoleArt/Common/bomb");
-    role.blueFlag = BackItem(body->transform(), "BlueFlag", {-0.25f, 0.35f, 0}, "RoleArt/Common/flagBlue");
-    role.redFlag = BackItem(body->transform(), "RedFlag", {-0.25f, 0.35f, 0}, "RoleArt/Common/flagRed");
+    role.objEye = Child(head->transform(), "Eye");
+    role.objEye_Dead = Child(head->transform(), "Eye_Dead", {}, false);
+    role.c4BombRoot = Child(body->transform(), "C4BombRoot", {}, false);
+    role.blueFlag = Child(body->transform(), "BlueFlag", {}, false);
+    role.redFlag = Child(body->transform(), "RedFlag", {}, false);
 
     GameObject* arm = Child(body->transform(), "Arm", {0.05f, 0.2f, 0});
-    AddArt(arm, art + "arm", SortingLayer::Player, kArm);
     role.arm = arm->transform();
     role.armAni = arm->AddComponent<Engine::Animator>();
     role.armAni->SetController(animators.Get("RoleArm"));
     arm->AddComponent<AnimatorEventFire>();
+    // The gun and the grenade point turn with the aim, so shots and throws go where the fighter
+    // aims whatever the animations do; the skeleton's hands carry them.
     GameObject* hand = Child(arm->transform(), "GrenadePoint", {0.25f, 0, 0});
     hand->transform()->SetLocalEulerAngles({0, 0, kThrowAngle});
     role.trsGrenadePoint = hand->transform();
@@ -103,12 +98,10 @@ void BuildMarkers(Role& role) {
     role.centerPoint = Child(t, "CenterPoint", {0, kBodySize.y / 2, 0})->transform();
     role.trsHpItemRoot = Child(t, "HpItemRoot", {0, kBodySize.y + 0.25f, 0})->transform();
     role.aperture = Child(t, "Aperture", {0, kBodySize.y / 2, 0}, false);
-    AddArt(role.aperture.get(), "RoleArt/Common/halo", SortingLayer::Player, kMuzzle);
 
     GameObject* effects = Child(t, "EffectManager");
     auto* manager = effects->AddComponent<RoleEffectManager>();
     manager->dizzinessEffect = Child(effects->transform(), "Dizziness", {0, kBodySize.y + 0.1f, 0}, false);
-    AddArt(manager->dizzinessEffect.get(), "RoleArt/Common/dizzy", SortingLayer::Player, kMuzzle);
     role.effectManager = manager;
 
     GameObject* scope = Child(t, "SearchScope", {0, kBodySize.y / 2, 0});
@@ -119,17 +112,53 @@ void BuildMarkers(Role& role) {
     role.searchScope = searchScope;
 }
 
+/// After the animators, so the skeleton sees their states in the same frame.
+void BuildSkeleton(Role& role, const std::string& res, SkeletonLibrary& skeletons) {
+    GameObject* skin = role.skin->gameObject();
+    auto* inHands = skin->AddComponent<GunInHands>();
+    auto* look = skin->AddComponent<Engine::SkeletonAnimation>();
+    look->SetSkeletonData(skeletons.Get("Role_" + res));
+    // The arm animator fires the grenade's release: the skeleton's own moments only show.
+    look->notifyReceivers = false;
+    auto* renderer = skin->AddComponent<Engine::SkeletonRenderer>();
+    renderer->SetSortingLayerName(SortingLayer::Player);
+    renderer->SetSortingOrder(kSkeleton);
+    inHands->gun = role.gun.get();
+    inHands->skeleton = look;
+
+    Engine::SkeletonBindings& b = look->bindings();
+    b.BindAnimator(role.legAni.get(), kLegTrack);
+    b.BindAnimator(role.armAni.get(), kArmTrack);
+    b.DriveBone("body", role.body.get());
+    b.DriveBone("head", role.head.get());
+    b.DriveBone("arm", role.arm.get());
+    b.FollowBone("gun", role.gun->transform(), false);
+    b.FollowBone("grenade", role.trsGrenadePoint.get(), false);
+    b.ShowWhileActive(GunInHands::kSlot, role.gun->gameObject());
+    b.ShowWhileActive("eyes", role.objEye.get());
+    b.ShowWhileActive("eyesDead", role.objEye_Dead.get(), "eyesDead");
+    b.ShowWhileActive("halo", role.aperture.get(), "halo");
+    b.ShowWhileActive("bomb", role.c4BombRoot.get(), "bomb");
+    b.ShowWhileActive("flagBlue", role.blueFlag.get(), "flagBlue");
+    b.ShowWhileActive("flagRed", role.redFlag.get(), "flagRed");
+    b.ShowWhileActive("dizzy", role.effectManager->dizzinessEffect.get(), "dizzy");
+    // Born in its first pose, the gun and the hand where they will be.
+    look->Advance(0);
+}
+
 } // namespace
 
-GameObject* BuildFighterBody(const std::string& res, AnimatorLibrary& animators) {
+GameObject* BuildFighterBody(const std::string& res, AnimatorLibrary& animators, SkeletonLibrary& skeletons) {
     auto [root, body, capsule] = MakeCreatureRoot("Role_" + res, "Role", kBodySize);
     auto* role = root->AddComponent<Role>();
     role->unitType = UnitType::Role;
     role->rigid = body;
     role->m_CheckGroundLayerMask = Engine::LayerMask::GetMask({"Ground"});
     role->inpulse = root->AddComponent<Engine::CameraImpulseSource>();
-    BuildSkin(*role, res, animators);
+    role->skin = Child(root->transform(), "Skin")->transform();
+    BuildParts(*role, role->skin.get(), animators);
     BuildMarkers(*role);
+    BuildSkeleton(*role, res, skeletons);
     return root;
 }
 

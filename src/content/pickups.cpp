@@ -3,6 +3,7 @@
 #include "battle/arena/flag_tag.h"
 #include "battle/unit/item.h"
 #include "content/art_hint.h"
+#include "content/battle_effects.h"
 #include "content/object_tree.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/colliders.h"
@@ -26,7 +27,10 @@ Engine::GameObject* BuildItem() {
     AddBox(go, kItemSize, true, {0, kItemSize.y / 2});
     go->AddComponent<Item>();
     const Engine::Vector3 middle{0, kItemSize.y / 2, 0};
-    AddArt(Child(go->transform(), "Light", middle), "BattleArt/item_light", SortingLayer::Map, kPickUpOrder);
+    // Child 0 is the light; the item shows one of children 1 to 8 by its kind.
+    Engine::GameObject* light = Child(go->transform(), "Light", middle);
+    AddArt(light, "BattleArt/item_light", SortingLayer::Map, kPickUpOrder);
+    AddGlint(light, kPickUpOrder + 2);
     for (int kind = static_cast<int>(ItemType::Enlarge); kind <= static_cast<int>(ItemType::UnlimitedAmmo); ++kind) {
         const std::string name(NameOf(static_cast<ItemType>(kind)));
         AddArt(Child(go->transform(), name, middle, false), "BattleArt/item_" + name, SortingLayer::Map, kPickUpOrder + 1);

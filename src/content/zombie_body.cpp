@@ -4,11 +4,14 @@
 #include "content/animator_library.h"
 #include "content/art_hint.h"
 #include "content/object_tree.h"
+#include "content/skeleton_library.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/skeleton_renderer.h"
 
 #include <string>
 
@@ -39,7 +42,7 @@ constexpr ZombieKind kSmall{"SmallZombie", VantaFramework::PoolEnum::SmallZombie
 constexpr ZombieKind kBig{"BigZombie", VantaFramework::PoolEnum::BigZombie, {1.0f, 1.8f}, 900, 1.8f, 10.5f, 90,
                           2.25f, {0.75f, 0.9f}, {1.2f, 1.6f}};
 
-Engine::GameObject* BuildZombie(const ZombieKind& kind, AnimatorLibrary& animators) {
+Engine::GameObject* BuildZombie(const ZombieKind& kind, AnimatorLibrary& animators, SkeletonLibrary& skeletons) {
     auto [root, body, capsule] = MakeCreatureRoot(std::string("Role_") + kind.name, "Zombie", kind.size);
     auto* animator = root->AddComponent<Engine::Animator>();
     animator->SetController(animators.Get("Zombie"));
@@ -63,7 +66,14 @@ Engine::GameObject* BuildZombie(const ZombieKind& kind, AnimatorLibrary& animato
 
     Engine::Transform* t = root->transform();
     Engine::GameObject* skin = Child(t, "Skin");
-    AddArt(skin, std::string("BattleArt/") + kind.name, SortingLayer::Player, 0);
+    auto* look = skin->AddComponent<Engine::SkeletonAnimation>();
+    look->SetSkeletonData(skeletons.Get(std::string("Role_") + kind.name));
+    // The animator's bite lands the damage; the skeleton's bite is fitted to fall with it.
+    look->notifyReceivers = false;
+    look->bindings().BindAnimator(animator, 0);
+    look->Advance(0);
+    auto* renderer = skin->AddComponent<Engine::SkeletonRenderer>();
+    renderer->SetSortingLayerName(SortingLayer::Player);
     zombie->m_SpineSkin = skin->transform();
     zombie->centerPoint = Child(t, "CenterPoint", {0, kind.size.y / 2, 0})->transform();
     zombie->trsHpItemRoot = Child(t, "HpItemRoot", {0, kind.size.y + 0.25f, 0})->transform();
@@ -72,7 +82,11 @@ Engine::GameObject* BuildZombie(const ZombieKind& kind, AnimatorLibrary& animato
 
 } // namespace
 
-Engine::GameObject* BuildSmallZombie(AnimatorLibrary& animators) { return BuildZombie(kSmall, animators); }
-Engine::GameObject* BuildBigZombie(AnimatorLibrary& animators) { return BuildZombie(kBig, animators); }
+Engine::GameObject* BuildSmallZombie(AnimatorLibrary& animators, SkeletonLibrary& skeletons) {
+    return BuildZombie(kSmall, animators, skeletons);
+}
+Engine::GameObject* BuildBigZombie(AnimatorLibrary& animators, SkeletonLibrary& skeletons) {
+    return BuildZombie(kBig, animators, skeletons);
+}
 
 } // namespace Scrapfur::Content

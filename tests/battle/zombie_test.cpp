@@ -34,7 +34,7 @@ struct ZombieArena : Arena {
     }
 
     const char* SortingLayer(const Zombie* zombie) const {
-        return zombie->m_SpineSkin->gameObject()->GetComponent<SpriteRenderer>()->sortingLayerName().c_str();
+        return zombie->m_SpineSkin->gameObject()->GetComponent<Renderer>()->sortingLayerName().c_str();
     }
 
     Role* player = nullptr;

@@ -88,10 +88,6 @@ std::vector<PendingKey> PendingKeys() {
     const auto panels = [&keys](std::initializer_list<const char*> names) {
         for (const char* name : names) keys.push_back({AssetKind::Template, std::string("UI/") + name});
     };
-    // Fighter portraits, being built now.
-    for (const std::string& res : Testing::FighterSuffixes()) {
-        keys.push_back({AssetKind::Template, std::string(Scrapfur::Constants::Path_RoleSkeleton) + res});
-    }
     // Launch, home, mode menus and matchmaking (they bring the scene "Home" too).
     panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI", "UIItem/Obj_Broadcast", "UIItem/Obj_ClickEffect"});
     keys.push_back({AssetKind::Template, "App/Prefab/UIItem/Arrow"});
@@ -151,7 +147,7 @@ public:
         if (root->name() != rootName) Fault(key + " (" + from + "): root is named " + root->name() + ", wants " + rootName);
         for (const auto* hint : root->GetComponentsInChildren<Scrapfur::Content::ArtHint>(true)) {
             Need(AssetKind::Sprite, hint->spriteKey, key + " art hint on " + PathOf(hint->gameObject()));
-            hintKeys.insert(hint->spriteKey);
+            pictureKeys.insert(hint->spriteKey);
         }
         for (const auto* animator : root->GetComponentsInChildren<Engine::Animator>(true)) {
             if (!animator->controller()) Fault(key + ": the animator on " + PathOf(animator->gameObject()) + " has no state machine");
@@ -163,7 +159,10 @@ public:
                 continue;
             }
             for (const auto& skin : skeleton->skeletonData()->skins) {
-                for (const auto& attachment : skin.attachments) Need(AssetKind::Sprite, attachment.picture, on);
+                for (const auto& attachment : skin.attachments) {
+                    Need(AssetKind::Sprite, attachment.picture, on);
+                    pictureKeys.insert(attachment.picture);
+                }
             }
         }
         return root;
@@ -201,7 +200,7 @@ public:
 
     Testing::ContentWorld content;
     std::vector<std::string> faults;
-    std::set<std::string> hintKeys;
+    std::set<std::string> pictureKeys;
 
 private:
     bool Check(bool found, const Engine::LogCapture& log, const std::string& key, const std::string& from) {
@@ -226,6 +225,8 @@ void WalkTables(Walk& walk) {
         walk.Need(AssetKind::Sprite, std::string(Scrapfur::Constants::Sprite_RoleIcon) + res, from);
         walk.Need(AssetKind::Sprite, std::string(Scrapfur::Constants::Sprite_RoleHeadIcon) + res, from);
         walk.NeedSkeleton("Skeleton/Role_" + res + ".skel", from);
+        const std::string portrait = std::string(Scrapfur::Constants::Path_RoleSkeleton) + res;
+        if (GameObject* root = walk.Build(portrait, "RoleSpine_" + res, from)) GameObject::Destroy(root);
     }
     const std::string gun(Scrapfur::Constants::Sprite_GunIcon);
     walk.Need(AssetKind::Sprite, gun + "00", "the rocket launcher");
@@ -289,8 +290,8 @@ TEST(AssetKeyWalk, EveryKeyTheGameCanAskForResolves) {
     const auto sounds = SoundKeys();
     EXPECT_EQ(sounds.size(), 61u);
     for (const std::string& key : sounds) walk.NeedSound(key, "sounds");
-    // The arenas' kinds, the eight items, the fighters' parts: far more than a handful.
-    EXPECT_GT(walk.hintKeys.size(), 150u);
+    // The arenas' kinds, the eight items, the fighters' parts and guns: far more than a handful.
+    EXPECT_GT(walk.pictureKeys.size(), 150u);
     EXPECT_EQ(walk.faults, std::vector<std::string>{});
 }
 

@@ -11,7 +11,8 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/render/skeleton_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +171,10 @@ TEST(ZombieBodyTest, BothZombiesCarryTheirValuesAndABiteEvent) {
         EXPECT_GT(zombie->m_AtkRangeCenter.x, 0) << "in front of a zombie facing right";
         EXPECT_LT(zombie->checkRangeX.x, 0);
         EXPECT_GT(zombie->checkRangeX.y, 0);
-        EXPECT_FALSE(zombie->m_SpineSkin->gameObject()->GetComponentsInChildren<Engine::SpriteRenderer>().empty());
+        GameObject* skin = zombie->m_SpineSkin->gameObject();
+        auto* look = skin->GetComponent<Engine::SkeletonAnimation>();
+        EXPECT_TRUE(look && look->skeletonData()) << "drawn through its skeleton";
+        EXPECT_NE(skin->GetComponent<Engine::SkeletonRenderer>(), nullptr);
         EXPECT_EQ(WrongParameters(zombie->m_Animator.get(), {{"IsRun", AnimatorParameterType::Bool},
                                                              {"Attack", AnimatorParameterType::Trigger},
                                                              {"Dead", AnimatorParameterType::Trigger}}),

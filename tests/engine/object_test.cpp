@@ -30,6 +30,33 @@ private:
     std::string m_Tag;
 };
 
+/// Each has one frame hook of the three and notes its calls.
+class Tagged : public Component {
+public:
+    explicit Tagged(std::string tag) : m_Tag(std::move(tag)) {}
+
+protected:
+    void Note(const char* what) { g_Calls.push_back(m_Tag + what); }
+
+private:
+    std::string m_Tag;
+};
+struct FixedOnly : Tagged {
+    using Tagged::Tagged;
+    void FixedUpdate() override { Note(".Fixed"); }
+};
+struct UpdateOnly : Tagged {
+    using Tagged::Tagged;
+    void Update() override { Note(".Update"); }
+};
+struct LateOnly : Tagged {
+    using Tagged::Tagged;
+    void LateUpdate() override { Note(".Late"); }
+};
+
+/// Overrides no frame hook at all.
+class Quiet : public Component {};
+
 class ObjectTest : public ::testing::Test {
 protected:
     void SetUp() override { g_Calls.clear(); }
@@ -218,4 +245,27 @@ TEST_F(ObjectTest, RectTransformPlacesByAnchorsAndPivot) {
     EXPECT_EQ(ct->anchoredPosition(), (Vector2{-40, -60}));
     canvas->rectTransform()->SetSizeDelta({1000, 500});  // children follow their anchors
     EXPECT_FLOAT_EQ(ct->localPosition().x, 460);
+}
+
+TEST_F(ObjectTest, FrameHooksReachTheirComponentsInOrderAsOthersComeAndGo) {
+    // A frame hook that is not overridden leaves the frame loop; the others must not notice.
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Quiet>();
+    a->AddComponent<UpdateOnly>("a");
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<LateOnly>("b");
+    b->AddComponent<UpdateOnly>("b");
+    GameObject::Create("c")->AddComponent<FixedOnly>("c");
+    w.Step(2);
+    const std::vector<std::string> frame = {"c.Fixed", "a.Update", "b.Update", "b.Late"};
+    std::vector<std::string> twice = frame;
+    twice.insert(twice.end(), frame.begin(), frame.end());
+    EXPECT_EQ(g_Calls, twice);
+
+    g_Calls.clear();
+    GameObject::Destroy(b);
+    GameObject::Create("d")->AddComponent<LateOnly>("d");
+    a->AddComponent<UpdateOnly>("a2");
+    w.Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"c.Fixed", "a.Update", "a2.Update", "d.Late"}));
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -247,4 +248,81 @@ TEST_F(Particles, LiveParticlesCanBeReadAndWrittenBack) {
 
     std::vector<Particle> small(1);
     EXPECT_EQ(system->GetParticles(small), 1);
+}
+
+TEST_F(Particles, StretchedParticlesLieAlongTheirFlight) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    SceneDrawList scene;
+    system->renderMode = ParticleRenderMode::Stretch;
+    system->lengthScale = 2;
+    system->speedScale = 0.25f;
+    struct Case {
+        const char* name;
+        Vector3 velocity;
+        float rotation;
+        Vector2 length;  // the quad's bottom edge, corner 0 to corner 1
+    };
+    const Case cases[] = {
+        {"flying up", {0, 4, 0}, 0, {0, 2}},         // 0.5 × 2 + 4 × 0.25
+        {"at rest, turned", {0, 0, 0}, 90, {0, 1}},  // along its rotation, size × lengthScale
+    };
+    for (const Case& c : cases) {
+        Particle p;
+        p.startSize = 0.5f;
+        p.velocity = c.velocity;
+        p.rotation = c.rotation;
+        system->SetParticles(std::span<const Particle>(&p, 1));
+        scene.Build(w.world(), 1);
+        const DrawQuad& q = scene.list().quads().at(0);
+        Vector2 along = q.corners[1] - q.corners[0];
+        EXPECT_NEAR(along.x, c.length.x, 1e-4f) << c.name;
+        EXPECT_NEAR(along.y, c.length.y, 1e-4f) << c.name;
+        EXPECT_NEAR((q.corners[3] - q.corners[0]).magnitude(), 0.5f, 1e-4f) << c.name << ": as wide as its size";
+    }
+}
+
+TEST_F(Particles, DragSlowsParticlesExponentiallyAndGravityStillPulls) {
+    system->main.startLifetime = 10;
+    system->main.startSpeed = 10;
+    system->main.drag = 3;
+    system->shape.shapeType = ParticleShapeType::Point;
+    system->shape.arc = 0;  // straight along +x
+    system->Emit(1);
+    for (int i = 0; i < 50; ++i) system->Simulate(0.02f);
+    EXPECT_NEAR(system->particles()[0].velocity.x, 10 * std::exp(-3.0f), 1e-3f);
+
+    // Falling from rest, drag only resists what gravity has added so far.
+    system->Clear();
+    system->main.startSpeed = 0;
+    system->main.gravityModifier = 1;
+    system->Emit(1);
+    system->Simulate(0.02f);
+    EXPECT_NEAR(system->particles()[0].velocity.y, -9.81f * 0.02f, 1e-5f);
+}
+
+TEST_F(Particles, AMovingWorldEmitterLeavesAnUnbrokenTrailAndRestartsWhereItIs) {
+    system->main.simulationSpace = ParticleSpace::World;
+    system->main.startLifetime = 10;
+    system->shape.shapeType = ParticleShapeType::Point;
+    system->emission.rateOverTime = 200;  // four per 0.02 s step
+    system->Play();
+    for (int step = 0; step < 5; ++step) {
+        system->transform()->SetPosition({static_cast<float>(step), 0, 0});  // 1 unit per step
+        system->Simulate(0.02f);
+    }
+    std::vector<float> xs;
+    for (const Particle& p : system->particles()) xs.push_back(p.position.x);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 20u);
+    EXPECT_NEAR(xs.front(), 0, 1e-5f) << "the first step has no way behind it";
+    EXPECT_NEAR(xs.back(), 4, 1e-5f);
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_LE(xs[i] - xs[i - 1], 0.25f + 1e-4f) << "gap before " << i;
+
+    // Played again far away (a pooled effect shown elsewhere): nothing is spread back to the old place.
+    system->Clear();
+    system->Play();
+    system->transform()->SetPosition({100, 0, 0});
+    system->Simulate(0.02f);
+    ASSERT_EQ(system->particleCount(), 4);
+    for (const Particle& p : system->particles()) EXPECT_NEAR(p.position.x, 100, 1e-4f);
 }

@@ -228,3 +228,28 @@ TEST_F(PhysicsBodyTest, CollidersOfARemovedBodyStayAsStaticOnesAndRestWithADisab
     EXPECT_EQ(left->attachedRigidbody(), nullptr);
     EXPECT_NEAR(left->transform()->position().x, 0.02f, 1e-5f);
 }
+
+TEST_F(PhysicsBodyTest, AColliderReparentedUnderAnotherBodyMovesWithThatOne) {
+    Physics2D::SetGravity({0, 0});
+    Rigidbody2D* left = BodyBox("Left", {-5, 0}, {1, 1}, "Default", RigidbodyType2D::Kinematic);
+    Rigidbody2D* right = BodyBox("Right", {5, 0}, {1, 1}, "Default", RigidbodyType2D::Kinematic);
+    GameObject* hat = GameObject::Create("Hat", left->transform());
+    hat->transform()->SetLocalPosition({0, 2, 0});
+    auto* hatCollider = hat->AddComponent<CircleCollider2D>();
+    hatCollider->SetRadius(0.3f);
+    w.Step();
+    EXPECT_EQ(hatCollider->attachedRigidbody(), left);
+
+    // Nothing but the parent changes: the collider must notice on its own.
+    hat->transform()->SetParent(right->transform(), false);
+    right->SetVelocity({2, 0});
+    w.StepSeconds(0.5);
+    EXPECT_EQ(hatCollider->attachedRigidbody(), right);
+    EXPECT_EQ(Physics2D::OverlapCircle({6, 2}, 0.1f), hatCollider);
+
+    hat->transform()->SetParent(nullptr);  // dropped where it is: static from now on
+    w.StepSeconds(0.5);
+    EXPECT_EQ(hatCollider->attachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircle({6, 2}, 0.1f), hatCollider);
+    EXPECT_NEAR(right->position().x, 7.0f, 1e-3f);
+}

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <string>
 
 using namespace Engine;
 using namespace PhysicsScene;
@@ -147,6 +149,38 @@ TEST_F(PhysicsQueryTest, ACastOfDistanceZeroIsABlastRadiusWithPoints) {
     EXPECT_EQ(under.point, Vector2::zero());
     // A bite box without travel.
     EXPECT_EQ(Physics2D::BoxCastAll({2, 0}, {1, 1}, 0, Vector2::right(), 0, LayerMask::GetMask({"Role"}), hits), 1);
+}
+
+TEST_F(PhysicsQueryTest, MasksSeeLayerChangesAndNewCollidersAtOnce) {
+    BoxCollider2D* crate = StaticBox("Crate", {3, 0}, {1, 1}, "Ground");
+    const int role = LayerMask::GetMask({"Role"});
+    auto first = [](int mask) {
+        RaycastHit2D hit = Physics2D::Raycast({0, 0}, Vector2::right(), 10, mask);
+        return hit ? hit.collider->name() : std::string();
+    };
+    EXPECT_EQ(first(ground), "Crate");
+    crate->gameObject()->SetLayer(LayerMask::NameToLayer("Role"));  // no step in between
+    EXPECT_EQ(first(ground), "");
+    EXPECT_EQ(first(role), "Crate");
+    StaticBox("Post", {2, 0}, {0.2f, 1}, "Role");
+    EXPECT_EQ(first(role), "Post");
+    crate->gameObject()->SetActive(false);
+    EXPECT_EQ(Physics2D::OverlapCircle({3, 0}, 0.2f, role), nullptr);
+    GameObject::Destroy(w.world().FindByName("Post"));
+    EXPECT_EQ(first(LayerMask::kAll), "");
+}
+
+TEST_F(PhysicsQueryTest, ABlastReportsACapsuleOnceThoughSeveralPiecesAreInReach) {
+    GameObject* fighter = Place("Fighter", {0, 0}, "Role");
+    fighter->AddComponent<CapsuleCollider2D>()->SetSize({0.6f, 2});  // three pieces, all within 3 m
+    StaticBox("Crate", {-2, 0}, {0.5f, 0.5f}, "Role");
+    std::array<RaycastHit2D, 4> hits;
+    int n = Physics2D::CircleCastAll({2, 0.2f}, 3, Vector2::zero(), 0, LayerMask::GetMask({"Role"}), hits);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(hits[0].collider->name(), "Fighter");
+    EXPECT_EQ(hits[0].distance, 0.0f);
+    EXPECT_NEAR(hits[0].point.x, 0.3f, 0.03f);  // on the side facing the blast
+    EXPECT_LT(std::fabs(hits[0].point.y), 1.0f);
 }
 
 TEST_F(PhysicsQueryTest, ClosestPointOfAColliderAndOfABody) {

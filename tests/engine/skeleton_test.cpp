@@ -380,3 +380,36 @@ TEST_F(SkeletonTest, UnknownNamesWarnAndLeaveTheTrackAsItWas) {
     EXPECT_TRUE(log.Has(LogLevel::Warning, "Skeleton test has no attachment \"sword\" in slot \"gun\""));
     EXPECT_EQ(skeleton->CurrentAnimation(0), "swing");
 }
+
+TEST_F(SkeletonTest, AStatesAnimationIsFittedToAOneShotCarriedOnOrNone) {
+    const char* machine = R"({"parameters": [{"name": "Next", "type": "trigger"}],
+      "states": [{"name": "Hold", "length": 1, "loop": true, "animation": "pulse",
+                  "transitions": [{"to": "Also", "conditions": [{"parameter": "Next"}]}]},
+                 {"name": "Also", "length": 3, "loop": true, "animation": "pulse",
+                  "transitions": [{"to": "Quick", "conditions": [{"parameter": "Next"}]}]},
+                 {"name": "Quick", "length": 0.5, "animation": "swing",
+                  "transitions": [{"to": "Off", "hasExitTime": true}]},
+                 {"name": "Off", "animation": null}]})";
+    auto* go = GameObject::Create("arm");
+    auto* animator = go->AddComponent<Animator>();
+    skeleton = go->AddComponent<SkeletonAnimation>();
+    skeleton->SetSkeletonData(data);
+    animator->SetController(AnimatorController::FromJson(nlohmann::json::parse(machine), "machine"));
+    skeleton->bindings().BindAnimator(animator, 0);
+    LogCapture log;
+    w.Step(10);
+    EXPECT_EQ(skeleton->CurrentAnimation(0), "pulse");
+    const float held = skeleton->TrackTime(0);
+    animator->SetTrigger("Next");
+    w.Step();
+    EXPECT_GT(skeleton->TrackTime(0), held) << "another state showing the same animation lets it play on";
+
+    animator->SetTrigger("Next");
+    w.Step(5);
+    ASSERT_EQ(skeleton->CurrentAnimation(0), "swing");
+    // The 1 s swing plays over the 0.5 s state: twice as fast as the frames.
+    EXPECT_NEAR(skeleton->TrackTime(0), 0.2f, 1e-4f);
+    w.StepSeconds(0.5);
+    EXPECT_EQ(skeleton->CurrentAnimation(0), "") << "a state without an animation clears the track";
+    EXPECT_TRUE(log.Entries().empty());
+}

@@ -85,6 +85,8 @@ TEST(UIDraw, APanelWithChineseTextDrawsOffscreen) {
     Image* ghost = ImageBox("Ghost", scene.root(), {560, 300}, {100, 60});
     ghost->SetColor({1, 0, 1, 1});
     ghost->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
+    // A half-transparent plain veil blends whatever blend mode the renderer was left in.
+    ImageBox("Veil", scene.root(), {-560, 300}, {100, 60})->SetColor({0, 0, 0, 0.5f});
 
     out.Clear(kBackground);
     UIDrawPass pass(scene.world.world());
@@ -122,8 +124,30 @@ TEST(UIDraw, APanelWithChineseTextDrawsOffscreen) {
     SDL_Color below = out.At(320 + 75, 180 + 40 + 80);
     EXPECT_EQ(below.r, paper.r);
     EXPECT_EQ(below.g, paper.g);
+    SDL_Color veiled = out.At(320 - 280, 180 - 150);
+    EXPECT_NEAR(veiled.b, kBackground.b / 2, 2);
     // The faded group left the background alone.
     EXPECT_EQ(out.CountOther({320 + 280 - 25, 180 - 150 - 15, 50, 30}, kBackground), 0);
+}
+
+// Backdrops and touch areas are plain colours with alpha: they blend, however the renderer was
+// left by whoever drew before.
+TEST(UIDraw, PlainColoursBlendByTheirAlpha) {
+    Scene scene;
+    Offscreen out(640, 360);
+    ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+    ImageBox("Paper", scene.root(), {}, {1280, 720});
+    ImageBox("Dim", scene.root(), {-300, 0}, {200, 200})->SetColor({0, 0, 0, 0.5f});
+    ImageBox("Touch", scene.root(), {300, 0}, {200, 200})->SetColor({0, 0, 0, 0});
+    out.Clear(kBackground);
+    SDL_SetRenderDrawBlendMode(out.renderer, SDL_BLENDMODE_NONE);
+    UIDrawPass(scene.world.world()).Draw(out.renderer, {0, 0, 640, 360});
+    SDL_RenderFlush(out.renderer);
+    EXPECT_NEAR(out.At(320 - 150, 180).r, 128, 2);
+    EXPECT_EQ(out.At(320 + 150, 180).r, 255);
+    SDL_BlendMode after;
+    SDL_GetRenderDrawBlendMode(out.renderer, &after);
+    EXPECT_EQ(after, SDL_BLENDMODE_NONE);
 }
 
 TEST(UIDraw, OutputPixelsBecomeScreenPixelsOfTheView) {

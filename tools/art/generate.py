@@ -74,7 +74,8 @@ def write_assets(rigs, pictures):
 
 def write_sheets(rigs, pictures):
     out = os.path.join(ROOT, "docs", "art")
-    shutil.rmtree(out, ignore_errors=True)
+    # Other tools and tests keep pictures here too: overwrite our sheets, leave theirs.
+    os.makedirs(out, exist_ok=True)
     sheet_layouts.all_sheets(rigs, pictures, out)
 
 

@@ -19,23 +19,21 @@ def gun_fire(pic):
 
 def _tracer(pic, color):
     d, w, h = pic.doc, pic.w, pic.h
-    # The tip is at the bottom; the streak fades towards the top (behind the bullet).
-    d.rect(w * 0.2, 0, w * 0.6, h, d.linear([(0, color, 0), (1, color, 0.9)]), radius=w * 0.3)
-    d.rect(w * 0.38, h * 0.2, w * 0.24, h * 0.8, d.linear([(0, "#ffffff", 0), (1, "#ffffff", 1)]), radius=w * 0.12)
+    # The tip is at the middle: the streak fills the top half (behind the bullet) and the bottom
+    # half stays empty, so stretching the picture to the tracer's length grows it backwards only.
+    tip = h / 2
+    d.rect(w * 0.1, 0, w * 0.8, tip, d.linear([(0, color, 0), (0.7, color, 0.6), (1, color, 0.95)]),
+           radius=w * 0.4)
+    d.rect(w * 0.34, tip * 0.15, w * 0.32, tip * 0.85,
+           d.linear([(0, "#ffffff", 0), (0.6, "#ffffff", 0.9), (1, "#ffffff", 1)]), radius=w * 0.16)
 
 
 def bullet_blue(pic):
-    _tracer(pic, "#5fc8ff")
+    _tracer(pic, "#6fd0ff")
 
 
 def bullet_red(pic):
-    _tracer(pic, "#ff7a4a")
-
-
-def bullet_hit(pic):
-    d, c = pic.doc, pic.w / 2
-    d.poly(burst(c, c, c - 1, c * 0.35, 8, pic.rng, 0.2), "#ffcc33")
-    d.poly(burst(c, c, c * 0.55, c * 0.2, 6, pic.rng, 0.2), "#fffbe0")
+    _tracer(pic, "#ff6a4a")
 
 
 def bullet_shell(pic):
@@ -80,17 +78,6 @@ def rpg_ammo(pic):
     d.rect(6, cy - 4, tip - 18, 8, d.linear([(0, "#9aa86a"), (1, "#5f6a3a")]), INK, 1.5, radius=2)
     d.path(Path().M(tip - 13, cy - 5).Q(tip, cy - 4, tip, cy).Q(tip, cy + 4, tip - 13, cy + 5).Z(), "#7f889c", INK, 1.5)
     d.ellipse(2, cy, 3, 3, "#ffb020")
-
-
-def explosion_round_fire(pic):
-    d, c = pic.doc, pic.w / 2
-    d.circle(c, c, c - 1, d.radial([(0, "#fff6c0"), (0.5, "#ffb020", 0.9), (1, "#ff5a1a", 0)], 0.5, 0.5, 0.5))
-    d.blob(burst(c, c, c * 0.8, c * 0.58, 9, pic.rng, 0.1), "#ff7a1a", opacity=0.9)
-    d.blob(burst(c, c, c * 0.6, c * 0.44, 7, pic.rng, 0.1), "#ffcc33")
-    d.circle(c, c, c * 0.28, "#fffbe0")
-    for a in range(0, 360, 72):
-        t = math.radians(a + 20)
-        d.circle(c + math.cos(t) * c * 0.62, c + math.sin(t) * c * 0.62, c * 0.12, "#6a5a6e", opacity=0.7)
 
 
 def item_light(pic):

@@ -28,9 +28,9 @@ THEMES = ("grassland", "desert", "snow", "city", "forest", "moon", "graveyard")
 AREA_TILES = ("bomb_site", "bomb_fire", "flag_base_blue", "flag_base_red")
 
 BATTLE_SIZES = {
-    "gun_fire": (0.8, 0.36), "bullet_blue": (0.3, 0.5), "bullet_red": (0.3, 0.5), "bullet_hit": (0.4, 0.4),
+    "gun_fire": (0.8, 0.36), "bullet_blue": (0.3, 0.5), "bullet_red": (0.3, 0.5),
     "bullet_shell": (0.1, 0.05), "grenade": (0.3, 0.3), "c4_bomb": (0.5, 0.6), "c4_bar_bg": (0.8, 0.14),
-    "c4_bar_fill": (0.76, 0.1), "rpg_ammo": (0.8, 0.18), "explosion_round_fire": (1, 1), "item_light": (0.9, 0.9),
+    "c4_bar_fill": (0.76, 0.1), "rpg_ammo": (0.8, 0.18), "item_light": (0.9, 0.9),
 }
 ITEMS = ("Enlarge", "Shield", "Cure", "Rpg", "Accelerate", "Grenade", "Hurt", "UnlimitedAmmo")
 

@@ -40,7 +40,10 @@ void HeadlessBattleScreens::OpenPlayUI(std::function<void(IBattleHud*)> opened) 
 
 Engine::Routine HeadlessBattleScreens::OpenPlayUINextFrame(std::function<void(IBattleHud*)> opened) {
     co_await Engine::NextFrame{};
-    if (!m_Hud) m_Hud = Engine::GameObject::Create("PlayUI", transform())->AddComponent<HeadlessHud>();
+    if (!m_Hud) {
+        Engine::GameObject* host = Engine::GameObject::Create("PlayUI", transform());
+        m_Hud = addHud ? addHud(*host) : host->AddComponent<HeadlessHud>();
+    }
     if (opened) opened(m_Hud.get());
 }
 
@@ -51,6 +54,7 @@ void HeadlessBattleScreens::StartCountDown(std::function<void()> done) {
 
 Engine::Routine HeadlessBattleScreens::CountDown(std::function<void()> done) {
     co_await Engine::NextFrame{};
+    countDownEndTime = Engine::Time::time() + CountDownSeconds;
     co_await Engine::WaitForSeconds{CountDownSeconds};
     if (done) done();
 }

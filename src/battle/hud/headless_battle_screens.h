@@ -30,6 +30,11 @@ public:
 
     /// The HUD, while open.
     HeadlessHud* hud() const { return m_Hud.get(); }
+    /// Adds the HUD component to the object made for it when the HUD opens; the window puts its
+    /// drawn HUD here. Empty: a plain HeadlessHud.
+    std::function<HeadlessHud*(Engine::GameObject&)> addHud;
+    /// Game seconds at which the running start count-down calls back; negative before one runs.
+    double countDownEndTime = -1;
     bool matchBGClosed = false;
     int panelsClosed = 0;
     std::vector<Engine::Ref<Role>> scoreUIRoles;

@@ -92,6 +92,8 @@ public:
     int curAmmoCount() const { return m_CurAmmoCount; }
     bool isRPG() const { return m_IsRPG; }
     int remainRPGAmmo() const { return m_RemainRPGAmmo; }
+    /// The picture lies where it fell (ThrowWeapon) until ResetWeaponPos takes it back.
+    bool isThrown() const { return static_cast<bool>(m_ThrownBody); }
 
 protected:
     void Update() override;

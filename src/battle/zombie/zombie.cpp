@@ -10,7 +10,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/core/korvo.h"
 
@@ -90,7 +90,7 @@ Engine::Routine Zombie::Rise() {
 void Zombie::SetSortingLayer(const char* layer) {
     Engine::Transform* look = m_SpineSkin.get();
     if (!look) return;
-    for (Engine::SpriteRenderer* renderer : look->gameObject()->GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+    for (Engine::Renderer* renderer : look->gameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
         renderer->SetSortingLayerName(layer);
     }
 }

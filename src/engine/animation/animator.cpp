@@ -17,9 +17,21 @@ constexpr float kTimeTolerance = 1e-5f;
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_Controller = std::move(controller);
     m_Values.clear();
+    m_ConditionParameters.clear();
+    m_StateConditions.clear();
     m_State = -1;
     if (!m_Controller) return;
     for (const auto& p : m_Controller->parameters) m_Values.push_back(p.defaultValue);
+    auto lookUp = [this](const std::vector<AnimatorTransition>& transitions) {
+        for (const auto& t : transitions) {
+            for (const auto& c : t.conditions) m_ConditionParameters.push_back(m_Controller->FindParameter(c.parameter));
+        }
+    };
+    lookUp(m_Controller->anyStateTransitions);
+    for (const auto& s : m_Controller->states) {
+        m_StateConditions.push_back(m_ConditionParameters.size());
+        lookUp(s.transitions);
+    }
     Enter(m_Controller->defaultState);
 }
 
@@ -97,10 +109,10 @@ float Animator::normalizedTime() const {
     return length > 0 ? m_StateTime / length : 1.0f;
 }
 
-bool Animator::ConditionsMet(const AnimatorTransition& t) const {
-    for (const auto& c : t.conditions) {
-        const float* v = Value(c.parameter);
-        float value = v ? *v : 0.0f;
+bool Animator::ConditionsMet(const AnimatorTransition& t, const int* parameters) const {
+    for (size_t i = 0; i < t.conditions.size(); ++i) {
+        const AnimatorCondition& c = t.conditions[i];
+        float value = parameters[i] >= 0 ? m_Values[parameters[i]] : 0.0f;
         bool ok = false;
         switch (c.mode) {
         case ConditionMode::If: ok = value != 0.0f; break;
@@ -116,11 +128,11 @@ bool Animator::ConditionsMet(const AnimatorTransition& t) const {
     return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransition& t) {
+void Animator::ConsumeTriggers(const AnimatorTransition& t, const int* parameters) {
     const auto& params = m_Controller->parameters;
-    for (const auto& c : t.conditions) {
-        int i = m_Controller->FindParameter(c.parameter);
-        if (i >= 0 && params[i].type == AnimatorParameterType::Trigger) m_Values[i] = 0.0f;
+    for (size_t i = 0; i < t.conditions.size(); ++i) {
+        int p = parameters[i];
+        if (p >= 0 && params[p].type == AnimatorParameterType::Trigger) m_Values[p] = 0.0f;
     }
 }
 
@@ -136,17 +148,23 @@ void Animator::Enter(int state) {
 }
 
 bool Animator::TryTransitions() {
+    const int* parameters = m_ConditionParameters.data();
     for (const auto& t : m_Controller->anyStateTransitions) {
+        const int* own = parameters;
+        parameters += t.conditions.size();
         if (t.to == m_State && !t.canTransitionToSelf) continue;
-        if (ConditionsMet(t)) {
-            ConsumeTriggers(t);
+        if (ConditionsMet(t, own)) {
+            ConsumeTriggers(t, own);
             Enter(t.to);
             return true;
         }
     }
+    parameters = m_ConditionParameters.data() + m_StateConditions[m_State];
     for (const auto& t : m_Controller->states[m_State].transitions) {
-        if (ConditionsMet(t)) {
-            ConsumeTriggers(t);
+        const int* own = parameters;
+        parameters += t.conditions.size();
+        if (ConditionsMet(t, own)) {
+            ConsumeTriggers(t, own);
             Enter(t.to);
             return true;
         }

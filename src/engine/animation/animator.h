@@ -52,8 +52,9 @@ protected:
 private:
     float* Value(std::string_view name, AnimatorParameterType type);
     const float* Value(std::string_view name) const;
-    bool ConditionsMet(const AnimatorTransition& t) const;
-    void ConsumeTriggers(const AnimatorTransition& t);
+    /// `parameters`: the parameter index of each of the transition's conditions (-1: none).
+    bool ConditionsMet(const AnimatorTransition& t, const int* parameters) const;
+    void ConsumeTriggers(const AnimatorTransition& t, const int* parameters);
     void Enter(int state);
     void FireEvents(float from, float to);
     void Dispatch(const std::string& eventName);
@@ -61,6 +62,10 @@ private:
 
     std::shared_ptr<const AnimatorController> m_Controller;
     std::vector<float> m_Values;
+    // The parameter of every condition, looked up once: any-state transitions first, then each
+    // state's from m_StateConditions[state] on. Transitions are tried several times a frame.
+    std::vector<int> m_ConditionParameters;
+    std::vector<size_t> m_StateConditions;
     int m_State = -1;
     float m_StateTime = 0;
     uint64_t m_StateEntries = 0;

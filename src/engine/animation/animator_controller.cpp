@@ -85,6 +85,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
             st.length = s.value("length", 0.0f);
             st.loop = s.value("loop", false);
             st.speed = s.value("speed", 1.0f);
+            const auto animation = s.find("animation");
+            if (animation == s.end()) st.animation = st.name;
+            else if (!animation->is_null()) st.animation = animation->get<std::string>();
             for (const auto& e : s.value("events", nlohmann::json::array())) {
                 st.events.push_back({e.at("time").get<float>(), e.at("name").get<std::string>()});
             }

@@ -47,6 +47,9 @@ struct AnimatorState {
     float length = 0;
     bool loop = false;
     float speed = 1;
+    /// The skeleton animation a bound skeleton plays in this state: the state's own name unless
+    /// the document names another; empty for none.
+    std::string animation;
     std::vector<AnimationEventDef> events;
     std::vector<AnimatorTransition> transitions;
 };
@@ -64,7 +67,8 @@ struct AnimatorController {
     int FindParameter(const std::string& parameterName) const;
 
     /// {"name":..,"parameters":[{"name":"IsRun","type":"bool"}],"defaultState":"Idle",
-    ///  "states":[{"name":"Idle","length":1,"loop":true,"events":[{"time":0.3,"name":"X"}],
+    ///  "states":[{"name":"Idle","length":1,"loop":true,"animation":"aim",
+    ///   "events":[{"time":0.3,"name":"X"}],
     ///   "transitions":[{"to":"Run","conditions":[{"parameter":"IsRun","mode":"if"}],
     ///     "hasExitTime":false,"exitTime":1}]}],"anyState":[...]}
     /// Returns null and logs what is wrong (naming `source`) when the document does not fit.

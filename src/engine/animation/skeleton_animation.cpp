@@ -26,6 +26,7 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     m_Tracks.ClearAll();
     m_Skin = 0;
     m_Base = m_Data ? SkeletonPose::Setup(*m_Data) : SkeletonPose{};
+    if (m_Data) m_Bindings.Resolve(*m_Data);
     Pose();
 }
 
@@ -130,19 +131,22 @@ void SkeletonAnimation::Advance(float dt) {
 }
 
 void SkeletonAnimation::Pose() {
-    if (!m_Data) {
-        m_DrawList.clear();
-        return;
-    }
+    m_DrawListStale = true;
+    if (!m_Data) return;
     m_Pose = m_Base;
     m_Tracks.Apply(*m_Data, m_Pose);
     m_Bindings.Apply(*m_Data, m_Pose);
     m_Pose.ComputeWorld(*m_Data, m_World);
-    m_Bindings.MoveFollowers(*m_Data, m_World, *transform());
-    BuildDrawList();
+    m_Bindings.MoveFollowers(m_World, *transform());
 }
 
-void SkeletonAnimation::BuildDrawList() {
+const std::vector<SkeletonDrawItem>& SkeletonAnimation::drawList() const {
+    if (m_DrawListStale) BuildDrawList();
+    return m_DrawList;
+}
+
+void SkeletonAnimation::BuildDrawList() const {
+    m_DrawListStale = false;
     m_DrawList.clear();
     if (!m_Data) return;
     const Affine2D object = WorldMap(*transform());
@@ -171,6 +175,7 @@ void SkeletonAnimation::Dispatch(const std::vector<SkeletonNotice>& notices) {
             continue;
         }
         if (onEvent) onEvent({n.track, n.clip->name, n.event->name});
+        if (!notifyReceivers) continue;
         std::vector<Ref<Component>> receivers;
         for (Transform* t = transform(); t; t = t->parent()) {
             for (const auto& c : t->gameObject()->components()) {

@@ -41,9 +41,10 @@ struct SkeletonAnimationEvent {
 };
 
 /// Plays a skeleton's animations on tracks and works out its pose every frame, headless too:
-/// bone poses, slot attachments and the draw list a renderer draws. Track 0 is applied first;
-/// a higher track replaces what its animation keys. Named events go to `onEvent` and to every
-/// AnimationEventReceiver on this object and its ancestors (nearest first).
+/// bone poses, slot attachments and the objects bound to them; the draw list a renderer draws
+/// is made only when asked for. Track 0 is applied first; a higher track replaces what its
+/// animation keys. Named events go to `onEvent` and to every AnimationEventReceiver on this
+/// object and its ancestors (nearest first). A SkeletonRenderer on the same object draws it.
 class SkeletonAnimation : public Component, public ColorTarget, public AlphaTarget {
 public:
     /// Shows the setup pose of `data` with the default skin and no tracks.
@@ -83,23 +84,22 @@ public:
     /// its end (it then holds its last pose).
     std::function<void(const SkeletonAnimationEvent&)> onComplete;
     std::function<void(const SkeletonAnimationEvent&)> onEvent;
+    /// Named events also go to the AnimationEventReceivers up the hierarchy. Bodies whose
+    /// animator states fire the game's events turn this off, so nothing fires twice.
+    bool notifyReceivers = true;
 
     /// Advances the tracks by `dt` seconds (times `timeScale`), applies them, then the bound
-    /// bones, and rebuilds the draw list; callbacks run last. LateUpdate calls it with the
-    /// frame's game delta.
+    /// bones and objects; callbacks run last. LateUpdate calls it with the frame's game delta.
     void Advance(float dt);
-    const std::vector<SkeletonDrawItem>& drawList() const { return m_DrawList; }
+    /// The current pose's pictures, through the object's transform as it is now; made on the
+    /// first call after each pose.
+    const std::vector<SkeletonDrawItem>& drawList() const;
     /// The bone's current map in skeleton space, or nullptr for an unknown bone.
     const Affine2D* BoneTransform(std::string_view bone) const;
 
     /// Bindings to other objects; see SkeletonBindings.
     SkeletonBindings& bindings() { return m_Bindings; }
 
-    const std::string& sortingLayerName() const { return m_SortingLayerName; }
-    void SetSortingLayerName(std::string name) { m_SortingLayerName = std::move(name); }
-    /// Higher draws later (on top) within the layer.
-    int sortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(int order) { m_SortingOrder = order; }
     Color color() const override { return m_Color; }
     void SetColor(Color color) override { m_Color = color; }
     float alpha() const override { return m_Color.a; }
@@ -112,7 +112,7 @@ private:
     bool HasData(std::string_view what) const;
     const SkeletonClip* FindClip(int track, std::string_view animation) const;
     void Pose();
-    void BuildDrawList();
+    void BuildDrawList() const;
     void Dispatch(const std::vector<SkeletonNotice>& notices);
 
     std::shared_ptr<const SkeletonData> m_Data;
@@ -120,13 +120,12 @@ private:
     SkeletonPose m_Base;  // setup pose with the attachments set from outside
     SkeletonPose m_Pose;
     std::vector<Affine2D> m_World;
-    std::vector<SkeletonDrawItem> m_DrawList;
+    mutable std::vector<SkeletonDrawItem> m_DrawList;
+    mutable bool m_DrawListStale = true;
     std::vector<SkeletonNotice> m_Notices;
     SkeletonBindings m_Bindings;
     int m_Skin = 0;
     Color m_Color = Color::white();
-    std::string m_SortingLayerName = "Default";
-    int m_SortingOrder = 0;
 };
 
 } // namespace Engine

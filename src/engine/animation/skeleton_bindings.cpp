@@ -10,48 +10,58 @@ void SkeletonBindings::BindAnimator(Animator* animator, int track) { m_Animators
 
 void SkeletonBindings::DriveBone(std::string bone, Transform* driver) {
     m_Drivers.push_back({std::move(bone), driver});
+    m_ResolvedFor = nullptr;
 }
 
-void SkeletonBindings::FollowBone(std::string bone, Transform* follower) {
-    m_Followers.push_back({std::move(bone), follower});
+void SkeletonBindings::FollowBone(std::string bone, Transform* follower, bool followRotation) {
+    m_Followers.push_back({std::move(bone), follower, followRotation});
+    m_ResolvedFor = nullptr;
 }
 
 void SkeletonBindings::ShowWhileActive(std::string slot, GameObject* object, std::string attachment) {
     m_SlotSwitches.push_back({std::move(slot), object, std::move(attachment)});
+    m_ResolvedFor = nullptr;
 }
 
 void SkeletonBindings::SyncAnimators(SkeletonAnimation& skeleton) {
     for (auto& bridge : m_Animators) bridge.Sync(skeleton);
 }
 
-void SkeletonBindings::Apply(const SkeletonData& data, SkeletonPose& pose) const {
+void SkeletonBindings::Resolve(const SkeletonData& data) {
+    m_ResolvedFor = &data;
+    for (auto& link : m_Drivers) link.index = data.FindBone(link.bone);
+    for (auto& link : m_Followers) link.index = data.FindBone(link.bone);
+    for (auto& s : m_SlotSwitches) {
+        s.index = data.FindSlot(s.slot);
+        s.attachmentIndex = s.index < 0 || s.attachment.empty() ? -1 : data.slots[s.index].FindAttachment(s.attachment);
+    }
+}
+
+void SkeletonBindings::Apply(const SkeletonData& data, SkeletonPose& pose) {
+    if (m_ResolvedFor != &data) Resolve(data);
     for (const auto& link : m_Drivers) {
         const Transform* driver = link.transform.get();
-        const int bone = data.FindBone(link.bone);
-        if (!driver || bone < 0) continue;
-        pose.bones[bone].rotation += Mathf::WrapAngle(driver->localEulerAngles().z);
+        if (!driver || link.index < 0) continue;
+        pose.bones[link.index].rotation += Mathf::WrapAngle(driver->localEulerAngles().z);
     }
     for (const auto& s : m_SlotSwitches) {
-        const int slot = data.FindSlot(s.slot);
-        if (slot < 0) continue;
+        if (s.index < 0) continue;
         const GameObject* object = s.object.get();
         if (!object || !object->activeInHierarchy()) {
-            pose.attachments[slot] = -1;
+            pose.attachments[s.index] = -1;
         } else if (!s.attachment.empty()) {
-            pose.attachments[slot] = data.slots[slot].FindAttachment(s.attachment);
+            pose.attachments[s.index] = s.attachmentIndex;
         }
     }
 }
 
-void SkeletonBindings::MoveFollowers(const SkeletonData& data, const std::vector<Affine2D>& world,
-                                     const Transform& skeleton) const {
+void SkeletonBindings::MoveFollowers(const std::vector<Affine2D>& world, const Transform& skeleton) const {
     for (const auto& link : m_Followers) {
         Transform* follower = link.transform.get();
-        const int bone = data.FindBone(link.bone);
-        if (!follower || bone < 0) continue;
-        const Affine2D& m = world[bone];
+        if (!follower || link.index < 0) continue;
+        const Affine2D& m = world[link.index];
         follower->SetPosition(skeleton.TransformPoint(Vector3(m.translation())));
-        follower->SetRotation(skeleton.rotation() * Quaternion::Euler(0, 0, m.rotation()));
+        if (link.rotation) follower->SetRotation(skeleton.rotation() * Quaternion::Euler(0, 0, m.rotation()));
     }
 }
 

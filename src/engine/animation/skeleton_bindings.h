@@ -25,29 +25,39 @@ public:
     /// After the animations, the driver's local rotation about z is added to the bone: game
     /// code tilts a body, head or arm by turning a plain transform.
     void DriveBone(std::string bone, Transform* driver);
-    /// After each pose the follower takes the bone's world position and rotation (a gun in the
-    /// hands, the grenade point, the worn bomb).
-    void FollowBone(std::string bone, Transform* follower);
+    /// After each pose the follower takes the bone's world position and, unless
+    /// `followRotation` is false, its rotation (a gun in the hands; a grenade point that keeps
+    /// the aim of its parent while it moves with the hand).
+    void FollowBone(std::string bone, Transform* follower, bool followRotation = true);
     /// The slot shows `attachment` (or, when empty, what animations and code give it) only while
     /// the object is alive and active in the hierarchy, nothing otherwise: eyes, crossed-out
     /// eyes, halo, worn bomb and flags follow the objects the game switches on and off.
     void ShowWhileActive(std::string slot, GameObject* object, std::string attachment = {});
 
     void SyncAnimators(SkeletonAnimation& skeleton);
+    /// Looks the names up in `data`; Apply does it again only for other data or new bindings.
+    void Resolve(const SkeletonData& data);
     /// Driven bones and switched slots, over the animated pose.
-    void Apply(const SkeletonData& data, SkeletonPose& pose) const;
-    void MoveFollowers(const SkeletonData& data, const std::vector<Affine2D>& world, const Transform& skeleton) const;
+    void Apply(const SkeletonData& data, SkeletonPose& pose);
+    /// After Apply with the same data.
+    void MoveFollowers(const std::vector<Affine2D>& world, const Transform& skeleton) const;
 
 private:
     struct BoneLink {
         std::string bone;
         Ref<Transform> transform;
+        bool rotation = true;
+        int index = -1;
     };
     struct SlotSwitch {
         std::string slot;
         Ref<GameObject> object;
         std::string attachment;
+        int index = -1;
+        int attachmentIndex = -1;
     };
+
+    const SkeletonData* m_ResolvedFor = nullptr;
 
     std::vector<SkeletonAnimatorBridge> m_Animators;
     std::vector<BoneLink> m_Drivers;

@@ -17,20 +17,6 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     return qy * qx * qz;
 }
 
-Quaternion Quaternion::operator*(const Quaternion& q) const {
-    return {w * q.x + x * q.w + y * q.z - z * q.y,
-            w * q.y - x * q.z + y * q.w + z * q.x,
-            w * q.z + x * q.y - y * q.x + z * q.w,
-            w * q.w - x * q.x - y * q.y - z * q.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v' = v + 2w(u x v) + 2 u x (u x v), u = (x, y, z)
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
 Vector3 Quaternion::eulerAngles() const {
     // Inverse of Euler() for the z-x-y order; angles in [0, 360).
     float sinX = 2.0f * (w * x - y * z);

@@ -148,8 +148,18 @@ struct Quaternion {
 
     Vector3 eulerAngles() const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
-    Quaternion operator*(const Quaternion& q) const;
-    Vector3 operator*(Vector3 v) const;
+    Quaternion operator*(const Quaternion& q) const {
+        return {w * q.x + x * q.w + y * q.z - z * q.y,
+                w * q.y - x * q.z + y * q.w + z * q.x,
+                w * q.z + x * q.y - y * q.x + z * q.w,
+                w * q.w - x * q.x - y * q.y - z * q.z};
+    }
+    Vector3 operator*(Vector3 v) const {
+        // v' = v + 2w(u x v) + 2 u x (u x v), u = (x, y, z)
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     bool operator==(const Quaternion&) const = default;
 };
 

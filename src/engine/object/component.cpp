@@ -9,6 +9,12 @@ namespace Engine {
 
 Component::~Component() = default;
 
+void Component::FixedUpdate() { m_MissingHooks |= World::kFixedUpdateHook; }
+
+void Component::Update() { m_MissingHooks |= World::kUpdateHook; }
+
+void Component::LateUpdate() { m_MissingHooks |= World::kLateUpdateHook; }
+
 Transform* Component::transform() const { return m_GameObject->transform(); }
 
 World& Component::world() const { return m_GameObject->world(); }

@@ -41,9 +41,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// A frame hook that is not overridden leaves the frame loop at its first call, so an
+    /// override must not call these three.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
@@ -69,6 +71,7 @@ private:
     bool m_Destroyed = false;   // OnDestroy has run
     bool m_Removed = false;     // destroyed on its own, while its object lives on
     bool m_Freed = false;       // about to be freed: out of every list
+    uint8_t m_MissingHooks = 0; // frame hooks found not overridden, World::FrameHook bits
 };
 
 } // namespace Engine

@@ -43,12 +43,19 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_GameObject = this;
     m_Components.push_back(std::move(component));
+    m_World->NoteHierarchyChange();
     if (!IsAlive()) {
         raw->MarkDead();
         return;
     }
     m_World->RegisterComponent(raw);
     m_World->RequestSync(raw);
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer == m_Layer) return;
+    m_Layer = layer;
+    m_World->NoteLayerChange();
 }
 
 void GameObject::SetActive(bool active) {

@@ -41,7 +41,7 @@ public:
     bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
     /// Physics layer index (0 = "Default").
     int layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer);
 
     bool activeSelf() const { return m_ActiveSelf; }
     bool activeInHierarchy() const { return m_ActiveInHierarchy; }

@@ -2,6 +2,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
+#include "engine/scene/world.h"
 
 #include <algorithm>
 
@@ -156,6 +157,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     DetachFromParent();
     m_Parent = parent;
+    world().NoteHierarchyChange();
     if (parent) parent->m_Children.push_back(this);
     if (worldPositionStays) {
         m_LocalPosition = parent ? parent->InverseTransformPoint(worldPos) : worldPos;

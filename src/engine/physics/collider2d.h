@@ -72,6 +72,7 @@ private:
     std::vector<b2Fixture*> m_Fixtures;
     ShapeFrame m_Frame;
     uint64_t m_SyncedChange = 0;
+    uint64_t m_BodyChecked = 0;  // World::hierarchyChanges() when the body above was last confirmed
     int m_Layer = 0;
     float m_SurfaceSpeed = 0;  // tangent speed given to its contacts, metres per second
     bool m_WarnedShape = false;

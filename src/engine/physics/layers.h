@@ -44,6 +44,8 @@ public:
     static CollisionMatrix ProjectDefault();
 
     bool Collides(int a, int b) const { return (m_Rows[Index(a)] >> Index(b)) & 1u; }
+    /// The layers that `layer` collides with, one bit each.
+    uint32_t Meets(int layer) const { return m_Rows[Index(layer)]; }
     void SetIgnore(int a, int b, bool ignore);
 
 private:

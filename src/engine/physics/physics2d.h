@@ -80,9 +80,11 @@ private:
     /// `direction` for `distance`.
     static int Cast(PhysicsWorld& physics, const b2Shape* shape, Vector2 origin, float angle, Vector2 direction,
                     float distance, int layerMask, std::span<RaycastHit2D> results);
-    /// Fills the world's scratch list with the fixtures in `box` that the mask and the trigger
-    /// setting let through.
+    /// Fills the world's scratch list with the fixtures near `box` that the mask and the trigger
+    /// setting let through, by layer.
     static void Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask);
+    /// The same from Box2D's broad phase, in its tree order.
+    static void GatherFromBroadPhase(PhysicsWorld& physics, const b2AABB& box, int layerMask);
     static int Overlap(PhysicsWorld& physics, const b2Shape& shape, Vector2 point, float angle, int layerMask,
                        std::span<Collider2D*> results);
 };

@@ -31,6 +31,77 @@ struct Candidates final : b2QueryCallback {
     }
 };
 
+/// A ray (no shape) or a shape moved from `origin` to `end`.
+struct CastProbe {
+    const b2Shape* shape = nullptr;
+    Vector2 origin, dir, end;
+    float travel = 0;  // metres; 0 tests the start only
+    b2Transform start;
+    bool startInside = true;
+};
+
+/// Whether the probe meets the fixture, and where: distance, point and normal, no collider yet.
+bool Meet(const CastProbe& p, const b2Fixture& f, RaycastHit2D& hit) {
+    const b2Transform& xf = f.GetBody()->GetTransform();
+    if (!p.shape) {
+        b2RayCastOutput out;
+        if (f.TestPoint(ToB2(p.origin))) {
+            hit.point = p.origin;
+            hit.normal = -p.dir;
+            return p.startInside;
+        }
+        if (p.travel > 0 && f.RayCast(&out, {ToB2(p.origin), ToB2(p.end), 1.0f}, 0)) {
+            hit.fraction = out.fraction;
+            hit.point = p.origin + p.dir * (p.travel * out.fraction);
+            hit.normal = FromB2(out.normal);
+            return true;
+        }
+        return false;
+    }
+    if (b2TestOverlap(p.shape, 0, f.GetShape(), 0, p.start, xf)) {
+        NearestPoint nearest = NearestPointOn(f, p.origin);
+        hit.point = nearest.point;
+        hit.normal = nearest.distance > 0 ? (p.origin - nearest.point).normalized() : -p.dir;
+        return p.startInside;
+    }
+    if (p.travel <= 0) return false;
+    b2ShapeCastInput input;
+    input.proxyA.Set(f.GetShape(), 0);
+    input.proxyB.Set(p.shape, 0);
+    input.transformA = xf;
+    input.transformB = p.start;
+    input.translationB = ToB2(p.dir * p.travel);
+    b2ShapeCastOutput out;
+    if (!b2ShapeCast(&out, &input) || out.lambda > 1.0f) return false;
+    hit.fraction = out.lambda;
+    hit.point = FromB2(out.point);
+    hit.normal = FromB2(out.normal);
+    return true;
+}
+
+/// One hit per collider met, from its nearest piece. False when two pieces of one collider meet
+/// at the same distance in different points or normals: then the order of `fixtures` chose.
+bool Collect(const CastProbe& p, const std::vector<b2Fixture*>& fixtures, std::vector<RaycastHit2D>& hits) {
+    hits.clear();
+    bool decided = true;
+    for (b2Fixture* f : fixtures) {
+        RaycastHit2D hit;
+        if (!Meet(p, *f, hit)) continue;
+        hit.collider = ColliderOf(f);
+        hit.rigidbody = hit.collider->attachedRigidbody();
+        hit.distance = hit.fraction * p.travel;
+        auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit2D& h) { return h.collider == hit.collider; });
+        if (same == hits.end()) {
+            hits.push_back(hit);
+        } else if (hit.fraction < same->fraction) {
+            *same = hit;
+        } else if (hit.fraction == same->fraction && (hit.point != same->point || hit.normal != same->normal)) {
+            decided = false;
+        }
+    }
+    return decided;
+}
+
 bool ByFractionThenAge(const RaycastHit2D& a, const RaycastHit2D& b) {
     if (a.fraction != b.fraction) return a.fraction < b.fraction;
     return a.collider->GetInstanceID() < b.collider->GetInstanceID();
@@ -55,7 +126,7 @@ bool ValidShape(bool ok, const char* query) {
 
 } // namespace
 
-void Physics2D::Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask) {
+void Physics2D::GatherFromBroadPhase(PhysicsWorld& physics, const b2AABB& box, int layerMask) {
     physics.m_QueryFixtures.clear();
     Candidates candidates;
     candidates.out = &physics.m_QueryFixtures;
@@ -64,77 +135,66 @@ void Physics2D::Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask) 
     physics.m_Box2D->QueryAABB(&candidates, box);
 }
 
+void Physics2D::Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask) {
+    // A walk over the colliders of the mask's layers beats the broad phase here: the arena's long
+    // boxes make its tree visit most nodes, and a mask leaves few colliders. The margin keeps
+    // every fixture that the exact tests could still report.
+    uint64_t layerChanges = physics.m_World.layerChanges();
+    if (physics.m_QueryLayersAt != layerChanges) {
+        for (auto& list : physics.m_QueryLayers) list.clear();
+        for (Collider2D* c : physics.m_Colliders) {
+            physics.m_QueryLayers[LayerMask::Simulated(c->gameObject()->layer())].push_back(c);
+        }
+        physics.m_QueryLayersAt = layerChanges;
+    }
+    const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+    const b2AABB near{box.lowerBound - margin, box.upperBound + margin};
+    auto& out = physics.m_QueryFixtures;
+    out.clear();
+    auto mask = static_cast<uint32_t>(layerMask);
+    for (int layer = 0; mask != 0; ++layer, mask >>= 1) {
+        if ((mask & 1u) == 0) continue;
+        for (const Collider2D* c : physics.m_QueryLayers[layer]) {
+            if (c->m_Fixtures.empty() || !c->IsAlive()) continue;
+            if (!physics.m_QueriesHitTriggers && c->isTrigger()) continue;
+            for (b2Fixture* f : c->m_Fixtures) {
+                if (b2TestOverlap(near, f->GetAABB(0))) out.push_back(f);
+            }
+        }
+    }
+}
+
 int Physics2D::Cast(PhysicsWorld& physics, const b2Shape* shape, Vector2 origin, float angle, Vector2 direction,
                     float distance, int layerMask, std::span<RaycastHit2D> results) {
     if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(distance) || !std::isfinite(angle) || distance < 0) {
         Log::Error("Physics2D: a cast with a start, direction or distance that is not finite or negative finds nothing");
         return 0;
     }
-    Vector2 dir = direction.normalized();
-    float travel = dir == Vector2::zero() ? 0.0f : distance;
-    Vector2 end = origin + dir * travel;
-    b2Transform start(ToB2(origin), b2Rot(angle));
+    CastProbe probe;
+    probe.shape = shape;
+    probe.origin = origin;
+    probe.dir = direction.normalized();
+    probe.travel = probe.dir == Vector2::zero() ? 0.0f : distance;
+    probe.end = origin + probe.dir * probe.travel;
+    probe.start = b2Transform(ToB2(origin), b2Rot(angle));
+    probe.startInside = physics.m_QueriesStartInColliders;
 
     b2AABB box;
     if (shape) {
-        shape->ComputeAABB(&box, start, 0);
-        box.lowerBound = b2Min(box.lowerBound, box.lowerBound + ToB2(dir * travel));
-        box.upperBound = b2Max(box.upperBound, box.upperBound + ToB2(dir * travel));
+        shape->ComputeAABB(&box, probe.start, 0);
+        box.lowerBound = b2Min(box.lowerBound, box.lowerBound + ToB2(probe.dir * probe.travel));
+        box.upperBound = b2Max(box.upperBound, box.upperBound + ToB2(probe.dir * probe.travel));
     } else {
-        box.lowerBound = b2Min(ToB2(origin), ToB2(end));
-        box.upperBound = b2Max(ToB2(origin), ToB2(end));
+        box.lowerBound = b2Min(ToB2(origin), ToB2(probe.end));
+        box.upperBound = b2Max(ToB2(origin), ToB2(probe.end));
     }
     Gather(physics, box, layerMask);
-
-    bool startInside = physics.m_QueriesStartInColliders;
     auto& hits = physics.m_QueryHits;
-    hits.clear();
-    for (b2Fixture* f : physics.m_QueryFixtures) {
-        RaycastHit2D hit;
-        bool found = false;
-        const b2Transform& xf = f->GetBody()->GetTransform();
-        if (!shape) {
-            b2RayCastOutput out;
-            if (f->TestPoint(ToB2(origin))) {
-                found = startInside;
-                hit.point = origin;
-                hit.normal = -dir;
-            } else if (travel > 0 && f->RayCast(&out, {ToB2(origin), ToB2(end), 1.0f}, 0)) {
-                found = true;
-                hit.fraction = out.fraction;
-                hit.point = origin + dir * (travel * out.fraction);
-                hit.normal = FromB2(out.normal);
-            }
-        } else if (b2TestOverlap(shape, 0, f->GetShape(), 0, start, xf)) {
-            found = startInside;
-            NearestPoint nearest = NearestPointOn(*f, origin);
-            hit.point = nearest.point;
-            hit.normal = nearest.distance > 0 ? (origin - nearest.point).normalized() : -dir;
-        } else if (travel > 0) {
-            b2ShapeCastInput input;
-            input.proxyA.Set(f->GetShape(), 0);
-            input.proxyB.Set(shape, 0);
-            input.transformA = xf;
-            input.transformB = start;
-            input.translationB = ToB2(dir * travel);
-            b2ShapeCastOutput out;
-            if (b2ShapeCast(&out, &input) && out.lambda <= 1.0f) {
-                found = true;
-                hit.fraction = out.lambda;
-                hit.point = FromB2(out.point);
-                hit.normal = FromB2(out.normal);
-            }
-        }
-        if (!found) continue;
-        hit.collider = ColliderOf(f);
-        hit.rigidbody = hit.collider->attachedRigidbody();
-        hit.distance = hit.fraction * travel;
-        auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit2D& h) { return h.collider == hit.collider; });
-        if (same == hits.end()) {
-            hits.push_back(hit);
-        } else if (hit.fraction < same->fraction) {
-            *same = hit;
-        }
+    if (!Collect(probe, physics.m_QueryFixtures, hits)) {
+        // Two pieces of one collider met at one distance in different points: the broad phase's
+        // order picks the one that reports, so the pick does not depend on the walk.
+        GatherFromBroadPhase(physics, box, layerMask);
+        Collect(probe, physics.m_QueryFixtures, hits);
     }
     std::sort(hits.begin(), hits.end(), ByFractionThenAge);
     size_t count = std::min(hits.size(), results.size());

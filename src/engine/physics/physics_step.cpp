@@ -7,10 +7,20 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_timer.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
 #include <cmath>
+
+#if defined(__linux__)
+// Box2D times every step, island and solver phase for a profile we never read: two clock reads
+// each, a twentieth of a match. The library calls its timer through the dynamic linker, so the
+// program's own definitions stand in for it (this file is linked wherever bodies step).
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+#endif
 
 namespace Engine {
 namespace {
@@ -114,10 +124,13 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
     }
     Transform* t = c->transform();
     if (t->changeCount() == c->m_SyncedChange) return;
-    // Reparented under another body (or away from one)?
-    if (c->gameObject()->GetComponentInParent<Rigidbody2D>() != c->m_Attached) {
-        Rebuild(c);
-        return;
+    // Reparented under another body (or away from one)? Only a hierarchy change can tell.
+    if (c->m_BodyChecked != m_World.hierarchyChanges()) {
+        if (c->gameObject()->GetComponentInParent<Rigidbody2D>() != c->m_Attached) {
+            Rebuild(c);
+            return;
+        }
+        c->m_BodyChecked = m_World.hierarchyChanges();
     }
     c->m_SyncedChange = t->changeCount();
     Pose2D pose = Pose2D::Of(*t);
@@ -145,7 +158,7 @@ void PhysicsWorld::SyncAfterStep() {
         return a.depth < b.depth || (a.depth == b.depth && a.id < b.id);
     });
     for (const Moved& moved : m_Moved) WriteBack(moved.body);
-    m_Triggers.Update(*m_Box2D, m_Colliders, m_Matrix, m_Events);
+    m_Triggers.Update(m_Colliders, m_Matrix, m_Events);
 }
 
 void PhysicsWorld::WriteBack(Rigidbody2D* rb) {

@@ -45,12 +45,14 @@ PhysicsWorld& PhysicsWorld::Of(World& world) { return world.GetOrAddSubsystem<Ph
 void PhysicsWorld::AddCollider(Collider2D* c) {
     c->m_Physics = this;
     m_Colliders.push_back(c);
+    m_QueryLayersAt = 0;
     Attach(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c) {
     Detach(c);
     std::erase(m_Colliders, c);
+    m_QueryLayersAt = 0;
     c->m_Physics = nullptr;
     m_Events.Flush();
 }
@@ -103,6 +105,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::Attach(Collider2D* c) {
+    c->m_BodyChecked = 0;
     int layer = c->gameObject()->layer();
     c->m_Layer = LayerMask::Simulated(layer);
     if (c->m_Layer != layer) WarnAboutLayer(c);
@@ -130,6 +133,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
 }
 
 void PhysicsWorld::Detach(Collider2D* c) {
+    c->m_BodyChecked = 0;
     m_Triggers.Remove(c, m_Events);
     if (!c->m_Body) return;
     DestroyFixtures(c);

@@ -7,6 +7,7 @@
 #include "engine/physics/trigger_tracker.h"
 #include "engine/scene/world.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -98,6 +99,10 @@ private:
     std::vector<b2Fixture*> m_QueryFixtures;      // scratch of the queries
     std::vector<RaycastHit2D> m_QueryHits;
     std::vector<Collider2D*> m_QueryColliders;
+    // The colliders by their object's layer, for the queries' masks; sorted again after a
+    // collider comes or goes or an object changes layer (0: not sorted).
+    std::array<std::vector<Collider2D*>, LayerMask::kMaxLayers> m_QueryLayers;
+    uint64_t m_QueryLayersAt = 0;
     bool m_QueriesHitTriggers = true;
     bool m_QueriesStartInColliders = true;
 };

@@ -2,53 +2,47 @@
 
 #include "engine/physics/collider2d.h"
 #include "engine/physics/contact_events.h"
-#include "engine/physics/fixture_geometry.h"
-#include "engine/physics/layers.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
-#include <box2d/b2_world.h>
+#include <box2d/b2_fixture.h>
 
 #include <algorithm>
 
 namespace Engine {
+namespace {
 
-void TriggerTracker::Update(const b2World& world, const std::vector<Collider2D*>& colliders,
-                            const CollisionMatrix& matrix, ContactEvents& events) {
-    struct Finder final : b2QueryCallback {
-        b2Fixture* fixture = nullptr;
-        Collider2D* trigger = nullptr;
-        const CollisionMatrix* matrix = nullptr;
-        std::vector<Pair>* out = nullptr;
-        bool ReportFixture(b2Fixture* other) override {
-            Collider2D* c = ColliderOf(other);
-            const b2Body* mine = fixture->GetBody();
-            const b2Body* theirs = other->GetBody();
-            if (c == trigger || theirs == mine || !c->IsAlive()) return true;
-            if (mine->GetType() == b2_staticBody && theirs->GetType() == b2_staticBody) return true;
-            // Two triggers find each other twice; the one with the lower id records the pair.
-            if (c->isTrigger() && c->GetInstanceID() < trigger->GetInstanceID()) return true;
-            if (!matrix->Collides(trigger->m_Layer, c->m_Layer)) return true;
-            if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, mine->GetTransform(), theirs->GetTransform())) {
-                return true;
-            }
-            bool triggerIsLow = trigger->GetInstanceID() < c->GetInstanceID();
-            Collider2D* low = triggerIsLow ? trigger : c;
-            Collider2D* high = triggerIsLow ? c : trigger;
-            out->push_back({low->GetInstanceID(), high->GetInstanceID(), low, high});
-            return true;
-        }
-    } finder;
-    finder.matrix = &matrix;
-    finder.out = &m_Next;
+/// b2TestOverlap counts shapes a hair apart as touching: boxes that miss by less still go to it.
+b2AABB Widened(b2AABB box) {
+    const b2Vec2 margin(b2_linearSlop, b2_linearSlop);
+    box.lowerBound -= margin;
+    box.upperBound += margin;
+    return box;
+}
 
-    m_Next.clear();
+/// The box around all of a collider's fixtures; inverted, so it meets nothing, without any.
+b2AABB BoxOf(const std::vector<b2Fixture*>& fixtures) {
+    b2AABB box{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
+    for (const b2Fixture* f : fixtures) box.Combine(f->GetAABB(0));
+    return box;
+}
+
+} // namespace
+
+void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const CollisionMatrix& matrix,
+                            ContactEvents& events) {
+    for (auto& list : m_ByLayer) list.clear();
     for (Collider2D* c : colliders) {
-        if (!c->isTrigger() || !c->IsSimulated()) continue;
-        finder.trigger = c;
-        for (b2Fixture* f : c->m_Fixtures) {
-            finder.fixture = f;
-            world.QueryAABB(&finder, f->GetAABB(0));
+        if (c->IsSimulated()) m_ByLayer[c->m_Layer].push_back({c, BoxOf(c->m_Fixtures)});
+    }
+    m_Next.clear();
+    for (Collider2D* trigger : colliders) {
+        if (!trigger->isTrigger() || !trigger->IsSimulated()) continue;
+        b2AABB reach = Widened(BoxOf(trigger->m_Fixtures));
+        uint32_t meets = matrix.Meets(trigger->m_Layer);
+        for (int layer = 0; meets != 0; ++layer, meets >>= 1) {
+            if ((meets & 1u) == 0) continue;
+            for (const Entry& other : m_ByLayer[layer]) Test(trigger, reach, other);
         }
     }
     std::sort(m_Next.begin(), m_Next.end());
@@ -71,6 +65,29 @@ void TriggerTracker::Update(const b2World& world, const std::vector<Collider2D*>
         }
     }
     std::swap(m_Current, m_Next);
+}
+
+void TriggerTracker::Test(Collider2D* trigger, const b2AABB& reach, const Entry& entry) {
+    if (!b2TestOverlap(reach, entry.box)) return;  // most pairs end here, on data at hand
+    Collider2D* other = entry.collider;
+    const b2Body* mine = trigger->m_Body;
+    const b2Body* theirs = other->m_Body;
+    if (other == trigger || theirs == mine) return;
+    if (mine->GetType() == b2_staticBody && theirs->GetType() == b2_staticBody) return;
+    // Two triggers find each other twice; the one with the lower id records the pair.
+    if (other->isTrigger() && other->GetInstanceID() < trigger->GetInstanceID()) return;
+    for (const b2Fixture* f : trigger->m_Fixtures) {
+        b2AABB near = Widened(f->GetAABB(0));
+        for (const b2Fixture* g : other->m_Fixtures) {
+            if (!b2TestOverlap(near, g->GetAABB(0))) continue;
+            if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, mine->GetTransform(), theirs->GetTransform())) continue;
+            bool triggerIsLow = trigger->GetInstanceID() < other->GetInstanceID();
+            Collider2D* low = triggerIsLow ? trigger : other;
+            Collider2D* high = triggerIsLow ? other : trigger;
+            m_Next.push_back({low->GetInstanceID(), high->GetInstanceID(), low, high});
+            return;
+        }
+    }
 }
 
 void TriggerTracker::Remove(const Collider2D* collider, ContactEvents& events) {

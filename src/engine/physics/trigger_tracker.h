@@ -1,25 +1,29 @@
 #pragma once
 
+#include "engine/physics/layers.h"
+
+#include <box2d/b2_collision.h>
+
+#include <array>
 #include <cstdint>
 #include <vector>
-
-class b2World;
 
 namespace Engine {
 
 class Collider2D;
-class CollisionMatrix;
 class ContactEvents;
 
 /// Finds which trigger colliders overlap which colliders after each step and turns the changes
 /// into enter, stay and exit events. Box2D only reports sensors that touch a dynamic body; this
 /// pass also sees kinematic and static bodies (a kinematic bullet in a static wall, a fighter
 /// made kinematic while it stands in an area). Two colliders on static bodies never meet.
+///
+/// A trigger is tested only against the colliders of the layers it meets: a few fighters for
+/// most areas, far fewer than a broad-phase query would hand back.
 class TriggerTracker {
 public:
     /// `colliders` are all the registered colliders; the triggers among them are examined.
-    void Update(const b2World& world, const std::vector<Collider2D*>& colliders, const CollisionMatrix& matrix,
-                ContactEvents& events);
+    void Update(const std::vector<Collider2D*>& colliders, const CollisionMatrix& matrix, ContactEvents& events);
     /// Ends the overlaps of a collider that leaves the simulation.
     void Remove(const Collider2D* collider, ContactEvents& events);
 
@@ -31,8 +35,17 @@ private:
         bool operator<(const Pair& o) const { return low < o.low || (low == o.low && high < o.high); }
         bool operator==(const Pair& o) const { return low == o.low && high == o.high; }
     };
+    /// A simulated collider and the box around all its fixtures.
+    struct Entry {
+        Collider2D* collider;
+        b2AABB box;
+    };
+    /// Records the pair when the two overlap; `reach` is the trigger's box, widened.
+    void Test(Collider2D* trigger, const b2AABB& reach, const Entry& other);
+
     std::vector<Pair> m_Current;
     std::vector<Pair> m_Next;
+    std::array<std::vector<Entry>, LayerMask::kMaxLayers> m_ByLayer;  // scratch of Update
 };
 
 } // namespace Engine

@@ -12,6 +12,11 @@ Rect Camera::ViewRect(float aspect) const {
     return {centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
 }
 
+Vector2 Camera::WorldToScreenPoint(Vector3 point, Vector2 screenSize) const {
+    Rect view = ViewRect(screenSize.x / screenSize.y);
+    return {(point.x - view.x) / view.width * screenSize.x, (point.y - view.y) / view.height * screenSize.y};
+}
+
 void Camera::OnEnable() {
     m_Registry = &RenderRegistry::Of(world());
     m_Registry->Add(this);

@@ -19,6 +19,8 @@ public:
 
     /// The visible rectangle in world units for a view of that width over height.
     Rect ViewRect(float aspect) const;
+    /// Where a world point shows on a screen of `screenSize` pixels (origin bottom-left, y up).
+    Vector2 WorldToScreenPoint(Vector3 point, Vector2 screenSize) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -33,7 +33,7 @@ World::~World() {
     m_Routines.Compact();
     m_Objects.clear();
     while (!m_Subsystems.empty()) m_Subsystems.pop_back();
-    m_SubsystemIndex.clear();
+    m_SubsystemSlots.clear();
     g_Current = m_Previous;
     for (auto& hook : TeardownHooks()) hook();
 }
@@ -47,6 +47,11 @@ World& World::Current() {
 }
 
 World* World::TryCurrent() { return g_Current; }
+
+size_t World::NextSubsystemSlot() {
+    static size_t next = 0;
+    return next++;
+}
 
 void World::AddTeardownHook(std::function<void()> hook) { TeardownHooks().push_back(std::move(hook)); }
 
@@ -72,11 +77,15 @@ void World::RunPhase(FramePhase phase) {
 }
 
 template <class F>
-void World::Dispatch(F&& hook) {
-    for (size_t i = 0; i < m_Dispatch.size(); ++i) {
-        Component* c = m_Dispatch[i];
-        if (c->m_Active && c->m_Started && c->IsAlive()) hook(c);
+void World::Dispatch(std::vector<Component*>& list, uint8_t hook, F&& call) {
+    bool missing = false;
+    for (size_t i = 0; i < list.size(); ++i) {  // hooks may add components
+        Component* c = list[i];
+        if (!c->m_Active || !c->m_Started || !c->IsAlive()) continue;
+        call(c);
+        missing |= (c->m_MissingHooks & hook) != 0;
     }
+    if (missing) std::erase_if(list, [hook](const Component* c) { return (c->m_MissingHooks & hook) != 0; });
 }
 
 void World::Tick() {
@@ -102,17 +111,17 @@ void World::Tick() {
         m_Clock.inFixedStep = true;
         m_Clock.deltaTime = Clock::kFixedDelta;
         m_Clock.fixedTime += Clock::kFixedDelta;
-        Dispatch([](Component* c) { c->FixedUpdate(); });
+        Dispatch(m_FixedUpdates, kFixedUpdateHook, [](Component* c) { c->FixedUpdate(); });
         RunPhase(FramePhase::FixedStep);
         m_Clock.inFixedStep = false;
         m_Clock.deltaTime = m_Clock.frameDeltaTime;
         RunPendingStarts();
     }
 
-    Dispatch([](Component* c) { c->Update(); });
+    Dispatch(m_Updates, kUpdateHook, [](Component* c) { c->Update(); });
     RunPhase(FramePhase::AfterUpdate);
     m_Routines.Tick(m_Clock);
-    Dispatch([](Component* c) { c->LateUpdate(); });
+    Dispatch(m_LateUpdates, kLateUpdateHook, [](Component* c) { c->LateUpdate(); });
     RunPhase(FramePhase::Render);
     Sweep();
     RunPhase(FramePhase::FrameEnd);
@@ -146,7 +155,9 @@ GameObject* World::FindByName(std::string_view name) const {
 void World::RegisterComponent(Component* c) {
     if (dynamic_cast<Transform*>(c)) return;  // transforms have no frame hooks
     c->m_Dispatched = true;
-    m_Dispatch.push_back(c);
+    m_FixedUpdates.push_back(c);
+    m_Updates.push_back(c);
+    m_LateUpdates.push_back(c);
 }
 
 void World::RequestSync(Component* c) {
@@ -191,6 +202,7 @@ void World::RunPendingStarts() {
 
 void World::Destroy(Object* object) {
     if (!object || !object->IsAlive()) return;
+    NoteHierarchyChange();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         // Mark the whole tree now so every reference reads empty at once.
         std::vector<GameObject*> stack{go};
@@ -256,7 +268,9 @@ void World::Sweep() {
             for (auto& c : g->m_Components) c->m_Freed = true;
         }
         for (Component* c : deadComponents) c->m_Freed = true;
-        std::erase_if(m_Dispatch, [](Component* c) { return c->m_Freed; });
+        for (auto* list : {&m_FixedUpdates, &m_Updates, &m_LateUpdates}) {
+            std::erase_if(*list, [](const Component* c) { return c->m_Freed; });
+        }
         m_Routines.Compact();
 
         for (Component* c : deadComponents) {

@@ -5,10 +5,8 @@
 #include "engine/routine/routine_scheduler.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace Engine {
@@ -57,14 +55,16 @@ public:
 
     template <class T>
     T* GetSubsystem() const {
-        auto it = m_SubsystemIndex.find(typeid(T));
-        return it == m_SubsystemIndex.end() ? nullptr : static_cast<T*>(it->second);
+        size_t slot = SubsystemSlot<T>();
+        return slot < m_SubsystemSlots.size() ? static_cast<T*>(m_SubsystemSlots[slot]) : nullptr;
     }
     template <class T, class... Args>
     T& AddSubsystem(Args&&... args) {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *s;
-        m_SubsystemIndex[typeid(T)] = s.get();
+        size_t slot = SubsystemSlot<T>();
+        if (slot >= m_SubsystemSlots.size()) m_SubsystemSlots.resize(slot + 1, nullptr);
+        m_SubsystemSlots[slot] = s.get();
         m_Subsystems.push_back(std::move(s));
         return ref;
     }
@@ -93,6 +93,13 @@ public:
         return nullptr;
     }
     size_t objectCount() const { return m_Objects.size(); }
+    /// Grows whenever an object is reparented, gains a component, or an object or component is
+    /// destroyed: what GetComponentInParent finds can only change with it. Starts at 1.
+    uint64_t hierarchyChanges() const { return m_HierarchyChanges; }
+    void NoteHierarchyChange() { ++m_HierarchyChanges; }
+    /// Grows whenever an object changes its physics layer. Starts at 1.
+    uint64_t layerChanges() const { return m_LayerChanges; }
+    void NoteLayerChange() { ++m_LayerChanges; }
 
     /// While a construction is open, Awake and OnEnable of new components wait until it closes,
     /// so a template's components see their siblings when they wake. Nests.
@@ -103,12 +110,25 @@ private:
     friend class GameObject;
     friend class Component;
 
+    /// A number per subsystem type, the same in every world: lookups index a vector, since
+    /// physics and queries look theirs up many times a frame.
+    static size_t NextSubsystemSlot();
+    template <class T>
+    static size_t SubsystemSlot() {
+        static const size_t slot = NextSubsystemSlot();
+        return slot;
+    }
+
     void RequestSync(Component* c);
     void RegisterComponent(Component* c);
     void QueueStart(Component* c);
     void RunPendingStarts();
+    // Bits of Component::m_MissingHooks, one per frame list.
+    static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+    /// Calls `call` on the running components of `list` (registration order), then drops the ones
+    /// that turned out not to override the hook.
     template <class F>
-    void Dispatch(F&& hook);
+    void Dispatch(std::vector<Component*>& list, uint8_t hook, F&& call);
     void RunPhase(FramePhase phase);
     void Sweep();
 
@@ -119,12 +139,14 @@ private:
     RoutineScheduler m_Routines;
 
     std::vector<std::unique_ptr<GameObject>> m_Objects;
-    std::vector<Component*> m_Dispatch;
+    // The components with frame hooks, in registration order: FixedUpdate, Update, LateUpdate.
+    std::vector<Component*> m_FixedUpdates, m_Updates, m_LateUpdates;
     std::vector<Ref<Component>> m_PendingStart;
     std::vector<Object*> m_PendingDestroy;
     std::vector<Ref<Component>> m_PendingSync;
     int m_Constructing = 0;
-    bool m_DispatchDirty = false;
+    uint64_t m_HierarchyChanges = 1;
+    uint64_t m_LayerChanges = 1;
 
     int m_ActiveSceneId = 1;
     int m_NextSceneId = 2;
@@ -139,7 +161,7 @@ private:
     int m_NextHandlerId = 1;
 
     std::vector<std::unique_ptr<WorldSubsystem>> m_Subsystems;
-    std::map<std::type_index, WorldSubsystem*> m_SubsystemIndex;
+    std::vector<WorldSubsystem*> m_SubsystemSlots;  // by SubsystemSlot<T>(), null where none
 
     World* m_Previous = nullptr;
 };

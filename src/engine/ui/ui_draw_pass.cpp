@@ -169,12 +169,17 @@ void UIDrawPass::Draw(SDL_Renderer* renderer, const SDL_Rect& view) {
     SDL_Rect viewClip = view;
     if (wasClipped && !SDL_IntersectRect(&previousClip, &view, &viewClip)) return;
 
+    // Plain rectangles draw with the renderer's blend mode: translucent ones must blend.
+    SDL_BlendMode previousBlend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer, &previousBlend);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SdlPainter painter(renderer, view, *m_Textures, *m_Glyphs);
     for (Canvas* canvas : ui.canvases()) {
         TreeWalk walk(renderer, painter, canvas->gameObject());
         walk.Visit(canvas->gameObject(), {}, viewClip);
     }
     SDL_RenderSetClipRect(renderer, wasClipped ? &previousClip : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, previousBlend);
 }
 
 } // namespace Engine

@@ -38,9 +38,16 @@ void ParticleSystem::AppendTo(DrawList& list) const {
         if (size <= 0) continue;
         Color color = colorOverLifetime.enabled ? Multiply(p.startColor, colorOverLifetime.color.Evaluate(life))
                                                 : p.startColor;
-        Vector2 across = Vector2{std::cos(p.rotation * Mathf::Deg2Rad), std::sin(p.rotation * Mathf::Deg2Rad)} *
-                         (size * aspect * 0.5f);
-        Vector2 up = Vector2{-across.y, across.x} * (1 / aspect);
+        Vector2 along = Vector2{std::cos(p.rotation * Mathf::Deg2Rad), std::sin(p.rotation * Mathf::Deg2Rad)};
+        Vector2 across = along * (size * aspect * 0.5f);
+        Vector2 up = Vector2{-along.y, along.x} * (size * 0.5f);
+        if (renderMode == ParticleRenderMode::Stretch) {
+            Vector2 velocity = p.velocity.xy();
+            float speed = velocity.magnitude();
+            if (speed > 0) along = velocity * (1 / speed);
+            across = along * ((size * lengthScale + speed * speedScale) * 0.5f);
+            up = Vector2{-along.y, along.x} * (size * 0.5f);
+        }
         Vector2 centre = p.position.xy();
         quad.corners = {pose.Apply(centre - across - up), pose.Apply(centre + across - up),
                         pose.Apply(centre + across + up), pose.Apply(centre - across + up)};

@@ -38,6 +38,12 @@ enum class ParticleShapeType {
 
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
+/// How each particle's quad is laid out.
+enum class ParticleRenderMode {
+    Billboard,  // its size square (the picture's aspect), turned by its rotation
+    Stretch,    // along its velocity, as wide as its size: sparks and streaks
+};
+
 /// `count` particles at `time` seconds into each cycle, repeated `cycles` times `interval`
 /// seconds apart.
 struct ParticleBurst {
@@ -60,6 +66,9 @@ struct ParticleMainModule {
     ColorRange startColor;
     /// Multiplies the world's gravity, 9.81 down.
     float gravityModifier = 0;
+    /// Share of its speed a particle loses per second, exponentially (1/seconds): 3 leaves 5%
+    /// after a second. Gravity still pulls at full strength.
+    float drag = 0;
     ParticleSpace simulationSpace = ParticleSpace::Local;
     /// Plays whenever the component becomes enabled on an active object.
     bool playOnAwake = true;

@@ -15,6 +15,7 @@ void ParticleSystem::Play() {
     m_Emitting = true;
     m_Time = 0;
     m_RateDebt = 0;
+    m_HasLastPosition = false;
 }
 
 void ParticleSystem::Stop(ParticleStopBehavior behavior) {
@@ -32,6 +33,11 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Simulate(float deltaTime) {
     if (!(deltaTime > 0)) return;
     Age(deltaTime);
+    const Vector3 here = transform()->position();
+    m_StepTravel = main.simulationSpace == ParticleSpace::World && m_HasLastPosition ? here - m_LastPosition
+                                                                                     : Vector3::zero();
+    m_LastPosition = here;
+    m_HasLastPosition = true;
     if (m_Emitting) {
         float duration = std::max(main.duration, 0.0001f);
         float from = m_Time;
@@ -90,9 +96,20 @@ void ParticleSystem::Age(float deltaTime) {
     if (main.gravityModifier != 0 && main.simulationSpace == ParticleSpace::Local) {
         gravity = transform()->InverseTransformPoint(transform()->position() + gravity);
     }
+    const float keep = main.drag > 0 ? std::exp(-main.drag * deltaTime) : 1.0f;
     for (Particle& p : m_Particles) {
-        p.velocity += gravity * deltaTime;
+        p.velocity = p.velocity * keep + gravity * deltaTime;
         p.position += p.velocity * deltaTime;
+    }
+}
+
+void ParticleSystem::EmitAlongStep(int count) {
+    for (int i = 0; i < count; ++i) {
+        const int before = particleCount();
+        EmitOne();
+        if (particleCount() == before) return;
+        const float behind = 1 - static_cast<float>(i + 1) / static_cast<float>(count);
+        m_Particles.back().position -= m_StepTravel * behind;
     }
 }
 
@@ -102,7 +119,7 @@ void ParticleSystem::RunEmission(float from, float to) {
     // The allowance keeps 30 per second at 30 after fifty float steps of 0.02 s.
     int due = static_cast<int>(m_RateDebt + 1e-3f);
     m_RateDebt -= static_cast<float>(due);
-    Emit(due);
+    EmitAlongStep(due);
     for (const ParticleBurst& burst : emission.bursts) {
         for (int cycle = 0; cycle < burst.cycles; ++cycle) {
             float at = burst.time + static_cast<float>(cycle) * burst.interval;

@@ -29,6 +29,11 @@ public:
     /// soft round dot.
     std::shared_ptr<Sprite> sprite;
     BlendMode blendMode = BlendMode::Alpha;
+    ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
+    /// Stretch only: a quad is size × lengthScale + speed × speedScale long (speedScale in
+    /// seconds: the distance it covers in that time). A particle at rest lies along its rotation.
+    float lengthScale = 1;
+    float speedScale = 0;
 
     /// Starts a cycle from its beginning (bursts at time 0 come out at the next simulation).
     void Play();
@@ -67,6 +72,9 @@ private:
     void EmitOne();
     void Age(float deltaTime);
     void RunEmission(float from, float to);
+    /// Emits the rate's particles of one step spread back along the way the emitter came (World
+    /// space), so a moving emitter leaves an unbroken trail rather than a string of clumps.
+    void EmitAlongStep(int count);
 
     RandomGenerator m_Random;
     std::vector<Particle> m_Particles;
@@ -74,6 +82,9 @@ private:
     bool m_Emitting = false;
     float m_Time = 0;
     float m_RateDebt = 0;  // fractional particles owed by the rate
+    Vector3 m_LastPosition;
+    bool m_HasLastPosition = false;  // none since Play: a re-shown pooled effect starts where it is
+    Vector3 m_StepTravel;            // world movement of the emitter over the current step
 };
 
 } // namespace Engine

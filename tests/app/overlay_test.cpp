@@ -1,0 +1,288 @@
+// The window's overlay HUD on a headless world: what its texts, bars and numbers show for what the
+// battle reports.
+#include "app/overlay/centre_notices.h"
+#include "app/overlay/kill_feed.h"
+#include "app/overlay/overlay_hud.h"
+#include "app/overlay/overlay_widgets.h"
+#include "app/overlay/player_panel.h"
+#include "app/overlay/score_bar.h"
+#include "app/overlay/unit_bars.h"
+#include "battle/headless/match_session.h"
+#include "battle/hud/headless_battle_screens.h"
+#include "battle/match/game_manager.h"
+#include "battle/role/role.h"
+#include "battle/weapon/gun.h"
+#include "content/content.h"
+#include "engine/object/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/core/korvo.h"
+#include "framework/event/event_manager.h"
+#include "support/fighter_scene.h"
+#include "support/temp_prefs.h"
+
+#include <gtest/gtest.h>
+
+using namespace Scrapfur;
+using Engine::GameObject;
+using Engine::Vector2;
+
+namespace {
+
+/// A match scene whose HUD is the overlay, seen by a camera at the origin as the battle's.
+class OverlayScene {
+public:
+    explicit OverlayScene(GameModelType mode = GameModelType::Team) : scene(mode) {
+        scene.AddGround({0, -0.5f}, {40, 1});
+        scene.UsePools();
+        camera = GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+        camera->orthographicSize = 3.5f;
+        hud = GameObject::Create("PlayUI")->AddComponent<Overlay::OverlayHud>();
+        scene.match->m_PlayUI = hud;
+    }
+
+    Role* Add(bool isPlayer, TeamType team, float x = 0) {
+        Role* role = scene.AddFighter(Testing::MakeRoleData(isPlayer, team), {x, 0});
+        if (isPlayer) {
+            scene.match->player = role;
+            hud->SetPlayer(role);
+        }
+        return role;
+    }
+
+    Testing::FighterScene scene;
+    Engine::Camera* camera = nullptr;
+    Overlay::OverlayHud* hud = nullptr;
+};
+
+bool Shown(const Engine::Component* widget) { return widget && widget->gameObject()->activeInHierarchy(); }
+
+} // namespace
+
+TEST(OverlayKillFeed, AKillShowsBothNamesInTheirSidesColoursForTwoSeconds) {
+    struct Case {
+        GameModelType mode;
+        TeamType killerTeam;
+        TeamType victimTeam;
+        Engine::Color killer;
+        Engine::Color victim;
+    };
+    // Free-for-all colours the player blue and everyone else red, whatever their team.
+    const Case cases[] = {
+        {GameModelType::Team, TeamType::Red, TeamType::Blue, Overlay::Colors::kRed, Overlay::Colors::kBlue},
+        {GameModelType::Single, TeamType::None, TeamType::None, Overlay::Colors::kBlue, Overlay::Colors::kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        OverlayScene s(c.mode);
+        Role* killer = s.Add(true, c.killerTeam, -1);
+        Role* victim = s.Add(false, c.victimTeam, 1);
+        victim->GetDamage(100000, killer, victim->transform()->position());
+        s.scene.Step();
+
+        std::string expected = Overlay::Tinted("player", c.killer) + " 击杀 " + Overlay::Tinted("bot", c.victim);
+        EXPECT_EQ(s.hud->feed()->Entries(), std::vector<std::string>{expected});
+        EXPECT_EQ(s.hud->feed()->streakText()->text(), "击杀！");
+        EXPECT_TRUE(Shown(s.hud->feed()->streakText()));
+        ASSERT_EQ(s.hud->killFeed.size(), 1u);  // the recording goes on as before
+
+        s.scene.StepSeconds(Overlay::KillFeed::kEntrySeconds + 0.1);
+        EXPECT_TRUE(s.hud->feed()->Entries().empty());
+        EXPECT_FALSE(Shown(s.hud->feed()->streakText()));
+    }
+}
+
+TEST(OverlayScore, TheTopBarShowsEachModesScoreAgainstItsTarget) {
+    struct Case {
+        GameModelType mode;
+        int blue;
+        int red;
+        const char* blueText;
+        const char* redText;
+    };
+    const Case cases[] = {
+        {GameModelType::Single, 3, 5, "3/10", "5/10"},
+        {GameModelType::Team, 0, 0, "0/15", "0/15"},
+        {GameModelType::Grenades, 7, 15, "7/15", "15/15"},
+        {GameModelType::CaptureFlag, 1, 0, "1/3", "0/3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        OverlayScene s(c.mode);
+        Overlay::ScoreBar* bar = s.hud->scoreBar();
+        s.scene.Step();
+        EXPECT_EQ(bar->blueText()->text(), "0/" + std::to_string(Overlay::ScoreBar::TargetOf(c.mode)));
+        s.hud->UpdateScore(c.blue, c.red);
+        s.scene.Step();
+        EXPECT_EQ(bar->blueText()->text(), c.blueText);
+        EXPECT_EQ(bar->redText()->text(), c.redText);
+    }
+}
+
+TEST(OverlayScore, TheModeClocksShowTheLastCountTheBattleReported) {
+    OverlayScene zombies(GameModelType::Biochemical);
+    for (auto [count, text] : {std::pair{120, "02:00"}, {65, "01:05"}, {59, "00:59"}, {0, "00:00"}}) {
+        zombies.hud->UpdateZombieModeCountDown(count);
+        zombies.scene.Step();
+        EXPECT_EQ(zombies.hud->scoreBar()->clockText()->text(), text);
+    }
+    EXPECT_EQ(zombies.hud->scoreBar()->blueText(), nullptr);  // no score pair against zombies
+
+    OverlayScene blast(GameModelType::Blast);
+    Role* player = blast.Add(true, TeamType::Blue);
+    player->blastTeamType = BlastTeamType::Dismantler;
+    blast.hud->UpdateBlastCountDown(54);
+    blast.scene.Step();
+    EXPECT_EQ(blast.hud->scoreBar()->clockText()->text(), "54");
+    EXPECT_EQ(blast.hud->scoreBar()->goalText()->text(), "阻止敌方安装炸弹");
+}
+
+TEST(OverlayNotices, TheRebirthCountDownTicksWholeSecondsAndThenHides) {
+    OverlayScene s;
+    Overlay::CentreNotices* notices = s.hud->notices();
+    s.hud->ShowCountdownDeathWnd(2.5f);  // rounded up: 3, 2, 1
+    for (const char* digit : {"3", "2", "1"}) {
+        s.scene.Step();
+        EXPECT_EQ(notices->countText()->text(), digit);
+        EXPECT_TRUE(Shown(notices->countText()));
+        EXPECT_EQ(notices->captionText()->text(), "秒后复活");
+        s.scene.StepSeconds(0.98);
+    }
+    s.scene.Step(2);
+    EXPECT_FALSE(Shown(notices->countText()));
+    EXPECT_FALSE(Shown(notices->captionText()));
+}
+
+TEST(OverlayNotices, TipsAndTheGameOverTipShowInTheMiddle) {
+    OverlayScene s;
+    s.hud->ShowTips("炸弹已安放");
+    s.scene.Step();
+    EXPECT_EQ(s.hud->notices()->tipText()->text(), "炸弹已安放");
+    EXPECT_TRUE(Shown(s.hud->notices()->tipText()));
+    s.scene.StepSeconds(Overlay::CentreNotices::kTipSeconds + 0.1);
+    EXPECT_FALSE(Shown(s.hud->notices()->tipText()));
+
+    s.scene.match->result.decided = true;
+    s.scene.match->result.isWin = true;
+    s.hud->ShowGameOverTip();
+    EXPECT_EQ(s.hud->notices()->gameOverText()->text(), "游戏结束\n胜利");
+    EXPECT_TRUE(Shown(s.hud->notices()->gameOverText()));
+    EXPECT_EQ(s.hud->gameOverTips, 1);
+}
+
+TEST(OverlayUnitBars, ABarFollowsItsUnitOnTheScreenAndHidesOnDeath) {
+    OverlayScene s;
+    Role* killer = s.Add(true, TeamType::Blue, -2);
+    Role* bot = s.Add(false, TeamType::Red, 0);
+    s.scene.Step();
+    Overlay::UnitBar* bar = s.hud->unitBars()->BarOf(bot);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(Shown(bar));
+
+    bot->transform()->SetPosition(Vector2{2, 1});
+    s.scene.Step();
+    // 720 pixels show 7 m; the camera looks at the origin.
+    Engine::Vector3 anchor = bot->trsHpItemRoot->position();
+    const float perMetre = 720.0f / 7.0f;
+    Vector2 at = bar->gameObject()->rectTransform()->anchoredPosition();
+    EXPECT_NEAR(at.x, 640 + anchor.x * perMetre, 0.5f);
+    EXPECT_NEAR(at.y, 360 + anchor.y * perMetre, 0.5f);
+
+    s.hud->SetHpBar(bot, 0.25f);
+    s.scene.Step();
+    EXPECT_FLOAT_EQ(bar->hp->fillAmount(), 0.25f);
+
+    bot->GetDamage(100000, killer, bot->transform()->position());
+    s.scene.Step();
+    EXPECT_FALSE(Shown(bar));
+}
+
+TEST(OverlayUnitBars, ADamageNumberRisesOnItsUnitsBarAndGoesBackToThePool) {
+    OverlayScene s;
+    Role* bot = s.Add(false, TeamType::Red, 0);
+    s.scene.Step();
+    Overlay::UnitBar* bar = s.hud->unitBars()->BarOf(bot);
+    ASSERT_NE(bar, nullptr);
+
+    s.hud->JumpHp(bot, 12, bot->transform()->position());
+    ASSERT_EQ(s.hud->damageNumbers.size(), 1u);
+    // The bar's own widgets come first; the number is its last child.
+    Engine::Transform* last = bar->transform()->GetChild(bar->transform()->childCount() - 1);
+    Engine::Text* number = last->gameObject()->GetComponent<Engine::Text>();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text(), "-12");
+    float startY = last->gameObject()->rectTransform()->anchoredPosition().y;
+
+    s.scene.StepSeconds(Overlay::UnitBars::kNumberRiseSeconds / 2);
+    EXPECT_GT(last->gameObject()->rectTransform()->anchoredPosition().y, startY);
+    s.scene.StepSeconds(Overlay::UnitBars::kNumberRiseSeconds / 2 + 0.05);
+    EXPECT_FALSE(last->gameObject()->activeSelf());
+    EXPECT_NE(last->parent(), bar->transform());
+}
+
+TEST(OverlayPlayerPanel, RoundsLeftTurnRedBelowAThirdOfTheMagazineAndHideForTheReload) {
+    OverlayScene s;
+    Role* player = s.Add(true, TeamType::Blue);
+    const int magazine = player->gun->Ammo();
+    ASSERT_GT(magazine, 3);
+    struct Case {
+        int left;
+        bool shown;
+        const char* text;
+        bool red;
+    };
+    const int low = (magazine * 3 - 1) / 10;  // the largest count under 30 %
+    const std::string lowText = std::to_string(low), fullText = std::to_string(magazine);
+    const Case cases[] = {
+        {magazine, true, fullText.c_str(), false},
+        {low, true, lowText.c_str(), true},
+        {-1, true, "∞", true},  // unlimited keeps the colour
+        {0, false, "∞", true},
+    };
+    Engine::Text* ammo = s.hud->playerPanel()->ammoText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        VantaFramework::MessageData data;
+        data.valueInt = c.left;
+        VantaFramework::Korvo::Event()->Send(VantaFramework::MessageName::UpdateAmmoCount, &data);
+        EXPECT_EQ(Shown(ammo), c.shown);
+        EXPECT_EQ(ammo->text(), c.text);
+        EXPECT_EQ(ammo->color() == Overlay::Colors::kRed, c.red);
+    }
+    s.hud->PlayReloadAni(0.5f);
+    EXPECT_TRUE(Shown(s.hud->playerPanel()->reloadFill()));
+    s.scene.StepSeconds(0.6);
+    EXPECT_FALSE(Shown(s.hud->playerPanel()->reloadFill()));
+    VantaFramework::MessageData refilled;
+    refilled.valueInt = magazine;
+    VantaFramework::Korvo::Event()->Send(VantaFramework::MessageName::ReloadDone, &refilled);
+    EXPECT_TRUE(Shown(ammo));
+    EXPECT_EQ(ammo->color(), Engine::Color::white());
+
+    s.hud->SetHpBar(player, 0.5f);
+    s.scene.Step();
+    EXPECT_EQ(s.hud->playerPanel()->healthText()->text(), "200/400");
+}
+
+TEST(OverlayInMatch, TheScreensOpenTheOverlayAndItCountsTheStartDown) {
+    TempPrefs prefs;
+    MatchSettings settings;
+    settings.mode = GameModelType::Team;
+    settings.registerContent = Content::RegisterAll;
+    MatchSession session(settings);
+    Overlay::OverlayHud::Install(session.world());
+    ASSERT_TRUE(session.StepUntil([&] { return session.hud() && session.screens()->countDownEndTime >= 0; }));
+    auto* overlay = dynamic_cast<Overlay::OverlayHud*>(session.hud());
+    ASSERT_NE(overlay, nullptr);
+    session.Step();
+    Engine::Text* count = overlay->notices()->countText();
+    EXPECT_EQ(count->text(), "3");
+    session.Step(50);
+    EXPECT_EQ(count->text(), "2");
+    ASSERT_TRUE(session.StepUntilRunning());
+    session.Step();
+    EXPECT_FALSE(Shown(count));
+    EXPECT_NE(overlay->unitBars()->BarOf(session.gameManager()->player.get()), nullptr);
+}
