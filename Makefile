@@ -23,7 +23,7 @@ test-asan: deps
 	ctest --preset asan -j $(JOBS)
 
 bench: build
-	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@tools/bench.sh
 
 clean:
 	rm -rf build

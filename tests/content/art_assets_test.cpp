@@ -1,3 +1,5 @@
+#include "content_world.h"
+
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/asset/asset_catalog.h"
@@ -29,39 +31,9 @@ namespace fs = std::filesystem;
 
 const fs::path kAssets = SCRAPFUR_SOURCE_DIR "/assets";
 
-nlohmann::json ReadTable(const char* name) {
-    std::ifstream in(kAssets / "Config" / name);
-    return nlohmann::json::parse(in);
-}
-
-std::vector<std::string> FighterSuffixes() {
-    std::vector<std::string> out;
-    for (const auto& row : ReadTable("RoleTable.json")) out.push_back(row.at("Res").get<std::string>());
-    return out;
-}
-
-std::string TwoDigits(int id) { return (id < 10 ? "0" : "") + std::to_string(id); }
-
-// Every picture key the panels and bodies ask for by name.
-std::vector<std::string> PictureKeys() {
-    std::vector<std::string> keys{"GunIcon/gun00"};
-    for (const auto& row : ReadTable("WeaponTable.json")) {
-        const std::string id = TwoDigits(row.at("ID").get<int>());
-        keys.push_back("GunIcon/gun" + id);
-        keys.push_back("GunIcon/gun" + id + "_1");
-    }
-    for (const auto& res : FighterSuffixes()) {
-        keys.push_back("RoleIcon/" + res);
-        keys.push_back("RoleHeadIcon/" + res);
-    }
-    for (int n = 0; n < 60; ++n) keys.push_back("UserIcon/pipei_touxiang_" + std::to_string(n));
-    for (int n = 1; n <= 15; ++n) keys.push_back("RankIcon/imgRank_" + std::to_string(n));
-    return keys;
-}
-
 std::vector<std::string> FighterSkeletons() {
     std::vector<std::string> keys;
-    for (const auto& res : FighterSuffixes()) keys.push_back("Skeleton/Role_" + res + ".skel");
+    for (const auto& res : Testing::FighterSuffixes()) keys.push_back("Skeleton/Role_" + res + ".skel");
     return keys;
 }
 
@@ -75,15 +47,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(ArtAssets, EveryPictureKeyResolves) {
-    const auto keys = PictureKeys();
-    ASSERT_EQ(keys.size(), 1u + 16 * 2 + 24 * 2 + 60 + 15);
-    for (const auto& key : keys) {
-        LogCapture log;
-        EXPECT_NE(catalog().LoadNow<Sprite>(key), nullptr) << key;
-    }
-}
 
 TEST_F(ArtAssets, SkeletonsLoadAndShowOnlyPicturesThatExist) {
     std::vector<std::string> keys = FighterSkeletons();
@@ -109,7 +72,7 @@ TEST_F(ArtAssets, FightersHaveTheBonesSlotsAnimationsAndEventsTheGameUses) {
                                               "reload", "throw", "plant", "default", "click"};
     const std::vector<std::string> bones{"root", "body", "head", "arm", "gun", "grenade", "bombInstall", "pack", "dizzy"};
     const std::vector<std::string> slots{"eyes", "eyesDead", "halo", "bomb", "flagBlue", "flagRed", "gun", "dizzy"};
-    const auto weapons = ReadTable("WeaponTable.json");
+    const auto weapons = Testing::ReadTable("WeaponTable");
     for (const auto& key : FighterSkeletons()) {
         auto data = Load(key);
         ASSERT_NE(data, nullptr) << key;
@@ -126,7 +89,7 @@ TEST_F(ArtAssets, FightersHaveTheBonesSlotsAnimationsAndEventsTheGameUses) {
         const int gold = data->FindSkin("gold");
         ASSERT_GE(gold, 0) << key;
         for (const auto& row : weapons) {
-            const std::string name = "gun" + TwoDigits(row.at("ID").get<int>());
+            const std::string name = "gun" + Testing::TwoDigits(row.at("ID").get<int>());
             const int index = gun.FindAttachment(name);
             ASSERT_GE(index, 0) << key << " " << name;
             const SkeletonAttachment* plain = data->ResolveAttachment(0, data->FindSlot("gun"), index);

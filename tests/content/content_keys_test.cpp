@@ -6,42 +6,12 @@
 #include "engine/camera/camera_follow.h"
 #include "engine/camera/camera_impulse.h"
 #include "engine/object/transform.h"
-#include "framework/core/korvo.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Testing::ContentWorld;
-
-TEST(ContentKeysTest, EveryTemplateKeyTheBattleLoadsBuildsWithoutAnError) {
-    Engine::LogCapture log;
-    ContentWorld content;
-    const auto keys = Testing::BattleKeys();
-    EXPECT_EQ(keys.size(), 7u + 24u + 20u);
-    for (const auto& [key, name] : keys) {
-        // The services append ".prefab"; both spellings are one template.
-        Engine::GameObject* made = content.Make(key + ".prefab");
-        ASSERT_NE(made, nullptr) << key;
-        EXPECT_EQ(made->name(), name) << key;
-    }
-    EXPECT_EQ(Testing::Errors(log), std::vector<std::string>{});
-}
-
-TEST(ContentKeysTest, EveryPoolKindHandsOutAnInstanceOfItsTemplate) {
-    Engine::LogCapture log;
-    ContentWorld content;
-    VantaFramework::Korvo::Pool()->Init();
-    content.world.Step(3);
-    std::vector<std::string> handedOut;
-    for (int kind = 1; kind <= 13; ++kind) {
-        VantaFramework::Korvo::Pool()->GetObj(static_cast<VantaFramework::PoolEnum>(kind), [&](Engine::GameObject* go) {
-            handedOut.push_back(go->name());
-        });
-    }
-    EXPECT_EQ(handedOut.size(), 13u) << testing::PrintToString(handedOut);
-    EXPECT_EQ(Testing::Errors(log), std::vector<std::string>{});
-}
 
 TEST(ContentKeysTest, TheGameSceneHoldsTheControllerWithItsRootsAndCameraRig) {
     ContentWorld content;

@@ -35,29 +35,21 @@ inline const std::vector<std::string>& ArenaNames() {
     return names;
 }
 
+/// A shipped table ("RoleTable") as JSON.
+inline nlohmann::json ReadTable(const std::string& name) {
+    std::ifstream in(Engine::AssetCatalog::DefaultRoot() / ("Config/" + name + ".json"));
+    return nlohmann::json::parse(in);
+}
+
 /// The body suffixes of the shipped fighter table, in table order.
 inline std::vector<std::string> FighterSuffixes() {
-    std::ifstream in(Engine::AssetCatalog::DefaultRoot() / "Config/RoleTable.json");
     std::vector<std::string> out;
-    for (const auto& row : nlohmann::json::parse(in)) out.push_back(row.at("Res").get<std::string>());
+    for (const auto& row : ReadTable("RoleTable")) out.push_back(row.at("Res").get<std::string>());
     return out;
 }
 
-/// Every template key the battle builds, with the name its root carries.
-inline std::vector<std::pair<std::string, std::string>> BattleKeys() {
-    std::vector<std::pair<std::string, std::string>> keys;
-    for (const std::string& arena : ArenaNames()) keys.emplace_back("Map/" + arena, arena);
-    for (const std::string& res : FighterSuffixes()) keys.emplace_back("Role/Role_" + res, "Role_" + res);
-    for (const char* key : {"Role/Role_SmallZombie", "Role/Role_BigZombie", "Game/Obj_Grenade", "Game/Obj_Bullet_Blue",
-                            "Game/Obj_Bullet_Red", "Game/Obj_BulletHit", "Game/Obj_BulletShell", "Game/Obj_Sound3D",
-                            "Game/Obj_JumpItem", "UI/UIItem/Obj_ClickEffect", "Game/Obj_C4Bomb", "Game/Obj_RPGAmmo",
-                            "Effect/Eft_ExplosionRoundFire", "Game/Obj_Item", "Game/Obj_FlagRed", "Game/Obj_FlagBlue",
-                            "Effect/Eft_Coin", "Effect/Eft_Diamond", "Effect/CoinEffect", "Effect/DiamondEffect"}) {
-        std::string k(key);
-        keys.emplace_back(k, k.substr(k.rfind('/') + 1));
-    }
-    return keys;
-}
+/// An id written with two digits: 7 → "07".
+inline std::string TwoDigits(int id) { return (id < 10 ? "0" : "") + std::to_string(id); }
 
 /// The error lines captured so far.
 inline std::vector<std::string> Errors(const Engine::LogCapture& log) {

@@ -161,13 +161,72 @@ TEST_F(Offscreen, TilesAndSlicesLeaveNoSeams) {
     panel->sprite()->SetBorder({30, 30, 30, 30});
     panel->SetDrawMode(SpriteDrawMode::Sliced);
     panel->SetSize({2.9f, 0.5f});
-    w.Step();
-    for (int y : {49, 131, 141}) {
-        for (int x = 14; x < kWidth - 14; ++x) {
-            Rgb p = Pixel(x, y);
-            ASSERT_FALSE(p.r < 40 && p.g < 40 && p.b > 100 && p.b < 160) << "background shows through at " << x << ", " << y;
+    // The first frame blits scaled copies, the second the copies resampled to the drawn size.
+    for (int frame = 0; frame < 2; ++frame) {
+        w.Step();
+        for (int y : {49, 131, 141}) {
+            for (int x = 14; x < kWidth - 14; ++x) {
+                Rgb p = Pixel(x, y);
+                ASSERT_FALSE(p.r < 40 && p.g < 40 && p.b > 100 && p.b < 160)
+                    << "frame " << frame << ": background shows through at " << x << ", " << y;
+            }
         }
     }
+    EXPECT_GT(scene->textures().resampled(), 0u);
+}
+
+TEST_F(Offscreen, AMovingPictureKeepsOneResampledCopy) {
+    SpriteRenderer* sprite = AddPicture("halves_rg", {0, 0}, "Default", 0);
+    sprite->transform()->SetLocalScale({1.234f, 0.567f, 1});
+    for (int i = 0; i < 20; ++i) {
+        // Edges land on every fraction of a pixel: the rounded drawn width changes, the copy stays.
+        sprite->transform()->SetPosition({0.0037f * static_cast<float>(i), 0.0041f * static_cast<float>(i), 0});
+        w.Step();
+    }
+    EXPECT_EQ(scene->textures().resampled(), 1u);
+    EXPECT_PIXEL(Pixel(130, 90), 255, 0, 0);
+    EXPECT_PIXEL(Pixel(200, 90), 0, 255, 0);
+}
+
+TEST_F(Offscreen, ResampledCopiesComeOnARepeatedRequestAndGoWhenNotAsked) {
+    TextureCache& cache = scene->textures();
+    auto opaque = AssetCatalog::Of(w.world()).LoadNow<Sprite>("halves_rg.png")->texture();
+    auto framed = AssetCatalog::Of(w.world()).LoadNow<Sprite>("dark_framed.png")->texture();
+    const TextureCache::BlitRequest request{{0, 0, 100, 100}, 37, 21, true};
+    EXPECT_FALSE(cache.GetResampled(opaque, DrawFill::Picture, 1, request)) << "a one-off size is blitted scaled";
+    cache.EndFrame();
+    auto blit = cache.GetResampled(opaque, DrawFill::Picture, 1, request);
+    ASSERT_TRUE(blit);
+    int width = 0, height = 0;
+    SDL_QueryTexture(blit->texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, 37);
+    EXPECT_EQ(height, 21);
+    EXPECT_TRUE(blit->opaque);
+    EXPECT_FALSE(cache.GetResampled(framed, DrawFill::Picture, 1, request));
+    const TextureCache::BlitRequest quarterTurn{{0, 0, 100, 100}, 37, 21, false, 180};
+    EXPECT_FALSE(cache.GetResampled(opaque, DrawFill::Picture, 1, quarterTurn));
+    cache.EndFrame();
+    auto turned = cache.GetResampled(opaque, DrawFill::Picture, 1, quarterTurn);
+    ASSERT_TRUE(turned);
+    SDL_QueryTexture(turned->texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, 21) << "a turned copy fills the turned picture's box";
+    EXPECT_EQ(height, 37);
+    EXPECT_FALSE(turned->opaque) << "its corners are clear";
+    EXPECT_FALSE(cache.GetResampled(framed, DrawFill::Silhouette, 1, request)) << "the white shape is a copy of its own";
+    auto edged = cache.GetResampled(framed, DrawFill::Picture, 1, request);
+    ASSERT_TRUE(edged);
+    EXPECT_FALSE(edged->opaque);
+    EXPECT_EQ(cache.resampled(), 3u);
+
+    // A request missing a frame starts over; made copies go after a while unused.
+    cache.EndFrame();
+    cache.EndFrame();
+    EXPECT_FALSE(cache.GetResampled(framed, DrawFill::Silhouette, 1, request));
+    for (int64_t i = 0; i <= TextureCache::kResampledIdleFrames; ++i) {
+        cache.GetResampled(opaque, DrawFill::Picture, 1, request);
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.resampled(), 1u) << "only the copy still asked for stays";
 }
 
 TEST_F(Offscreen, NothingButBlackWithoutACamera) {
@@ -272,35 +331,37 @@ TEST_F(Offscreen, CopiesAndTrianglesDrawTheSamePicture) {
     faded->SetColor({1, 0.5f, 0.5f, 0.5f});
     faded->transform()->SetLocalScale({-0.5f, 0.5f, 1});
 
-    auto draw = [&](SceneRenderer::QuadPath path) {
+    // The last of `frames` frames; copies blit resampled pictures from the second frame on.
+    auto draw = [&](SceneRenderer::QuadPath path, int frames) {
         SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
         SDL_Renderer* software = SDL_CreateSoftwareRenderer(target.get());
         {
             SceneRenderer drawer(software, path);
-            drawer.Draw(w.world(), SDL_Rect{0, 0, kWidth, kHeight});
+            for (int i = 0; i < frames; ++i) drawer.Draw(w.world(), SDL_Rect{0, 0, kWidth, kHeight});
+            EXPECT_EQ(drawer.textures().resampled() > 0, path == SceneRenderer::QuadPath::Copies && frames > 1);
         }
         SDL_RenderFlush(software);
         SDL_DestroyRenderer(software);
         return target;
     };
-    SurfacePtr triangles = draw(SceneRenderer::QuadPath::Triangles);
-    SurfacePtr copies = draw(SceneRenderer::QuadPath::Copies);
-    int differing = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            Uint8 a[3], b[3];
-            SDL_GetRGB(static_cast<Uint32*>(triangles->pixels)[y * kWidth + x], triangles->format, &a[0], &a[1], &a[2]);
-            SDL_GetRGB(static_cast<Uint32*>(copies->pixels)[y * kWidth + x], copies->format, &b[0], &b[1], &b[2]);
-            for (int c = 0; c < 3; ++c) {
-                if (std::abs(a[c] - b[c]) > 40) {
-                    ++differing;
-                    break;
-                }
+    auto differing = [](const SurfacePtr& first, const SurfacePtr& second) {
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                Uint8 a[3], b[3];
+                SDL_GetRGB(static_cast<Uint32*>(first->pixels)[y * kWidth + x], first->format, &a[0], &a[1], &a[2]);
+                SDL_GetRGB(static_cast<Uint32*>(second->pixels)[y * kWidth + x], second->format, &b[0], &b[1], &b[2]);
+                count += std::abs(a[0] - b[0]) > 40 || std::abs(a[1] - b[1]) > 40 || std::abs(a[2] - b[2]) > 40;
             }
         }
-    }
+        return count;
+    };
+    SurfacePtr triangles = draw(SceneRenderer::QuadPath::Triangles, 1);
+    SurfacePtr scaled = draw(SceneRenderer::QuadPath::Copies, 1);
+    SurfacePtr resampled = draw(SceneRenderer::QuadPath::Copies, 2);
     // Only the edges may round differently.
-    EXPECT_LT(differing, kWidth * kHeight / 30) << differing << " pixels differ";
+    EXPECT_LT(differing(triangles, scaled), kWidth * kHeight / 30);
+    EXPECT_LT(differing(triangles, resampled), kWidth * kHeight / 30);
 }
 
 TEST_F(Offscreen, UiSharesTheScenePictures) {

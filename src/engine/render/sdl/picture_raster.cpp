@@ -48,6 +48,45 @@ void MakeSilhouette(SDL_Surface& surface) {
     SDL_UnlockSurface(&surface);
 }
 
+SurfacePtr ResampleSurface(SDL_Surface& from, const SDL_Rect& source, int width, int height, bool mirrored) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, from.format->format));
+    if (!out) return nullptr;
+    // The stretch copies pixels as they are; blending would darken the copy's edges.
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(&from, &blend);
+    SDL_SetSurfaceBlendMode(&from, SDL_BLENDMODE_NONE);
+    SDL_Rect whole{0, 0, width, height};
+    const bool stretched = SDL_SoftStretchLinear(&from, &source, out.get(), &whole) == 0;
+    SDL_SetSurfaceBlendMode(&from, blend);
+    if (!stretched) return nullptr;
+    if (mirrored) {
+        SDL_LockSurface(out.get());
+        for (int y = 0; y < height; ++y) {
+            auto* row = static_cast<Uint32*>(out->pixels) + y * out->pitch / 4;
+            std::reverse(row, row + width);
+        }
+        SDL_UnlockSurface(out.get());
+    }
+    return out;
+}
+
+bool IsOpaque(SDL_Surface& surface) {
+    if (!surface.format->Amask) return true;
+    SDL_LockSurface(&surface);
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        const auto* row = static_cast<const Uint32*>(surface.pixels) + y * surface.pitch / 4;
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & surface.format->Amask) != surface.format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 SurfacePtr MakeDot(int size) {
     SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!dot) return nullptr;

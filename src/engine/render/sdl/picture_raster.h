@@ -14,6 +14,13 @@ SurfacePtr RasterisePicture(const std::filesystem::path& path, int width, int he
 /// The surface's shape in plain white: every pixel keeps its alpha, its colour becomes white.
 void MakeSilhouette(SDL_Surface& surface);
 
+/// `source` of a 32-bit surface resampled (bilinear) to exactly `width`×`height`, mirrored left
+/// to right when asked. Empty when SDL cannot make it.
+SurfacePtr ResampleSurface(SDL_Surface& from, const SDL_Rect& source, int width, int height, bool mirrored);
+
+/// Every pixel fully opaque: such a picture can be drawn without blending.
+bool IsOpaque(SDL_Surface& surface);
+
 /// A soft round white dot of `size`×`size` pixels: full alpha in the middle, fading to none at
 /// the edge.
 SurfacePtr MakeDot(int size);

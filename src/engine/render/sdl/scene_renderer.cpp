@@ -13,15 +13,16 @@ SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Cha
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+bool UsesCopies(SDL_Renderer* renderer, SceneRenderer::QuadPath path) {
+    if (path != SceneRenderer::QuadPath::Auto) return path == SceneRenderer::QuadPath::Copies;
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, QuadPath path)
-    : m_Renderer(renderer), m_Copies(path == QuadPath::Copies), m_Textures(renderer) {
-    if (path == QuadPath::Auto) {
-        SDL_RendererInfo info{};
-        m_Copies = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
-    }
-}
+    : m_Renderer(renderer), m_Copies(UsesCopies(renderer, path)), m_Textures(renderer, m_Copies) {}
 
 void SceneRenderer::Draw(World& world, const SDL_Rect& viewport) {
     m_Textures.EndFrame();
@@ -70,7 +71,7 @@ void SceneRenderer::Draw(const DrawList& list, const Rect& view, const SDL_Rect&
             if (maxX <= left || minX >= right || maxY <= top || minY >= bottom) continue;
             ++m_LastQuads;
             SDL_Color colour = ToSdl(batch.fill == DrawFill::Silhouette ? Color{1, 1, 1, q.color.a} : q.color);
-            if (!m_Copies || !CopyRectangle(texture, size, p, q, colour)) AddTriangles(p, q, colour);
+            if (!m_Copies || !CopyRectangle(batch, pixelsPerTexel, texture, size, p, q, colour)) AddTriangles(p, q, colour);
         }
         if (m_Copies) {
             SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -93,8 +94,8 @@ void SceneRenderer::FlushTriangles(SDL_Texture* texture) {
                        static_cast<int>(m_Indices.size()));
 }
 
-bool SceneRenderer::CopyRectangle(SDL_Texture* texture, SDL_Point size, const SDL_FPoint (&p)[4], const DrawQuad& q,
-                                  SDL_Color colour) {
+bool SceneRenderer::CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, SDL_Texture* texture, SDL_Point size,
+                                  const SDL_FPoint (&p)[4], const DrawQuad& q, SDL_Color colour) {
     // Screen space is y down: an unmirrored picture has its edges bottom→right and bottom→top
     // turning counter-clockwise, so their cross product is negative.
     const SDL_FPoint across{p[1].x - p[0].x, p[1].y - p[0].y};
@@ -105,8 +106,10 @@ bool SceneRenderer::CopyRectangle(SDL_Texture* texture, SDL_Point size, const SD
     if (std::fabs(across.x * up.x + across.y * up.y) > 1e-3f * width * height) return false;
     const bool mirrored = across.x * up.y - across.y * up.x > 0;
     const float sign = mirrored ? -1.0f : 1.0f;
-    double angle = std::atan2(sign * across.y, sign * across.x) * Mathf::Rad2Deg;
-    if (std::fabs(angle) < 0.01) angle = 0;  // keeps SDL on its plain blit
+    // Turns in half degrees, so that a turned picture at rest keeps one turned copy; below a
+    // quarter degree it is a plain blit.
+    const int turn = static_cast<int>(std::lround(std::atan2(sign * across.y, sign * across.x) * Mathf::Rad2Deg * 2.0));
+    double angle = turn * 0.5;
     const auto texel = [](float f, int pixels) { return static_cast<int>(std::lround(f * static_cast<float>(pixels))); };
     const int x0 = texel(std::min(q.u0, q.u1), size.x);
     const int x1 = texel(std::max(q.u0, q.u1), size.x);
@@ -121,9 +124,35 @@ bool SceneRenderer::CopyRectangle(SDL_Texture* texture, SDL_Point size, const SD
         target = {x0f, y0f, std::round(target.x + target.w) - x0f, std::round(target.y + target.h) - y0f};
         if (target.w <= 0 || target.h <= 0) return true;
     }
-    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(texture, colour.a);
-    SDL_RenderCopyExF(m_Renderer, texture, &source, &target, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // Rounding edge by edge makes the drawn size one pixel shorter at some positions: the
+    // resampled copy is made at the longer size, whatever the position, and drawn cut by that
+    // pixel there, so a moving picture keeps one copy.
+    const auto whole = [](float length) { return std::max(1, static_cast<int>(std::ceil(length - 0.01f))); };
+    const TextureCache::BlitRequest request{source, whole(width), whole(height), mirrored, turn};
+    std::optional<TextureCache::Blit> blit;
+    if (batch.texture) blit = m_Textures.GetResampled(batch.texture, batch.fill, pixelsPerTexel, request);
+    SDL_Texture* drawn = blit ? blit->texture : texture;
+    SDL_Rect from = source;
+    if (blit) {
+        const bool plain = blit->opaque && colour.a == 255 && batch.blend == BlendMode::Alpha;
+        SDL_SetTextureBlendMode(drawn, plain ? SDL_BLENDMODE_NONE : ToSdl(batch.blend));
+        if (turn != 0) {
+            int boxWidth = 0, boxHeight = 0;
+            SDL_QueryTexture(drawn, nullptr, nullptr, &boxWidth, &boxHeight);
+            const float centreX = target.x + target.w * 0.5f, centreY = target.y + target.h * 0.5f;
+            target = {std::round(centreX - static_cast<float>(boxWidth) * 0.5f),
+                      std::round(centreY - static_cast<float>(boxHeight) * 0.5f), static_cast<float>(boxWidth),
+                      static_cast<float>(boxHeight)};
+            angle = 0;
+            from = {0, 0, boxWidth, boxHeight};
+        } else {
+            from = {0, 0, std::min(request.width, static_cast<int>(target.w)), std::min(request.height, static_cast<int>(target.h))};
+        }
+    }
+    SDL_SetTextureColorMod(drawn, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(drawn, colour.a);
+    const SDL_RendererFlip flip = mirrored && !blit ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    SDL_RenderCopyExF(m_Renderer, drawn, &from, &target, angle, nullptr, flip);
     return true;
 }
 

@@ -40,8 +40,8 @@ public:
 private:
     void FlushTriangles(SDL_Texture* texture);
     /// False for a quad that is not a rectangle (skewed), which must go as triangles.
-    bool CopyRectangle(SDL_Texture* texture, SDL_Point textureSize, const SDL_FPoint (&p)[4], const DrawQuad& quad,
-                       SDL_Color colour);
+    bool CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, SDL_Texture* texture, SDL_Point textureSize,
+                       const SDL_FPoint (&p)[4], const DrawQuad& quad, SDL_Color colour);
     void AddTriangles(const SDL_FPoint (&p)[4], const DrawQuad& quad, SDL_Color colour);
 
     SDL_Renderer* m_Renderer;

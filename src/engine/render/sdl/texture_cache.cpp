@@ -29,7 +29,7 @@ float StepScale(int step) { return std::pow(2.0f, static_cast<float>(step) * 0.5
 
 float TextureCache::RasterScale(float pixelsPerTexel) { return StepScale(ScaleStep(pixelsPerTexel)); }
 
-SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& picture, DrawFill fill, float pixelsPerTexel) {
+TextureCache::Entry* TextureCache::Prepare(const std::shared_ptr<Texture>& picture, float pixelsPerTexel) {
     if (!picture) return nullptr;
     const bool svg = IsSvg(*picture);
     const int step = svg ? ScaleStep(pixelsPerTexel) : 0;
@@ -47,15 +47,72 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& picture, DrawFill
         if (longest > kMaxSide) scale *= kMaxSide / longest;
         entry.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture->width()) * scale)));
         entry.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture->height()) * scale)));
-        entry.colour = Upload(*picture, entry.width, entry.height, false);
+        SurfacePtr pixels = Rasterise(*picture, entry.width, entry.height, false);
+        if (pixels) entry.colour = Upload(*picture, *pixels);
         if (!entry.colour) {
             entry.failed = true;
             return nullptr;
         }
+        if (m_KeepPixels) entry.colourPixels = std::move(pixels);
     }
-    if (fill != DrawFill::Silhouette) return entry.colour.get();
-    if (!entry.silhouette) entry.silhouette = Upload(*picture, entry.width, entry.height, true);
-    return entry.silhouette ? entry.silhouette.get() : entry.colour.get();
+    return &entry;
+}
+
+bool TextureCache::PrepareSilhouette(const Texture& picture, Entry& entry) {
+    if (entry.silhouette) return true;
+    SurfacePtr pixels = Rasterise(picture, entry.width, entry.height, true);
+    if (pixels) entry.silhouette = Upload(picture, *pixels);
+    if (entry.silhouette && m_KeepPixels) entry.silhouettePixels = std::move(pixels);
+    return entry.silhouette != nullptr;
+}
+
+SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& picture, DrawFill fill, float pixelsPerTexel) {
+    Entry* entry = Prepare(picture, pixelsPerTexel);
+    if (!entry) return nullptr;
+    if (fill != DrawFill::Silhouette) return entry->colour.get();
+    return PrepareSilhouette(*picture, *entry) ? entry->silhouette.get() : entry->colour.get();
+}
+
+std::optional<TextureCache::Blit> TextureCache::GetResampled(const std::shared_ptr<Texture>& picture, DrawFill fill,
+                                                             float pixelsPerTexel, const BlitRequest& request) {
+    if (!m_KeepPixels || request.width <= 0 || request.height <= 0 || request.width > kMaxSide ||
+        request.height > kMaxSide) {
+        return std::nullopt;
+    }
+    Entry* entry = Prepare(picture, pixelsPerTexel);
+    const bool silhouette = fill == DrawFill::Silhouette;
+    if (!entry || (silhouette && !PrepareSilhouette(*picture, *entry))) return std::nullopt;
+    const SDL_Rect& source = request.source;
+    const ResampleKey key{source.x,       source.y,         source.w,     source.h, request.width,
+                          request.height, request.mirrored, request.turn, silhouette};
+    auto it = entry->resampled.find(key);
+    if (it == entry->resampled.end()) {
+        if (entry->resampled.size() < kMaxResampled) entry->resampled.emplace(key, Resampled{nullptr, false, false, m_Frame, m_Frame});
+        return std::nullopt;
+    }
+    Resampled& copy = it->second;
+    copy.lastUsed = m_Frame;
+    if (!copy.texture) {
+        if (copy.failed || copy.firstAsked == m_Frame) return std::nullopt;
+        copy.failed = true;
+        SDL_Surface* pixels = silhouette ? entry->silhouettePixels.get() : entry->colourPixels.get();
+        SurfacePtr resampled = ResampleSurface(*pixels, source, request.width, request.height, request.mirrored);
+        if (!resampled) return std::nullopt;
+        copy.opaque = request.turn == 0 && IsOpaque(*resampled);
+        copy.texture = Upload(*picture, *resampled);
+        if (copy.texture && request.turn != 0) copy.texture = Turn(copy.texture.get(), request.width, request.height, request.turn);
+        if (!copy.texture) return std::nullopt;
+        copy.failed = false;
+    }
+    return Blit{copy.texture.get(), copy.opaque};
+}
+
+size_t TextureCache::resampled() const {
+    size_t count = 0;
+    for (const auto& [key, entry] : m_Entries) {
+        for (const auto& [request, copy] : entry.resampled) count += copy.texture != nullptr;
+    }
+    return count;
 }
 
 SDL_Texture* TextureCache::Dot() {
@@ -75,27 +132,64 @@ void TextureCache::EndFrame() {
         const Entry& entry = item.second;
         return entry.picture.expired() || m_Frame - entry.lastUsed > kIdleFrames;
     });
+    // A request not repeated in the next frame is forgotten, so one-off sizes never pile up.
+    for (auto& [key, entry] : m_Entries) {
+        std::erase_if(entry.resampled, [this](const auto& item) {
+            const Resampled& copy = item.second;
+            return copy.texture ? m_Frame - copy.lastUsed > kResampledIdleFrames : copy.lastUsed < m_Frame;
+        });
+    }
     ++m_Frame;
 }
 
-TexturePtr TextureCache::Upload(const Texture& picture, int width, int height, bool silhouette) {
+SurfacePtr TextureCache::Rasterise(const Texture& picture, int width, int height, bool silhouette) {
     std::string error;
     SurfacePtr surface = RasterisePicture(picture.path(), width, height, error);
-    TexturePtr texture;
-    if (surface) {
-        if (silhouette) MakeSilhouette(*surface);
-        texture.reset(SDL_CreateTextureFromSurface(m_Renderer, surface.get()));
-        if (!texture) error = SDL_GetError();
+    if (!surface) {
+        Report(picture, error);
+        return nullptr;
     }
+    if (silhouette) MakeSilhouette(*surface);
+    return surface;
+}
+
+TexturePtr TextureCache::Upload(const Texture& picture, SDL_Surface& pixels) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(m_Renderer, &pixels));
     if (!texture) {
-        if (m_Reported.insert(picture.key()).second) {
-            Log::Error("Cannot draw picture " + picture.key() + " (" + picture.path() + "): " + error);
-        }
+        Report(picture, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
+}
+
+TexturePtr TextureCache::Turn(SDL_Texture* upright, int width, int height, int turn) {
+    const double radians = turn * 0.5 * M_PI / 180.0;
+    const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+    // The allowance keeps a quarter turn's box exact despite rounding in cos and sin.
+    const int boxWidth = static_cast<int>(std::ceil(width * c + height * s - 1e-6));
+    const int boxHeight = static_cast<int>(std::ceil(width * s + height * c - 1e-6));
+    TexturePtr turned(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, boxWidth, boxHeight));
+    if (!turned) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+    if (SDL_SetRenderTarget(m_Renderer, turned.get()) != 0) return nullptr;
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_Renderer);
+    // Copied as they are, alpha included: blending onto the clear box would darken the edges.
+    SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);
+    const SDL_FRect into{(boxWidth - width) * 0.5f, (boxHeight - height) * 0.5f, static_cast<float>(width),
+                         static_cast<float>(height)};
+    SDL_RenderCopyExF(m_Renderer, upright, nullptr, &into, turn * 0.5, nullptr, SDL_FLIP_NONE);
+    SDL_SetRenderTarget(m_Renderer, previous);
+    SDL_SetTextureBlendMode(turned.get(), SDL_BLENDMODE_BLEND);
+    return turned;
+}
+
+void TextureCache::Report(const Texture& picture, const std::string& error) {
+    if (m_Reported.insert(picture.key()).second) {
+        Log::Error("Cannot draw picture " + picture.key() + " (" + picture.path() + "): " + error);
+    }
 }
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -22,8 +23,32 @@ public:
     static constexpr int64_t kIdleFrames = 600;
     /// Largest side of a rasterised picture, pixels.
     static constexpr int kMaxSide = 4096;
+    /// Resampled copies go sooner: they follow the drawn size, which tweens and zooms change.
+    static constexpr int64_t kResampledIdleFrames = 60;
+    /// Resampled copies (and requests waiting for one) per picture copy; more are drawn scaled.
+    static constexpr size_t kMaxResampled = 32;
 
-    explicit TextureCache(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+    /// What a blitting renderer draws: `source` (pixels of the copy Get gives) at exactly
+    /// `width`×`height` output pixels, mirrored left to right when asked, then turned clockwise
+    /// on the screen by `turn` half degrees.
+    struct BlitRequest {
+        SDL_Rect source;
+        int width;
+        int height;
+        bool mirrored;
+        int turn = 0;
+    };
+    struct Blit {
+        /// Turned copies are the size of the turned picture's bounding box, centred on it.
+        SDL_Texture* texture;
+        /// No transparent pixel: it may be drawn without blending.
+        bool opaque;
+    };
+
+    /// `keepPixels` keeps each rasterised picture in memory so that GetResampled can resample
+    /// it; only renderers that blit need that.
+    explicit TextureCache(SDL_Renderer* renderer, bool keepPixels = false)
+        : m_Renderer(renderer), m_KeepPixels(keepPixels) {}
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
@@ -35,18 +60,45 @@ public:
 
     /// The texture to draw `picture` with; nullptr when the file cannot be read (logged once).
     SDL_Texture* Get(const std::shared_ptr<Texture>& picture, DrawFill fill, float pixelsPerTexel);
+    /// A copy resampled once to the request, so that drawing it is a plain 1:1 blit (SDL's
+    /// software renderer blits several times faster than it scales or flips). Nothing, so draw
+    /// Get's copy scaled, until the same request comes in a later frame than the first (sizes
+    /// that change every frame never pay for a resample), without kept pixels, beyond kMaxSide
+    /// or kMaxResampled, or when the picture cannot be read.
+    std::optional<Blit> GetResampled(const std::shared_ptr<Texture>& picture, DrawFill fill, float pixelsPerTexel,
+                                     const BlitRequest& request);
     /// The built-in soft dot for particles without a sprite.
     SDL_Texture* Dot();
     /// Once a frame: forgets copies of dropped pictures and copies left unused too long.
     void EndFrame();
     /// GPU copies held now (each picture and scale counts once, its white shape included).
     size_t size() const { return m_Entries.size(); }
+    /// Resampled copies held now.
+    size_t resampled() const;
 
 private:
+    struct ResampleKey {
+        int x, y, w, h;
+        int width, height;
+        bool mirrored;
+        int turn;
+        bool silhouette;
+        auto operator<=>(const ResampleKey&) const = default;
+    };
+    struct Resampled {
+        TexturePtr texture;  // empty while the request waits for a second frame
+        bool opaque = false;
+        bool failed = false;  // SDL could not make it: draw scaled, do not try again
+        int64_t firstAsked = 0;
+        int64_t lastUsed = 0;
+    };
     struct Entry {
         std::weak_ptr<Texture> picture;
         TexturePtr colour;
         TexturePtr silhouette;
+        SurfacePtr colourPixels;  // kept only for resampling
+        SurfacePtr silhouettePixels;
+        std::map<ResampleKey, Resampled> resampled;
         int width = 0;  // rasterised size
         int height = 0;
         int64_t lastUsed = 0;
@@ -54,9 +106,19 @@ private:
     };
     using Key = std::pair<const Texture*, int>;
 
-    TexturePtr Upload(const Texture& picture, int width, int height, bool silhouette);
+    /// The entry for `picture` at the step `pixelsPerTexel` asks for, its colour copy made;
+    /// nullptr when the picture cannot be read.
+    Entry* Prepare(const std::shared_ptr<Texture>& picture, float pixelsPerTexel);
+    /// Makes the silhouette copy on first use; false when it cannot be made.
+    bool PrepareSilhouette(const Texture& picture, Entry& entry);
+    SurfacePtr Rasterise(const Texture& picture, int width, int height, bool silhouette);
+    TexturePtr Upload(const Texture& picture, SDL_Surface& pixels);
+    /// `upright` drawn turned by `turn` half degrees into a texture of its own.
+    TexturePtr Turn(SDL_Texture* upright, int width, int height, int turn);
+    void Report(const Texture& picture, const std::string& error);
 
     SDL_Renderer* m_Renderer;
+    bool m_KeepPixels;
     std::map<Key, Entry> m_Entries;
     std::set<std::string> m_Reported;  // keys whose failure was logged
     TexturePtr m_Dot;

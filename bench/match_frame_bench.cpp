@@ -1,0 +1,126 @@
+// Frame time of a six-fighter Team match in the window, simulation and drawing, vsync and the
+// frame limiter off, on the two renderers a display without a GPU gives: SDL's own ("software")
+// and Mesa's OpenGL on llvmpipe ("opengl"). Needs a display; tools/bench.sh starts Xvfb when
+// there is none. SCRAPFUR_BENCH_SCREENSHOTS=DIR saves the last measured frame of each renderer.
+#include "battle/headless/match_session.h"
+#include "battle/match/game_manager.h"
+#include "content/art_loader.h"
+#include "content/content.h"
+#include "engine/core/log.h"
+#include "engine/platform/screenshot.h"
+#include "engine/platform/window.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/sdl/cached_texture_source.h"
+#include "engine/render/sdl/scene_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_draw_pass.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kMeasuredFrames = 1200;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kMaxCountDownFrames = 60 * 30;
+
+/// The save store in a folder of its own for the run.
+class TempPreferences {
+public:
+    TempPreferences()
+        : m_Dir(std::filesystem::temp_directory_path() / ("scrapfur-frame-bench-" + std::to_string(::getpid()))) {
+        Engine::PreferenceStore::Current().Open(m_Dir / Engine::PreferenceStore::kFileName);
+    }
+    ~TempPreferences() {
+        Engine::PreferenceStore::Current().Close();
+        std::filesystem::remove_all(m_Dir);
+    }
+    TempPreferences(const TempPreferences&) = delete;
+    TempPreferences& operator=(const TempPreferences&) = delete;
+
+private:
+    std::filesystem::path m_Dir;
+};
+
+void BM_MatchFrame(benchmark::State& state, const char* driver) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+    Engine::WindowOptions options;
+    options.vsync = false;
+    std::unique_ptr<Engine::Window> window = Engine::Window::Open(options);
+    // Without a display SDL may still open a window on its offscreen or dummy driver.
+    const std::string_view video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!window || video == "offscreen" || video == "dummy") {
+        state.SkipWithError("skipped: no display (set DISPLAY, or install xvfb-run and use make bench)");
+        return;
+    }
+    if (std::string_view(window->rendererName()) != driver) {
+        state.SkipWithError((std::string("skipped: renderer ") + driver + " unavailable, got " + window->rendererName()).c_str());
+        return;
+    }
+    Engine::Log::SetConsoleEnabled(false);
+    {
+        TempPreferences preferences;
+        Scrapfur::MatchSettings settings;
+        settings.mode = Scrapfur::GameModelType::Team;
+        settings.seed = 3;
+        settings.registerContent = Scrapfur::Content::RegisterAll;
+        settings.frameSeconds = kFrameSeconds;
+        Scrapfur::MatchSession session(settings);
+        Engine::World& world = session.world();
+        Scrapfur::Content::ArtLoader::Install(world);
+        Engine::SceneRenderer scene(window->renderer());
+        Engine::UIDrawPass ui(world, std::make_unique<Engine::CachedTextureSource>(scene.textures()));
+        world.AddPhaseHandler(Engine::FramePhase::Render, [&] {
+            scene.Draw(world, window->gameViewport());
+            ui.Draw(window->renderer(), window->gameViewport());
+        });
+        const auto frame = [&] {
+            window->PumpEvents();
+            window->BeginFrame();
+            session.Step();
+        };
+        const auto running = [&] {
+            Scrapfur::GameManager* match = session.gameManager();
+            return match && match->gameStatue != Scrapfur::GameStatue::Start;
+        };
+        // The start count-down draws every picture once, so the measured frames find them ready.
+        for (int i = 0; i < kMaxCountDownFrames && !running(); ++i) {
+            frame();
+            SDL_RenderPresent(window->renderer());
+        }
+        std::vector<double> ms;
+        ms.reserve(kMeasuredFrames);
+        for (auto _ : state) {
+            for (int i = 0; i < kMeasuredFrames; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                frame();
+                if (i == kMeasuredFrames - 1) {
+                    if (const char* dir = std::getenv("SCRAPFUR_BENCH_SCREENSHOTS")) {
+                        std::filesystem::create_directories(dir);
+                        Engine::SaveRenderTarget(window->renderer(), std::filesystem::path(dir) / (std::string("match_") + driver + ".png"));
+                    }
+                }
+                SDL_RenderPresent(window->renderer());
+                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            }
+        }
+        std::sort(ms.begin(), ms.end());
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+        state.counters["quads"] = static_cast<double>(scene.lastQuadCount());
+    }
+    Engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK_CAPTURE(BM_MatchFrame, software, "software")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, opengl, "opengl")->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
