@@ -11,6 +11,8 @@ namespace {
 /// The feet are this much narrower than the body, so a wall touches the body first.
 constexpr float kFeetInset = 0.1f;
 constexpr float kFeetHeight = 0.1f;
+/// The frame's bottom clears the floor, so the feet alone carry the weight and grip.
+constexpr float kFrameLift = 0.02f;
 } // namespace
 
 Engine::GameObject* Child(Engine::Transform* parent, std::string name, Engine::Vector3 local, bool active) {
@@ -50,13 +52,24 @@ CreatureRoot MakeCreatureRoot(std::string name, std::string_view layer, Engine::
     body->SetMass(1);
     body->SetGravityScale(2);
     body->SetFreezeRotation(true);
-    // The body slides along walls; only the feet grip, so floors still stop a recoil slide
-    // while nobody hangs on the side of a wall.
+    // The capsule is what hits, bites and blasts find. It only touches the ground: a round
+    // bottom pressed into a ledge's corner by walking would ride up on it and hang there.
     auto* capsule = root->AddComponent<Engine::CapsuleCollider2D>();
     capsule->SetSize(size);
     capsule->SetOffset({0, size.y / 2});
     capsule->SetMaterial({.friction = 0});
-    // On a layer that meets only the ground, so hits, bites and blasts still count the body once.
+    capsule->SetPassThroughLayers(Engine::LayerMask::GetMask({"Ground"}));
+    // Against the ground the creature is a frame with straight sides, which slides along walls
+    // and corners, and the feet, which grip the floor (so floors stop a recoil slide). Both are
+    // on a layer that meets only the ground, so hits still count the body once.
+    Engine::GameObject* frame = Child(root->transform(), "Frame");
+    frame->SetTag("Player");
+    frame->SetLayer(Layer("Feet"));
+    auto* outline = frame->AddComponent<Engine::PolygonCollider2D>();
+    const float half = size.x / 2, shoulder = size.y - half;
+    outline->SetPoints({{-half, kFrameLift}, {half, kFrameLift}, {half, shoulder}, {half / 2, size.y},
+                        {-half / 2, size.y}, {-half, shoulder}});
+    outline->SetMaterial({.friction = 0});
     Engine::GameObject* feet = Child(root->transform(), "Feet");
     feet->SetTag("Player");
     feet->SetLayer(Layer("Feet"));
