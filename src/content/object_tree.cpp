@@ -8,8 +8,9 @@
 namespace Scrapfur::Content {
 
 namespace {
-/// The feet are this much narrower than the body, so a wall touches the body first.
-constexpr float kFeetInset = 0.1f;
+/// The feet are this much narrower than the body, so a wall touches the body first, even after
+/// a physics step of walking into it (0.07 m at 3.5 m/s, 0.09 m sped up).
+constexpr float kFeetInset = 0.2f;
 constexpr float kFeetHeight = 0.1f;
 /// The frame's bottom clears the floor, so the feet alone carry the weight and grip.
 constexpr float kFrameLift = 0.02f;
@@ -59,17 +60,15 @@ CreatureRoot MakeCreatureRoot(std::string name, std::string_view layer, Engine::
     capsule->SetOffset({0, size.y / 2});
     capsule->SetMaterial({.friction = 0});
     capsule->SetPassThroughLayers(Engine::LayerMask::GetMask({"Ground"}));
-    // Against the ground the creature is a frame with straight sides, which slides along walls
-    // and corners, and the feet, which grip the floor (so floors stop a recoil slide). Both are
-    // on a layer that meets only the ground, so hits still count the body once.
+    // Against the ground the creature is a box, which slides along walls and corners (a rounded
+    // head would butt against a crate's edge when jumping beside it), and the feet, which grip
+    // the floor (so floors stop a recoil slide). Both are on a layer that meets only the ground,
+    // so hits still count the body once.
     Engine::GameObject* frame = Child(root->transform(), "Frame");
     frame->SetTag("Player");
     frame->SetLayer(Layer("Feet"));
-    auto* outline = frame->AddComponent<Engine::PolygonCollider2D>();
-    const float half = size.x / 2, shoulder = size.y - half;
-    outline->SetPoints({{-half, kFrameLift}, {half, kFrameLift}, {half, shoulder}, {half / 2, size.y},
-                        {-half / 2, size.y}, {-half, shoulder}});
-    outline->SetMaterial({.friction = 0});
+    const float frameHeight = size.y - kFrameLift;
+    AddBox(frame, {size.x, frameHeight}, false, {0, kFrameLift + frameHeight / 2})->SetMaterial({.friction = 0});
     Engine::GameObject* feet = Child(root->transform(), "Feet");
     feet->SetTag("Player");
     feet->SetLayer(Layer("Feet"));

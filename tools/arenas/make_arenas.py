@@ -21,6 +21,7 @@ NORMAL_REACH = 1.76   # horizontal run to the apex at 3.5 m/s is 1.96 m
 MOON_REACH = 3.5      # low gravity: the apex comes after 3.9 m
 SPRING_WIDTH = 0.9
 END_THROW = (0.6, 0.8)  # towards the middle and up
+LOW_END_THROW = (0.95, 0.3)  # along the floor, under a ledge that would stop the rise
 END_FORCE = 12.0        # lands about 3.5 m from the wall, clear of it
 
 
@@ -134,12 +135,14 @@ class ArenaBuilder:
                                         "forceDir": [num(dx), num(direction[1])],
                                         "force": num(force), "art": "MapArt/spring"})
 
-    def end_springs(self, heights, force=END_FORCE):
+    def end_springs(self, heights, force=END_FORCE, under_ledge=()):
         """A spring at the foot of both end walls on each level that meets them: a bot pressed
-        against the end is thrown back towards the middle instead of jumping on the spot."""
+        against the end is thrown back towards the middle instead of jumping on the spot. On
+        the levels in `under_ledge` a ledge hangs low over the pad: a steep throw would hit it
+        and drop the bot back onto the pad, so those throw flat."""
         x = -self.half + SPRING_WIDTH / 2
         for y in heights:
-            self.spring(x, y, force, END_THROW)
+            self.spring(x, y, force, LOW_END_THROW if y in under_ledge else END_THROW)
 
     def platform(self, l, b, r, t, axis, speed, effector, art, mirror=True):
         for sign in ((1, -1) if mirror else (1,)):
@@ -408,7 +411,7 @@ def map_zombie():
     a.points("zombieBornPoints", [(-15.5, 0.5)])
     a.points("zombieBornPoints", [(0, 8.5)], mirror=False)
     a.crate(-5, 0)
-    a.end_springs([0, 2.4])
+    a.end_springs([0, 2.4], under_ledge=[0])
     a.bird(24, 5.5, 2.0, art="MapArt/bird_crow")
     a.cloud(-6, 13, [0.2, 0.5], [12, 14.5], (5, 1.8), art="MapArt/cloud_dark")
     a.windmill(14, 9.5, 9.5, 4.5, 12, prefix="MapArt/windmill_old")
