@@ -378,8 +378,9 @@ def map_moon():
     a.climb(-10.5, 3.0, 1, MOON_REACH)   # shelf -> floating rock
     a.climb(-2.5, 6.0, 1, 3.6)           # floating rock -> antenna deck
     a.spring(0, -2.2, 10, mirror=False)
+    # No crates: in low gravity shots push them to the crater's rim, where they overhang the
+    # crater wall and stop the jump out of it.
     a.end_springs([0, 6.0], force=8.0)
-    a.crate(-6, 0)
     a.points("randomBornPoints", [(-20, 0), (-14.5, 3.0), (-8.5, 6.0), (-8, 0)])
     a.points("randomBornPoints", [(-3.8, -2.2)])
     a.teams([(-20.5, 0), (-19, 0), (-20, 6.0), (-15, 3.0)])
