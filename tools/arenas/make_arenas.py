@@ -235,7 +235,7 @@ def map1():
     a.climb(-3, 4.0, 1)       # low board -> perch
     a.climb(-14.8, 4.0, 1)    # ledge -> high board
     a.points("randomBornPoints", [(-16.5, 0), (-11.5, 1.6), (-5.5, 4.0), (-4, 0)])
-    a.teams([(-16.75, 0), (-15.2, 0), (-16.7, 4.0), (-11.8, 1.6)])
+    a.teams([(-16.6, 0), (-15.05, 0), (-16.7, 4.0), (-11.8, 1.6)])
     a.points("propPoints", [(0, 6.4)], mirror=False)
     a.points("propPoints", [(-12.9, 6.4), (-6.5, 4.0), (-8, 0), (-16.3, 4.0)])
     a.bomb_site(-2.5, 0, 2.5, 2.5, (-3, 0, 3, 5))
@@ -264,7 +264,7 @@ def map2():
     a.spring(-7.3, 0, 15)
     a.end_springs([4.6])
     a.points("randomBornPoints", [(-18.5, 4.6), (-15.5, 2.2), (-10, 0), (-3, 0)])
-    a.teams([(-18.8, 4.6), (-17.3, 4.6), (-15.8, 2.2), (-12, 0)])
+    a.teams([(-18.7, 4.6), (-17.2, 4.6), (-15.8, 2.2), (-12, 0)])
     a.points("propPoints", [(0, 4.6)], mirror=False)
     a.points("propPoints", [(-10.8, 4.4), (-14.8, 2.2), (-9, 0)])
     a.bomb_site(-2.5, 0, 2.5, 2.5, (-3, 0, 3, 4.2))
@@ -322,7 +322,7 @@ def map4():
     a.crate(-7.5, 0)
     a.points("randomBornPoints", [(-19.5, 4.8), (-16.5, 2.4), (-10.5, 4.8), (-9, 0)])
     a.points("randomBornPoints", [(0, 7.2)], mirror=False)
-    a.teams([(-19.8, 4.8), (-18.3, 4.8), (-16.5, 2.4), (-14, 0)])
+    a.teams([(-19.7, 4.8), (-18.2, 4.8), (-16.5, 2.4), (-14, 0)])
     a.points("propPoints", [(0, 7.2), (0, 2.4)], mirror=False)
     a.points("propPoints", [(-11, 4.8), (-13, 0), (-5.5, 0), (-4.5, 7.2)])
     a.bomb_site(-2.5, 2.4, 2.5, 4.6, (-3.5, 2.4, 3.5, 6.8))
