@@ -100,6 +100,9 @@ GameObject* BuildC4Bomb() {
     capsule->SetSize({0.5f, 0.3f});
     capsule->SetOffset({0, 0.15f});
     capsule->SetTrigger(true);
+    // Fighters must touch the bomb to pick it up or defuse it, but nothing tells a bot to step
+    // over it: they walk through.
+    capsule->SetPassThroughLayers(Engine::LayerMask::GetMask({"Role"}));
     AddArt(go, "BattleArt/c4_bomb", SortingLayer::Player, PlayerOrder::Projectile);
     auto* bomb = go->AddComponent<C4Bomb>();
     GameObject* bar = Child(go->transform(), "ImgFillBg", {0, 0.6f, 0});

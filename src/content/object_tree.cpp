@@ -8,9 +8,12 @@
 namespace Scrapfur::Content {
 
 namespace {
-/// The feet are this much narrower than the body, so a wall touches the body first.
-constexpr float kFeetInset = 0.1f;
+/// The feet are this much narrower than the body, so a wall touches the body first, even after
+/// a physics step of walking into it (0.07 m at 3.5 m/s, 0.09 m sped up).
+constexpr float kFeetInset = 0.2f;
 constexpr float kFeetHeight = 0.1f;
+/// The frame's bottom clears the floor, so the feet alone carry the weight and grip.
+constexpr float kFrameLift = 0.02f;
 } // namespace
 
 Engine::GameObject* Child(Engine::Transform* parent, std::string name, Engine::Vector3 local, bool active) {
@@ -50,13 +53,22 @@ CreatureRoot MakeCreatureRoot(std::string name, std::string_view layer, Engine::
     body->SetMass(1);
     body->SetGravityScale(2);
     body->SetFreezeRotation(true);
-    // The body slides along walls; only the feet grip, so floors still stop a recoil slide
-    // while nobody hangs on the side of a wall.
+    // The capsule is what hits, bites and blasts find. It only touches the ground: a round
+    // bottom pressed into a ledge's corner by walking would ride up on it and hang there.
     auto* capsule = root->AddComponent<Engine::CapsuleCollider2D>();
     capsule->SetSize(size);
     capsule->SetOffset({0, size.y / 2});
     capsule->SetMaterial({.friction = 0});
-    // On a layer that meets only the ground, so hits, bites and blasts still count the body once.
+    capsule->SetPassThroughLayers(Engine::LayerMask::GetMask({"Ground"}));
+    // Against the ground the creature is a box, which slides along walls and corners (a rounded
+    // head would butt against a crate's edge when jumping beside it), and the feet, which grip
+    // the floor (so floors stop a recoil slide). Both are on a layer that meets only the ground,
+    // so hits still count the body once.
+    Engine::GameObject* frame = Child(root->transform(), "Frame");
+    frame->SetTag("Player");
+    frame->SetLayer(Layer("Feet"));
+    const float frameHeight = size.y - kFrameLift;
+    AddBox(frame, {size.x, frameHeight}, false, {0, kFrameLift + frameHeight / 2})->SetMaterial({.friction = 0});
     Engine::GameObject* feet = Child(root->transform(), "Feet");
     feet->SetTag("Player");
     feet->SetLayer(Layer("Feet"));

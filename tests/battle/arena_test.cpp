@@ -278,8 +278,13 @@ TEST(PlatformTest, ReversesAtHalfPiThenEveryPiAndSwingsAroundItsStart) {
     EXPECT_NEAR(minX, -Engine::Mathf::PI / 2, 0.03f) << "first swing goes back pi/2 m";
 }
 
-TEST(SpringTest, LaunchesAFighterAlongItsDirectionAndNothingElse) {
-    for (const char* tag : {"Player", "Untagged"}) {
+TEST(SpringTest, LaunchesAFighterOnceAlongItsDirectionAndNothingElse) {
+    struct Case {
+        const char* tag;
+        int pieces;  // colliders of the body that land at once (a fighter has its body, frame, feet)
+    };
+    for (Case c : {Case{"Player", 1}, Case{"Player", 3}, Case{"Untagged", 1}}) {
+        SCOPED_TRACE(std::string(c.tag) + " x" + std::to_string(c.pieces));
         Testing::TestWorld world;
         Scrapfur::Content::AnimatorLibrary animators(Engine::AssetCatalog::Of(world.world()));
         GameObject* pad = GameObject::Create("Spring");
@@ -291,12 +296,15 @@ TEST(SpringTest, LaunchesAFighterAlongItsDirectionAndNothingElse) {
         spring->force = 14;
 
         GameObject* fighter = GameObject::Create("Fighter");
-        fighter->SetTag(tag);
-        fighter->SetLayer(Engine::LayerMask::NameToLayer("Role"));
         fighter->transform()->SetPosition({0, 1});
         auto* body = fighter->AddComponent<Engine::Rigidbody2D>();
         body->SetFreezeRotation(true);
-        fighter->AddComponent<Engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+        for (int i = 0; i < c.pieces; ++i) {
+            GameObject* piece = i == 0 ? fighter : GameObject::Create("Piece", fighter->transform());
+            piece->SetTag(c.tag);
+            piece->SetLayer(Engine::LayerMask::NameToLayer("Role"));
+            piece->AddComponent<Engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+        }
 
         auto* animator = pad->GetComponent<Engine::Animator>();
         float top = 0;
@@ -306,9 +314,9 @@ TEST(SpringTest, LaunchesAFighterAlongItsDirectionAndNothingElse) {
             top = std::max(top, body->velocity().y);
             bounced = bounced || animator->currentStateName() == "Bounce";
         }
-        const bool player = std::string_view(tag) == "Player";
-        EXPECT_EQ(top > 13, player) << tag << ": fastest rise " << top;
-        EXPECT_EQ(bounced, player) << tag;
+        const bool player = std::string_view(c.tag) == "Player";
+        EXPECT_NEAR(top, player ? 14.0f : 0.0f, 0.5f) << "fastest rise";
+        EXPECT_EQ(bounced, player);
     }
 }
 

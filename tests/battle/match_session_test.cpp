@@ -77,6 +77,8 @@ TEST_P(WholeMatch, EndsByItsRulesWithAConsistentWinner) {
         EXPECT_EQ(best, Constants::SingleWinCount);
         EXPECT_EQ(gm->FindScore(first)->kill, best);
         EXPECT_EQ(r.isWin, player > bestOther);
+        EXPECT_EQ(r.score, std::make_pair(player, bestOther));
+        EXPECT_EQ(session.hud()->scores.back(), r.score);
         break;
     }
     case GameModelType::Team:
@@ -88,6 +90,7 @@ TEST_P(WholeMatch, EndsByItsRulesWithAConsistentWinner) {
         EXPECT_EQ(r.isWin, blue > red);
         EXPECT_EQ(first->teamType, blue > red ? TeamType::Blue : TeamType::Red);
         EXPECT_EQ(session.hud()->scores.back(), std::make_pair(blue, red));
+        EXPECT_EQ(r.score, std::make_pair(blue, red));
         break;
     }
     case GameModelType::Blast: {
@@ -246,6 +249,15 @@ TEST_F(ZombieSurvival, TheClockRaisesTwentyFiveSinglesAndOneWaveThenWins) {
     EXPECT_GE(waveSmall, 5);
     EXPECT_LE(waveSmall, 9);
     EXPECT_EQ(waveBig, 1);
+}
+
+TEST_F(ZombieSurvival, TheReportCountsDeathsToZombies) {
+    Start();
+    MatchReport r = session->Run();
+    int deaths = 0;
+    for (const auto& f : r.fighters) deaths += f.deaths;
+    EXPECT_GT(deaths, 0);  // nobody fights back for two minutes
+    for (const Score& s : session->gameManager()->roleScoreDic) EXPECT_EQ(s.dead, 0);  // no fighter killed anyone
 }
 
 TEST_F(ZombieSurvival, AZombiePointOverAGapPutsTheZombieAtThePointElseUnderTheFloor) {

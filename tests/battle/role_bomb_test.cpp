@@ -149,6 +149,16 @@ TEST_F(RoleBombTest, APlanterKilledMidwayDropsTheBombForAnotherLoader) {
     EXPECT_TRUE(carrier->m_OnInstall);  // picked up on the site: a bot plants it at once
 }
 
+TEST_F(RoleBombTest, APlantedBombStaysWhereItWasPlantedAndLetsOthersWalkThrough) {
+    C4Bomb* bomb = PlantedBomb();
+    const float x = bomb->transform()->position().x;
+    Role* walker = Add(false, BlastTeamType::Loader, false, x - 2);
+    walker->MoveDir({1, 0});
+    scene.StepSeconds(1.5);
+    EXPECT_NEAR(bomb->GetComponent<Engine::Rigidbody2D>()->ClosestPoint({x + 5, 0.1f}).x, x + 0.25f, 0.01f);
+    EXPECT_GT(walker->transform()->position().x, x + 2);
+}
+
 TEST_F(RoleBombTest, AFighterWithoutASideCannotPlant) {
     Role* fighter = Add(false, BlastTeamType::None, false, 10);
     Engine::LogCapture log;

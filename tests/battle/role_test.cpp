@@ -138,3 +138,20 @@ TEST_F(RoleTest, LookAtFacesTheTargetAndSpreadsTheTiltOverThreeJoints) {
         EXPECT_NEAR(std::fabs(Engine::Mathf::WrapAngle(fighter->skin->localEulerAngles().y)), c.facing, 0.01);
     }
 }
+
+TEST_F(RoleTest, AFighterFallingAlongACornerItWalksIntoDoesNotHangOnIt) {
+    // A ledge whose top is just under the fighter's hips as it comes down beside it.
+    for (float feet : {0.55f, 0.6f, 0.65f, 0.7f}) {
+        SCOPED_TRACE(feet);
+        Engine::GameObject* ledge = scene.AddGround({0.45f, 0.45f}, {0.9f, 0.9f});
+        Role* fighter = Add(false, TeamType::Blue, -0.32f);
+        fighter->transform()->SetPosition({-0.32f, feet});
+        fighter->MoveDir({1, 0});
+        scene.StepSeconds(1.0);
+        EXPECT_LT(fighter->transform()->position().y, 0.05f);
+        EXPECT_TRUE(fighter->isGround);
+        Engine::GameObject::Destroy(fighter->gameObject());
+        Engine::GameObject::Destroy(ledge);
+        scene.Step();
+    }
+}

@@ -102,6 +102,20 @@ TEST_F(PhysicsBodyTest, AHandMovedTransformMovesItsBodyBeforeTheNextStep) {
     EXPECT_FALSE(Physics2D::OverlapCircle({0.02f, 0}, 0.1f));
 }
 
+TEST_F(PhysicsBodyTest, AColliderRebuiltAfterAHandMoveArrivesWithItsBody) {
+    // A pooled bomb: taken from the pool at the origin, placed by hand, then made solid.
+    Physics2D::SetGravity({0, 0});
+    Rigidbody2D* rb = BodyBox("Bomb", {0, 0}, {0.5f, 0.3f}, "Default", RigidbodyType2D::Kinematic);
+    auto* box = rb->GetComponent<BoxCollider2D>();
+    box->SetTrigger(true);
+    w.Step();
+    rb->transform()->SetPosition({3, 0, 0});
+    box->SetTrigger(false);
+    w.Step();
+    EXPECT_TRUE(Physics2D::OverlapCircle({3, 0}, 0.1f));
+    EXPECT_FALSE(Physics2D::OverlapCircle({6, 0}, 0.1f));
+}
+
 TEST_F(PhysicsBodyTest, AFighterWalkingByTranslationStopsAtAWall) {
     Floor();
     StaticBox("Wall", {3, 2}, {1, 4});

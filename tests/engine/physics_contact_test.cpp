@@ -115,6 +115,23 @@ TEST_F(PhysicsContactTest, IgnoredLayerPairsFallThroughAndALayerChangeTakesEffec
     EXPECT_NEAR(fighter->position().y, 1.5f, 0.05f);  // now stands on the zombie
 }
 
+TEST_F(PhysicsContactTest, ALayerThatPassesThroughStillTouches) {
+    // A bomb on the floor lets fighters through but still hears them, and stops a shell.
+    Floor();
+    BoxCollider2D* bomb = StaticBox("Bomb", {0, 0.15f}, {0.5f, 0.3f}, "Default");
+    bomb->SetPassThroughLayers(LayerMask::GetMask({"Role"}));
+    auto* bombLog = bomb->gameObject()->AddComponent<ContactLog>();
+    Rigidbody2D* fighter = BodyBox("Fighter", {-2, 0.6f}, {0.5f, 1}, "Role");
+    fighter->SetGravityScale(0);
+    fighter->SetVelocity({4, 0});
+    Rigidbody2D* shell = BodyBox("Shell", {0, 0.6f}, {0.2f, 0.2f}, "Debris");
+    w.StepSeconds(1.0);
+    EXPECT_GT(fighter->position().x, 1.0f);
+    EXPECT_NEAR(shell->position().y, 0.4f, 0.02f);
+    EXPECT_EQ(bombLog->calls, (std::vector<std::string>{"CollisionEnter:Shell", "CollisionEnter:Fighter",
+                                                        "CollisionExit:Fighter"}));
+}
+
 TEST_F(PhysicsContactTest, CallbacksMayDestroyTheOtherObjectAndTheirOwn) {
     std::vector<std::string> itemCalls, shotCalls;
     TriggerBox("Item", {0, 1}, {1, 1}, "Item")->gameObject()->AddComponent<ContactLog>(itemCalls);

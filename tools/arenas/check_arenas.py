@@ -24,6 +24,7 @@ VIEW_WIDTH = VIEW_HEIGHT * 16 / 9
 POINT_HEADROOM = 1.2
 POINT_TOLERANCE = 0.05
 MIN_POINT_SPACING = 1.5
+SPRING_CLEARANCE = 0.1  # between a born fighter's side and a spring pad
 WIDTH_RANGE = (28.0, 46.0)  # outline, walls included
 HEIGHT_RANGE = (12.0, 22.0)
 ZOMBIE_RAY = 10.0
@@ -145,6 +146,8 @@ def check_points(geo, rep):
             continue
         if not geo.inside_outline(x, y + 0.5):
             rep.problem(f"{label} ({x:g}, {y:g}) is outside the outline")
+        if not label.startswith("prop") and near_spring(arena, x, y):
+            rep.problem(f"{label} ({x:g}, {y:g}) is too close to a spring: a fighter born there is thrown")
         out[label] = seg
     for key in ("randomBornPoints", "blueBornPoints", "redBornPoints", "propPoints"):
         pts = arena.doc[key]
@@ -153,6 +156,17 @@ def check_points(geo, rep):
                 if math.dist(pts[i], pts[j]) < MIN_POINT_SPACING:
                     rep.problem(f"{key}[{i}] and [{j}] are closer than {MIN_POINT_SPACING} m")
     return out
+
+
+def near_spring(arena, x, y):
+    """A fighter standing at (x, y) would touch a spring pad on its floor, or nearly."""
+    for pad, _ in arena.springs:
+        if abs(pad.bottom - y) > POINT_TOLERANCE:
+            continue
+        gap = max(pad.left - x, x - pad.right)
+        if gap < FIGHTER_HALF_WIDTH + SPRING_CLEARANCE:
+            return True
+    return False
 
 
 def area_segments(geo, rect):

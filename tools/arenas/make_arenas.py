@@ -21,6 +21,7 @@ NORMAL_REACH = 1.76   # horizontal run to the apex at 3.5 m/s is 1.96 m
 MOON_REACH = 3.5      # low gravity: the apex comes after 3.9 m
 SPRING_WIDTH = 0.9
 END_THROW = (0.6, 0.8)  # towards the middle and up
+LOW_END_THROW = (0.95, 0.3)  # along the floor, under a ledge that would stop the rise
 END_FORCE = 12.0        # lands about 3.5 m from the wall, clear of it
 
 
@@ -134,12 +135,14 @@ class ArenaBuilder:
                                         "forceDir": [num(dx), num(direction[1])],
                                         "force": num(force), "art": "MapArt/spring"})
 
-    def end_springs(self, heights, force=END_FORCE):
+    def end_springs(self, heights, force=END_FORCE, under_ledge=()):
         """A spring at the foot of both end walls on each level that meets them: a bot pressed
-        against the end is thrown back towards the middle instead of jumping on the spot."""
+        against the end is thrown back towards the middle instead of jumping on the spot. On
+        the levels in `under_ledge` a ledge hangs low over the pad: a steep throw would hit it
+        and drop the bot back onto the pad, so those throw flat."""
         x = -self.half + SPRING_WIDTH / 2
         for y in heights:
-            self.spring(x, y, force, END_THROW)
+            self.spring(x, y, force, LOW_END_THROW if y in under_ledge else END_THROW)
 
     def platform(self, l, b, r, t, axis, speed, effector, art, mirror=True):
         for sign in ((1, -1) if mirror else (1,)):
@@ -232,7 +235,7 @@ def map1():
     a.climb(-3, 4.0, 1)       # low board -> perch
     a.climb(-14.8, 4.0, 1)    # ledge -> high board
     a.points("randomBornPoints", [(-16.5, 0), (-11.5, 1.6), (-5.5, 4.0), (-4, 0)])
-    a.teams([(-16.75, 0), (-15.2, 0), (-16.7, 4.0), (-11.8, 1.6)])
+    a.teams([(-16.6, 0), (-15.05, 0), (-16.7, 4.0), (-11.8, 1.6)])
     a.points("propPoints", [(0, 6.4)], mirror=False)
     a.points("propPoints", [(-12.9, 6.4), (-6.5, 4.0), (-8, 0), (-16.3, 4.0)])
     a.bomb_site(-2.5, 0, 2.5, 2.5, (-3, 0, 3, 5))
@@ -261,7 +264,7 @@ def map2():
     a.spring(-7.3, 0, 15)
     a.end_springs([4.6])
     a.points("randomBornPoints", [(-18.5, 4.6), (-15.5, 2.2), (-10, 0), (-3, 0)])
-    a.teams([(-18.8, 4.6), (-17.3, 4.6), (-15.8, 2.2), (-12, 0)])
+    a.teams([(-18.7, 4.6), (-17.2, 4.6), (-15.8, 2.2), (-12, 0)])
     a.points("propPoints", [(0, 4.6)], mirror=False)
     a.points("propPoints", [(-10.8, 4.4), (-14.8, 2.2), (-9, 0)])
     a.bomb_site(-2.5, 0, 2.5, 2.5, (-3, 0, 3, 4.2))
@@ -319,7 +322,7 @@ def map4():
     a.crate(-7.5, 0)
     a.points("randomBornPoints", [(-19.5, 4.8), (-16.5, 2.4), (-10.5, 4.8), (-9, 0)])
     a.points("randomBornPoints", [(0, 7.2)], mirror=False)
-    a.teams([(-19.8, 4.8), (-18.3, 4.8), (-16.5, 2.4), (-14, 0)])
+    a.teams([(-19.7, 4.8), (-18.2, 4.8), (-16.5, 2.4), (-14, 0)])
     a.points("propPoints", [(0, 7.2), (0, 2.4)], mirror=False)
     a.points("propPoints", [(-11, 4.8), (-13, 0), (-5.5, 0), (-4.5, 7.2)])
     a.bomb_site(-2.5, 2.4, 2.5, 4.6, (-3.5, 2.4, 3.5, 6.8))
@@ -375,8 +378,9 @@ def map_moon():
     a.climb(-10.5, 3.0, 1, MOON_REACH)   # shelf -> floating rock
     a.climb(-2.5, 6.0, 1, 3.6)           # floating rock -> antenna deck
     a.spring(0, -2.2, 10, mirror=False)
+    # No crates: in low gravity shots push them to the crater's rim, where they overhang the
+    # crater wall and stop the jump out of it.
     a.end_springs([0, 6.0], force=8.0)
-    a.crate(-6, 0)
     a.points("randomBornPoints", [(-20, 0), (-14.5, 3.0), (-8.5, 6.0), (-8, 0)])
     a.points("randomBornPoints", [(-3.8, -2.2)])
     a.teams([(-20.5, 0), (-19, 0), (-20, 6.0), (-15, 3.0)])
@@ -408,7 +412,7 @@ def map_zombie():
     a.points("zombieBornPoints", [(-15.5, 0.5)])
     a.points("zombieBornPoints", [(0, 8.5)], mirror=False)
     a.crate(-5, 0)
-    a.end_springs([0, 2.4])
+    a.end_springs([0, 2.4], under_ledge=[0])
     a.bird(24, 5.5, 2.0, art="MapArt/bird_crow")
     a.cloud(-6, 13, [0.2, 0.5], [12, 14.5], (5, 1.8), art="MapArt/cloud_dark")
     a.windmill(14, 9.5, 9.5, 4.5, 12, prefix="MapArt/windmill_old")

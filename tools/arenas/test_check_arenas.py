@@ -93,6 +93,10 @@ class CheckerTest(unittest.TestCase):
             ("hole in the outer wall",
              edited(base, lambda d: d["ground"][1].update(y=8, height=8)), "not sealed"),
             ("points crowded", moved(base, "randomBornPoints", 1, [-12.5, 0]), "closer than"),
+            ("born on a spring's edge",
+             edited(base, lambda d: d["springs"].append(
+                 {"x": -13.75, "y": 0, "width": 0.9, "height": 0.15, "forceDir": [0.6, 0.8],
+                  "force": 12, "art": "MapArt/spring"})), "too close to a spring"),
         ]
         for name, doc, expected in cases:
             with self.subTest(name):

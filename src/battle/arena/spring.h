@@ -4,9 +4,12 @@
 #include "engine/object/component.h"
 #include "engine/object/object.h"
 
+#include <vector>
+
 namespace Engine {
 class Animator;
-}
+class Rigidbody2D;
+} // namespace Engine
 
 namespace Scrapfur {
 
@@ -24,6 +27,16 @@ public:
 protected:
     void Awake() override;
     void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
+    void OnCollisionExit2D(const Engine::Collision2D& collision) override;
+
+private:
+    /// Colliders of each body touching the pad: a fighter touches with several at once (body,
+    /// frame, feet) and is thrown once, when the first of them arrives.
+    struct Touch {
+        const Engine::Rigidbody2D* body;
+        int colliders;
+    };
+    std::vector<Touch> m_Touching;
 };
 
 } // namespace Scrapfur

@@ -30,7 +30,7 @@ std::string MatchReport::ToJsonLine() const {
     line["winner"] = winner;
     line["endReason"] = endReason;
     line["duration"] = Rounded(duration);
-    line["score"] = {blueScore, redScore};
+    line["score"] = {score.first, score.second};
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Fighter& f : fighters) {
         nlohmann::ordered_json one;

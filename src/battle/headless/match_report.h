@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Scrapfur {
@@ -16,7 +17,7 @@ struct MatchReport {
         TeamType team = TeamType::None;
         BlastTeamType blastSide = BlastTeamType::None;
         int kills = 0;
-        int deaths = 0;
+        int deaths = 0;  // every death, to fighters and to zombies
         double stuckSeconds = 0;  // the longest stretch in one place
         float stuckX = 0, stuckY = 0;  // where it began
     };
@@ -31,8 +32,9 @@ struct MatchReport {
     std::string endReason = "timeout";
     /// Game seconds from the start of play (the end of the start count-down) to the end.
     double duration = 0;
-    int blueScore = 0;  // kills, or captures in CaptureFlag
-    int redScore = 0;
+    /// What decides the match: the team kills (blue, red), the captures in CaptureFlag, the
+    /// player's kills and the best other fighter's in Single.
+    std::pair<int, int> score;
     std::vector<Fighter> fighters;  // in participant order
 
     /// Fighters that stayed in one place longer than StuckDetector::StuckSeconds.

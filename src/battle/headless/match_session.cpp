@@ -95,6 +95,7 @@ void MatchSession::AfterFrame() {
         }
     }
     m_Stuck.Sample(*gm, now);
+    m_Deaths.Sample(*gm);
 }
 
 bool MatchSession::StepUntil(const std::function<bool()>& done) {
@@ -141,12 +142,10 @@ MatchReport MatchSession::Report() const {
             }
         }
     }
-    if (m_Settings.mode == GameModelType::CaptureFlag) {
-        report.blueScore = gm->blueFlagScore;
-        report.redScore = gm->redFlagCount;
-    } else {
-        report.blueScore = gm->GetAllScore(TeamType::Blue);
-        report.redScore = gm->GetAllScore(TeamType::Red);
+    switch (m_Settings.mode) {
+    case GameModelType::Single: report.score = gm->GetSingleScore(); break;
+    case GameModelType::CaptureFlag: report.score = {gm->blueFlagScore, gm->redFlagCount}; break;
+    default: report.score = {gm->GetAllScore(TeamType::Blue), gm->GetAllScore(TeamType::Red)}; break;
     }
     for (const auto& slot : gm->roleList) {
         const Role* role = slot.get();
@@ -156,11 +155,8 @@ MatchReport MatchSession::Report() const {
         f.isPlayer = role->isPlayer;
         f.team = role->teamType;
         f.blastSide = role->blastTeamType;
-        for (const Score& s : gm->roleScoreDic) {
-            if (s.owner.address() != role) continue;
-            f.kills = s.kill;
-            f.deaths = s.dead;
-        }
+        if (const Score* s = gm->FindScore(role)) f.kills = s->kill;
+        f.deaths = m_Deaths.Deaths(role);
         f.stuckSeconds = m_Stuck.Longest(role);
         Engine::Vector2 at = m_Stuck.LongestAt(role);
         f.stuckX = at.x;

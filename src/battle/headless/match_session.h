@@ -2,6 +2,7 @@
 
 #include "battle/core/battle_enums.h"
 #include "battle/core/role_data.h"
+#include "battle/headless/death_tally.h"
 #include "battle/headless/match_report.h"
 #include "battle/headless/stuck_detector.h"
 
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<Engine::World> m_World;
     std::vector<RoleData> m_Participants;
     StuckDetector m_Stuck;
+    DeathTally m_Deaths;
     bool m_AutopilotOn = false;
     double m_RunningSince = -1;  // game time play began
 };

@@ -15,7 +15,8 @@ void StuckDetector::Sample(const GameManager& gm, double now) {
         if (!role) continue;
         Stretch& s = m_Stretches[role];
         Engine::Vector3 p = role->transform()->position();
-        bool counted = running && !role->IsDeath() && !role->isOutControl && !role->m_OnInstall;
+        bool counted = running && !role->IsDeath() && !role->isOutControl && !role->m_OnInstall &&
+                       role->moveDir != Engine::Vector2::zero();
         if (!counted || !s.open || std::fabs(p.x - s.anchor.x) > Reach) {
             s.open = counted;
             s.anchor = {p.x, p.y};

@@ -11,8 +11,9 @@ class GameManager;
 class Role;
 
 /// Watches every fighter while the match runs and measures the longest stretch each one stayed
-/// in one place: alive, in control, not planting or defusing, and never more than Reach units
-/// away sideways from where the stretch began (jumping on the spot counts as staying).
+/// in one place while trying to walk: alive, in control, not planting or defusing, with a walking
+/// direction (a bot just reborn stands still until it first chooses one), and never more than
+/// Reach units away sideways from where the stretch began (jumping on the spot counts as staying).
 class StuckDetector {
 public:
     static constexpr float Reach = 0.75f;    // world units

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -114,6 +115,8 @@ public:
     std::vector<Score> GetSortScore() const;
     Role* GetMvp() const;
     int GetAllScore(TeamType teamType) const;
+    /// What decides a Single match: the player's kills and the most kills of any other fighter.
+    std::pair<int, int> GetSingleScore() const;
     /// The player's entry; an empty Score (with an error line) before the player has loaded.
     Score GetPlayerScore() const;
     /// The entry of a fighter, or nullptr.

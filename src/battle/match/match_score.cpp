@@ -42,13 +42,18 @@ Score GameManager::GetPlayerScore() const {
     return {};
 }
 
-void GameManager::CK_SingleScore() {
+std::pair<int, int> GameManager::GetSingleScore() const {
     int p = 0;
     int m = 0;
     for (const Score& s : roleScoreDic) {
         if (s.owner == player) p = s.kill;
         else m = std::max(m, s.kill);
     }
+    return {p, m};
+}
+
+void GameManager::CK_SingleScore() {
+    auto [p, m] = GetSingleScore();
     if (IBattleHud* hud = m_PlayUI.get()) hud->UpdateScore(p, m);
     if (gameStatue != GameStatue::Running || (p < Constants::SingleWinCount && m < Constants::SingleWinCount)) return;
     gameStatue = GameStatue::End;

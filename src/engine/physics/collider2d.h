@@ -37,6 +37,10 @@ public:
     void SetTrigger(bool trigger);
     const PhysicsMaterial2D& material() const { return m_Material; }
     void SetMaterial(const PhysicsMaterial2D& material);
+    /// Colliders on these layers (a mask) touch this one, with the usual OnCollision*2D calls,
+    /// but pass through it: neither side is pushed. 0, the default, for none.
+    int passThroughLayers() const { return m_PassThroughLayers; }
+    void SetPassThroughLayers(int layerMask) { m_PassThroughLayers = layerMask; }
 
     /// The body this collider moves with, or null for a static collider.
     Rigidbody2D* attachedRigidbody() const { return m_Attached; }
@@ -63,6 +67,7 @@ private:
     Vector2 m_Offset;
     bool m_IsTrigger = false;
     PhysicsMaterial2D m_Material;
+    int m_PassThroughLayers = 0;
 
     // Simulation state, owned by the PhysicsWorld while the collider is registered.
     PhysicsWorld* m_Physics = nullptr;

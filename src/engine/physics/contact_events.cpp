@@ -97,8 +97,14 @@ void ContactEvents::EndContact(b2Contact* contact) {
 }
 
 void ContactEvents::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {
-    contact->SetTangentSpeed(ColliderOf(contact->GetFixtureA())->m_SurfaceSpeed +
-                             ColliderOf(contact->GetFixtureB())->m_SurfaceSpeed);
+    const Collider2D* a = ColliderOf(contact->GetFixtureA());
+    const Collider2D* b = ColliderOf(contact->GetFixtureB());
+    // Still touching for the callbacks, but not solved for this step.
+    if ((a->m_PassThroughLayers & (1 << b->m_Layer)) || (b->m_PassThroughLayers & (1 << a->m_Layer))) {
+        contact->SetEnabled(false);
+        return;
+    }
+    contact->SetTangentSpeed(a->m_SurfaceSpeed + b->m_SurfaceSpeed);
 }
 
 void ContactEvents::Flush() {

@@ -127,7 +127,13 @@ void PhysicsWorld::Attach(Collider2D* c) {
         def.angle = pose.Angle();
         c->m_OwnBody = c->m_Body = m_Box2D->CreateBody(&def);
     }
-    c->m_Frame = ShapeFrame::Between(pose, c->m_Body->GetTransform());
+    b2Transform bodyPose = c->m_Body->GetTransform();
+    if (rb && !rb->PoseIsSynced()) {
+        // The body goes to its hand-moved transform at the next step; the shape must go with it.
+        Pose2D moved = Pose2D::Of(*rb->transform());
+        if (moved.IsFinite()) bodyPose.Set(Engine::ToB2(moved.origin), moved.Angle());
+    }
+    c->m_Frame = ShapeFrame::Between(pose, bodyPose);
     BuildFixtures(c);
     if (rb) ApplyMass(rb);
 }
