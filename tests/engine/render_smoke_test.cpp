@@ -43,7 +43,8 @@ protected:
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        scene = std::make_unique<SceneRenderer>(renderer);
+        // Given the surface, so that particle dots take the straight blend.
+        scene = std::make_unique<SceneRenderer>(renderer, SceneRenderer::QuadPath::Auto, surface.get());
         AssetCatalog::Of(w.world()).SetRoot(SCRAPFUR_TEST_FIXTURES "/render");
         camera = GameObject::Create("Camera")->AddComponent<Camera>();
         // 100 pixels per unit: the view is 3.2 × 1.8 units.

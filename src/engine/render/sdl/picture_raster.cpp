@@ -87,22 +87,33 @@ bool IsOpaque(SDL_Surface& surface) {
     return opaque;
 }
 
+std::vector<uint8_t> MakeDotMask(int width, int height) {
+    std::vector<uint8_t> mask(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const float halfWidth = static_cast<float>(width) * 0.5f, halfHeight = static_cast<float>(height) * 0.5f;
+    const auto at = [&](int x, int y) -> uint8_t& { return mask[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; };
+    // One quarter worked out, mirrored into the other three.
+    for (int y = 0; y < (height + 1) / 2; ++y) {
+        const float dy = (static_cast<float>(y) + 0.5f - halfHeight) / halfHeight;
+        for (int x = 0; x < (width + 1) / 2; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - halfWidth) / halfWidth;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            // Solid to half the radius, then a smooth fall to the edge.
+            const float t = Mathf::Clamp01((1.0f - d) * 2.0f);
+            const auto alpha = static_cast<uint8_t>(std::lround(255.0f * t * t * (3 - 2 * t)));
+            at(x, y) = at(width - 1 - x, y) = at(x, height - 1 - y) = at(width - 1 - x, height - 1 - y) = alpha;
+        }
+    }
+    return mask;
+}
+
 SurfacePtr MakeDot(int size) {
     SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!dot) return nullptr;
+    const std::vector<uint8_t> mask = MakeDotMask(size, size);
     SDL_LockSurface(dot.get());
-    float half = static_cast<float>(size) * 0.5f;
     for (int y = 0; y < size; ++y) {
         auto* row = static_cast<Uint32*>(dot->pixels) + y * dot->pitch / 4;
-        for (int x = 0; x < size; ++x) {
-            float dx = (static_cast<float>(x) + 0.5f - half) / half;
-            float dy = (static_cast<float>(y) + 0.5f - half) / half;
-            float d = std::sqrt(dx * dx + dy * dy);
-            // Solid to half the radius, then a smooth fall to the edge.
-            float t = Mathf::Clamp01((1.0f - d) * 2.0f);
-            auto alpha = static_cast<Uint8>(std::lround(255.0f * t * t * (3 - 2 * t)));
-            row[x] = SDL_MapRGBA(dot->format, 255, 255, 255, alpha);
-        }
+        for (int x = 0; x < size; ++x) row[x] = SDL_MapRGBA(dot->format, 255, 255, 255, mask[static_cast<size_t>(y * size + x)]);
     }
     SDL_UnlockSurface(dot.get());
     return dot;

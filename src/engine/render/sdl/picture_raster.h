@@ -3,7 +3,9 @@
 #include "engine/render/sdl/sdl_handles.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -21,8 +23,11 @@ SurfacePtr ResampleSurface(SDL_Surface& from, const SDL_Rect& source, int width,
 /// Every pixel fully opaque: such a picture can be drawn without blending.
 bool IsOpaque(SDL_Surface& surface);
 
-/// A soft round white dot of `size`×`size` pixels: full alpha in the middle, fading to none at
-/// the edge.
+/// The alpha of a soft dot filling `width`×`height` pixels, row by row: full in the middle,
+/// fading to none at the edge.
+std::vector<uint8_t> MakeDotMask(int width, int height);
+
+/// A soft round white dot of `size`×`size` pixels, its alpha MakeDotMask's.
 SurfacePtr MakeDot(int size);
 
 } // namespace Engine

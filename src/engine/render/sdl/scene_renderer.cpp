@@ -19,13 +19,54 @@ bool UsesCopies(SDL_Renderer* renderer, SceneRenderer::QuadPath path) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
 }
 
+/// A quad on the screen seen as a turned rectangle.
+struct ScreenRectangle {
+    bool skewed = false;
+    float width = 0;
+    float height = 0;
+    bool mirrored = false;
+    /// Clockwise, in half degrees.
+    int turn = 0;
+    /// Unturned, centred on the quad; whole-pixel edges when it is not turned.
+    SDL_FRect target{};
+};
+
+ScreenRectangle ToRectangle(const SDL_FPoint (&p)[4]) {
+    // Screen space is y down: an unmirrored picture has its edges bottom→right and bottom→top
+    // turning counter-clockwise, so their cross product is negative.
+    const SDL_FPoint across{p[1].x - p[0].x, p[1].y - p[0].y};
+    const SDL_FPoint up{p[3].x - p[0].x, p[3].y - p[0].y};
+    ScreenRectangle r;
+    r.width = std::hypot(across.x, across.y);
+    r.height = std::hypot(up.x, up.y);
+    if (r.width <= 0 || r.height <= 0) return r;
+    if (std::fabs(across.x * up.x + across.y * up.y) > 1e-3f * r.width * r.height) {
+        r.skewed = true;
+        return r;
+    }
+    r.mirrored = across.x * up.y - across.y * up.x > 0;
+    const float sign = r.mirrored ? -1.0f : 1.0f;
+    // Turns in half degrees, so that a turned picture at rest keeps one turned copy; below a
+    // quarter degree it is a plain blit.
+    r.turn = static_cast<int>(std::lround(std::atan2(sign * across.y, sign * across.x) * Mathf::Rad2Deg * 2.0));
+    r.target = {(p[0].x + p[2].x - r.width) * 0.5f, (p[0].y + p[2].y - r.height) * 0.5f, r.width, r.height};
+    if (r.turn == 0) {
+        // Whole-pixel edges, rounded edge by edge: neighbouring tiles and slices share theirs,
+        // so no gap opens between them.
+        const float x0 = std::round(r.target.x), y0 = std::round(r.target.y);
+        r.target = {x0, y0, std::round(r.target.x + r.target.w) - x0, std::round(r.target.y + r.target.h) - y0};
+    }
+    return r;
+}
+
 } // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, QuadPath path)
-    : m_Renderer(renderer), m_Copies(UsesCopies(renderer, path)), m_Textures(renderer, m_Copies) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, QuadPath path, SDL_Surface* surface)
+    : m_Renderer(renderer), m_Copies(UsesCopies(renderer, path)), m_Surface(surface), m_Textures(renderer, m_Copies) {}
 
 void SceneRenderer::Draw(World& world, const SDL_Rect& viewport) {
     m_Textures.EndFrame();
+    m_Dots.EndFrame();
     float aspect = viewport.h > 0 ? static_cast<float>(viewport.w) / static_cast<float>(viewport.h) : 1.0f;
     std::optional<SceneView> scene = m_Scene.Build(world, aspect);
     SDL_Color background = ToSdl(scene ? scene->background : Color::black());
@@ -45,6 +86,7 @@ void SceneRenderer::Draw(const DrawList& list, const Rect& view, const SDL_Rect&
     const float right = left + static_cast<float>(viewport.w);
     const float bottom = top + static_cast<float>(viewport.h);
     SDL_RenderSetClipRect(m_Renderer, &viewport);
+    SDL_Surface* dotSurface = DotSurface();
     const auto& quads = list.quads();
     for (const DrawBatch& batch : list.batches()) {
         if (batch.count == 0) continue;
@@ -57,6 +99,9 @@ void SceneRenderer::Draw(const DrawList& list, const Rect& view, const SDL_Rect&
         SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
         m_Vertices.clear();
         m_Indices.clear();
+        const bool blendDots = dotSurface && batch.fill == DrawFill::Dot;
+        // What SDL has queued goes first, then the dots are blended over it.
+        if (blendDots) SDL_RenderFlush(m_Renderer);
         for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
             const DrawQuad& q = quads[i];
             SDL_FPoint p[4];
@@ -71,6 +116,7 @@ void SceneRenderer::Draw(const DrawList& list, const Rect& view, const SDL_Rect&
             if (maxX <= left || minX >= right || maxY <= top || minY >= bottom) continue;
             ++m_LastQuads;
             SDL_Color colour = ToSdl(batch.fill == DrawFill::Silhouette ? Color{1, 1, 1, q.color.a} : q.color);
+            if (blendDots && BlendDot(*dotSurface, viewport, p, colour, batch.blend)) continue;
             if (!m_Copies || !CopyRectangle(batch, pixelsPerTexel, texture, size, p, q, colour)) AddTriangles(p, q, colour);
         }
         if (m_Copies) {
@@ -94,21 +140,35 @@ void SceneRenderer::FlushTriangles(SDL_Texture* texture) {
                        static_cast<int>(m_Indices.size()));
 }
 
+SDL_Surface* SceneRenderer::DotSurface() {
+    if (!m_Copies || SDL_GetRenderTarget(m_Renderer)) return nullptr;
+    SDL_Surface* surface = m_Surface;
+    if (!surface) {
+        if (SDL_Window* window = SDL_RenderGetWindow(m_Renderer)) surface = SDL_GetWindowSurface(window);
+    }
+    return surface && DotBlender::CanDrawOn(*surface) ? surface : nullptr;
+}
+
+bool SceneRenderer::BlendDot(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FPoint (&p)[4], SDL_Color colour,
+                             BlendMode blend) {
+    const ScreenRectangle shape = ToRectangle(p);
+    if (shape.width <= 0 || shape.height <= 0) return true;
+    // A dot is round: turning it changes nothing unless it is stretched.
+    if (shape.skewed || (shape.turn != 0 && std::fabs(shape.width - shape.height) >= 0.5f)) return false;
+    const SDL_FRect& t = shape.target;
+    const int x0 = static_cast<int>(std::round(t.x)), y0 = static_cast<int>(std::round(t.y));
+    const SDL_Rect dot{x0, y0, static_cast<int>(std::round(t.x + t.w)) - x0, static_cast<int>(std::round(t.y + t.h)) - y0};
+    return m_Dots.Draw(surface, clip, dot, colour, blend);
+}
+
 bool SceneRenderer::CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, SDL_Texture* texture, SDL_Point size,
                                   const SDL_FPoint (&p)[4], const DrawQuad& q, SDL_Color colour) {
-    // Screen space is y down: an unmirrored picture has its edges bottom→right and bottom→top
-    // turning counter-clockwise, so their cross product is negative.
-    const SDL_FPoint across{p[1].x - p[0].x, p[1].y - p[0].y};
-    const SDL_FPoint up{p[3].x - p[0].x, p[3].y - p[0].y};
-    const float width = std::hypot(across.x, across.y);
-    const float height = std::hypot(up.x, up.y);
+    const ScreenRectangle shape = ToRectangle(p);
+    if (shape.skewed) return false;
+    const float width = shape.width, height = shape.height;
     if (width <= 0 || height <= 0) return true;
-    if (std::fabs(across.x * up.x + across.y * up.y) > 1e-3f * width * height) return false;
-    const bool mirrored = across.x * up.y - across.y * up.x > 0;
-    const float sign = mirrored ? -1.0f : 1.0f;
-    // Turns in half degrees, so that a turned picture at rest keeps one turned copy; below a
-    // quarter degree it is a plain blit.
-    const int turn = static_cast<int>(std::lround(std::atan2(sign * across.y, sign * across.x) * Mathf::Rad2Deg * 2.0));
+    const bool mirrored = shape.mirrored;
+    const int turn = shape.turn;
     double angle = turn * 0.5;
     const auto texel = [](float f, int pixels) { return static_cast<int>(std::lround(f * static_cast<float>(pixels))); };
     const int x0 = texel(std::min(q.u0, q.u1), size.x);
@@ -116,14 +176,8 @@ bool SceneRenderer::CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, 
     const int y0 = texel(std::min(q.vTop, q.vBottom), size.y);
     const int y1 = texel(std::max(q.vTop, q.vBottom), size.y);
     const SDL_Rect source{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-    SDL_FRect target{(p[0].x + p[2].x - width) * 0.5f, (p[0].y + p[2].y - height) * 0.5f, width, height};
-    if (angle == 0) {
-        // Whole-pixel edges, rounded edge by edge: neighbouring tiles and slices share theirs,
-        // so no gap opens between them.
-        const float x0f = std::round(target.x), y0f = std::round(target.y);
-        target = {x0f, y0f, std::round(target.x + target.w) - x0f, std::round(target.y + target.h) - y0f};
-        if (target.w <= 0 || target.h <= 0) return true;
-    }
+    SDL_FRect target = shape.target;
+    if (target.w <= 0 || target.h <= 0) return true;
     // Rounding edge by edge makes the drawn size one pixel shorter at some positions: the
     // resampled copy is made at the longer size, whatever the position, and drawn cut by that
     // pixel there, so a moving picture keeps one copy.

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/scene_draw_list.h"
+#include "engine/render/sdl/dot_blend.h"
 #include "engine/render/sdl/texture_cache.h"
 
 #include <SDL.h>
@@ -23,8 +24,10 @@ public:
     /// faster than triangles (skewed quads still go as triangles).
     enum class QuadPath { Auto, Triangles, Copies };
 
-    /// Auto picks copies for SDL's software renderer, triangles otherwise.
-    explicit SceneRenderer(SDL_Renderer* renderer, QuadPath path = QuadPath::Auto);
+    /// Auto picks copies for SDL's software renderer, triangles otherwise. With copies, particle
+    /// dots are blended straight into the pixels the renderer draws on: its window's, or
+    /// `surface`, the one a renderer from SDL_CreateSoftwareRenderer was made on.
+    explicit SceneRenderer(SDL_Renderer* renderer, QuadPath path = QuadPath::Auto, SDL_Surface* surface = nullptr);
 
     /// Fills `viewport` (output pixels) with the camera's background and every enabled
     /// renderer, in drawing order. Without a camera the viewport is only cleared to black.
@@ -39,6 +42,10 @@ public:
 
 private:
     void FlushTriangles(SDL_Texture* texture);
+    /// The pixels dots can be blended into; nullptr when SDL must draw them.
+    SDL_Surface* DotSurface();
+    /// False for a dot SDL must draw (skewed, stretched and turned, or too large).
+    bool BlendDot(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FPoint (&p)[4], SDL_Color colour, BlendMode blend);
     /// False for a quad that is not a rectangle (skewed), which must go as triangles.
     bool CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, SDL_Texture* texture, SDL_Point textureSize,
                        const SDL_FPoint (&p)[4], const DrawQuad& quad, SDL_Color colour);
@@ -46,7 +53,9 @@ private:
 
     SDL_Renderer* m_Renderer;
     bool m_Copies;
+    SDL_Surface* m_Surface;
     TextureCache m_Textures;
+    DotBlender m_Dots;
     SceneDrawList m_Scene;
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;
