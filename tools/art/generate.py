@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes every picture and skeleton of the fighters, zombies, guns and icons under assets/.
+"""Writes every picture and skeleton of the fighters, zombies, guns, icons and banners under assets/.
 
     tools/art/generate.py            # the assets (deterministic: same bytes every run)
     tools/art/generate.py --sheets   # also the contact sheets in docs/art/ (needs rsvg-convert)
@@ -11,6 +11,7 @@ import os
 import shutil
 import sys
 
+import banners
 import fighters
 import icons
 import sheet_layouts
@@ -19,7 +20,7 @@ from animals import ANIMALS
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
-OWNED = ("RoleArt", "ZombieArt", "GunIcon", "RoleIcon", "RoleHeadIcon", "UserIcon", "RankIcon", "Skeleton")
+OWNED = ("RoleArt", "ZombieArt", "BannerArt", "GunIcon", "RoleIcon", "RoleHeadIcon", "UserIcon", "RankIcon", "Skeleton")
 
 
 def write(key_path, text):
@@ -47,6 +48,7 @@ def build_all():
         rigs[a.res], _ = fighters.build(a, common, gun_slot)
     for k in (zombies.SMALL, zombies.BIG):
         rigs[k.res + "Zombie"], _ = zombies.build(k)
+    rigs.update(banners.build())
     pictures = {key: (doc, box) for key, (doc, box) in gun_pictures.items()}
     for a in ANIMALS:
         pictures[f"RoleIcon/{a.res}"] = (icons.role_icon(a), (0, 0, icons.ROLE_ICON, icons.ROLE_ICON))
