@@ -1,8 +1,10 @@
 #include "app/overlay/kill_feed.h"
 
+#include "app/overlay/overlay_skeleton.h"
 #include "app/overlay/overlay_widgets.h"
 #include "battle/core/game_data.h"
 #include "battle/role/role.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/object/game_object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -54,10 +56,15 @@ std::string KillFeed::StreakText(VoiceBroadcastType type) {
 
 void KillFeed::Awake() {
     m_List = MakeNode("Entries", transform(), {{1, 1}, {1, 1}, {-16, -16}, {420, 240}})->transform();
-    m_Streak = MakeLabel("Streak", transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 210}, {400, 60}}, 48);
+    // The ribbon draws first, so the streak's words sit on it.
+    GameObject* banner = MakeNode("StreakBanner", transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 210}, {520, 140}});
+    m_Banner = Engine::Ref<GameObject>(banner);
+    const Placement whole{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {520, 140}};
+    m_Ribbon = MakeSkeleton("killTips", banner->transform(), whole, LoadBanner(world(), Banners::kKillStreak));
+    m_Streak = MakeLabel("Streak", banner->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -4}, {400, 60}}, 48);
     m_Streak->SetFontStyle(Engine::Text::FontStyle::Bold);
     m_Streak->SetColor(Colors::kGold);
-    m_Streak->gameObject()->SetActive(false);
+    banner->SetActive(false);
 }
 
 void KillFeed::Notification(Role* kill, Role* killed) {
@@ -102,7 +109,8 @@ void KillFeed::VoiceBroadcast(VoiceBroadcastType type) {
     if (announcement.empty()) return;
     Engine::Text* streak = m_Streak.get();
     streak->SetText(announcement);
-    streak->gameObject()->SetActive(true);
+    m_Banner->SetActive(true);
+    if (Engine::SkeletonAnimation* ribbon = m_Ribbon.get()) PlayFromStart(*ribbon, NameOf(type), Banners::kKillStreakAnimation);
     Engine::Tween::KillTweensOf(streak->transform());
     streak->transform()->SetLocalScale({1, 1, 1});
     Engine::Tween::Scale(streak->transform(), 0.2f, 0.3f).From().SetEase(Engine::Ease::OutBack);
@@ -112,7 +120,7 @@ void KillFeed::VoiceBroadcast(VoiceBroadcastType type) {
 
 Engine::Routine KillFeed::HideStreakLater() {
     co_await Engine::WaitForSeconds{kStreakSeconds};
-    if (Engine::Text* streak = m_Streak.get()) streak->gameObject()->SetActive(false);
+    if (GameObject* banner = m_Banner.get()) banner->SetActive(false);
 }
 
 } // namespace Scrapfur::Overlay

@@ -10,6 +10,7 @@
 
 namespace Engine {
 class GameObject;
+class SkeletonAnimation;
 class Text;
 } // namespace Engine
 
@@ -20,10 +21,11 @@ class Role;
 namespace Overlay {
 
 /// The kill feed down the top right, each kill for two seconds in the sides' colours, and the
-/// player's streak announcement in the middle.
+/// player's streak announcement in the middle: its words on the streak's ribbon.
 class KillFeed : public Engine::Component {
 public:
     static constexpr float kEntrySeconds = 2.0f;
+    /// As long as the ribbon's animation, so words and ribbon go together.
     static constexpr float kStreakSeconds = 1.5f;
 
     /// "<killer> 击杀 <victim>", names in their side's colour tags.
@@ -37,6 +39,8 @@ public:
     /// The feed's texts on screen, oldest first.
     std::vector<std::string> Entries() const;
     Engine::Text* streakText() const { return m_Streak.get(); }
+    /// The streak's ribbon; null when its skeleton did not load.
+    Engine::SkeletonAnimation* ribbon() const { return m_Ribbon.get(); }
 
     void Awake() override;
 
@@ -48,6 +52,8 @@ private:
 
     Engine::Ref<Engine::Transform> m_List;
     std::vector<Engine::Ref<Engine::GameObject>> m_Entries;
+    Engine::Ref<Engine::GameObject> m_Banner;
+    Engine::Ref<Engine::SkeletonAnimation> m_Ribbon;
     Engine::Ref<Engine::Text> m_Streak;
     Engine::RoutineHandle m_StreakTimer;
 };

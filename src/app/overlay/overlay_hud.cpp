@@ -2,6 +2,7 @@
 
 #include "app/overlay/centre_notices.h"
 #include "app/overlay/kill_feed.h"
+#include "app/overlay/match_cut.h"
 #include "app/overlay/player_panel.h"
 #include "app/overlay/score_bar.h"
 #include "app/overlay/unit_bars.h"
@@ -27,8 +28,10 @@ Part* AddPart(const char* name, Engine::Transform* canvas) {
 } // namespace
 
 void OverlayHud::Install(Engine::World& world) {
-    if (HeadlessBattleScreens* screens = BattleScreens::Headless(world))
-        screens->addHud = [](Engine::GameObject& host) -> HeadlessHud* { return host.AddComponent<OverlayHud>(); };
+    HeadlessBattleScreens* screens = BattleScreens::Headless(world);
+    if (!screens) return;
+    screens->addHud = [](Engine::GameObject& host) -> HeadlessHud* { return host.AddComponent<OverlayHud>(); };
+    screens->gameObject()->AddComponent<MatchCut>();
 }
 
 void OverlayHud::Awake() {

@@ -22,7 +22,7 @@ class UnitBars;
 /// recorded state each frame; one-off events reach them through the overrides.
 class OverlayHud : public HeadlessHud {
 public:
-    /// Makes the HUD that the world's headless screens open an OverlayHud.
+    /// Makes the HUD that the world's headless screens open an OverlayHud and draws their transitions.
     static void Install(Engine::World& world);
 
     Engine::Canvas* canvas() const { return m_Canvas.get(); }

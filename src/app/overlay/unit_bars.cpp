@@ -1,10 +1,12 @@
 #include "app/overlay/unit_bars.h"
 
+#include "app/overlay/overlay_skeleton.h"
 #include "app/overlay/overlay_widgets.h"
 #include "battle/core/game_data.h"
 #include "battle/hud/headless_hud.h"
 #include "battle/role/role.h"
 #include "battle/unit/unit.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_registry.h"
@@ -24,7 +26,6 @@ using Engine::Vector2;
 namespace {
 
 constexpr Vector2 kBarSize{90, 10};
-constexpr float kItemTipSeconds = 1.2f;
 
 /// The bar colour: one's own side blue, the others red; against zombies every fighter is blue.
 Engine::Color SideColor(const Unit* unit, bool isZombie) {
@@ -52,12 +53,16 @@ const char* ItemName(ItemType type) {
     return "";
 }
 
-Engine::Routine HideLater(Engine::Ref<Engine::Text> text, float seconds) {
+Engine::Routine HideLater(Engine::Ref<GameObject> shown, float seconds) {
     co_await Engine::WaitForSeconds{seconds};
-    if (Engine::Text* live = text.get()) live->gameObject()->SetActive(false);
+    if (GameObject* live = shown.get()) live->SetActive(false);
 }
 
 } // namespace
+
+void UnitBars::Awake() {
+    m_ItemTip = LoadBanner(world(), Banners::kItemTip);
+}
 
 UnitBar* UnitBars::BarOf(const Unit* unit) const {
     for (const auto& [key, bar] : m_Bars)
@@ -79,9 +84,12 @@ UnitBar* UnitBars::MakeBar(Unit* unit, bool isZombie) {
     bar->reloadMark->SetText("换弹");
     bar->reloadMark->SetColor(Colors::kGold);
     bar->reloadMark->gameObject()->SetActive(false);
-    bar->itemTip = MakeLabel("ItemTip", root->transform(), {{0.5f, 0}, {0.5f, 0}, {0, 40}, {kBarSize.x, 20}}, 18);
-    bar->itemTip->SetColor(Colors::kGold);
-    bar->itemTip->gameObject()->SetActive(false);
+    // The tip's pill draws first and its badge takes the left end, so the name sits right of it.
+    GameObject* tip = MakeNode("ItemTip", root->transform(), {{0.5f, 0}, {0.5f, 0}, {0, 38}, kItemTipSize});
+    bar->tip = Engine::Ref<GameObject>(tip);
+    bar->tipSpine = MakeSkeleton("tipSpine", tip->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kItemTipSize}, m_ItemTip);
+    bar->itemTip = MakeLabel("Name", tip->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {18, 0}, {100, 20}}, 18);
+    tip->SetActive(false);
     m_Bars.emplace(unit, bar);
     return bar;
 }
@@ -162,11 +170,15 @@ void UnitBars::JumpHp(Unit* unit, float value, Engine::Vector3 pos) {
 void UnitBars::ShowItemTip(Unit* unit, ItemType itemType) {
     UnitBar* bar = BarOf(unit);
     if (!bar) return;
-    Engine::Text* tip = bar->itemTip.get();
-    tip->SetText(ItemName(itemType));
-    tip->gameObject()->SetActive(true);
+    Engine::Text* name = bar->itemTip.get();
+    name->SetText(ItemName(itemType));
+    bar->tip->SetActive(true);
+    if (Engine::SkeletonAnimation* spine = bar->tipSpine.get()) PlayFromStart(*spine, NameOf(itemType), Banners::kItemTipAnimation);
+    Engine::Tween::KillTweensOf(name->transform());
+    name->transform()->SetLocalScale({1, 1, 1});
+    Engine::Tween::Scale(name->transform(), 0.0f, 0.2f).From().SetEase(Engine::Ease::OutBack);
     bar->StopRoutine(bar->tipTimer);
-    bar->tipTimer = bar->StartRoutine(HideLater(tip, kItemTipSeconds));
+    bar->tipTimer = bar->StartRoutine(HideLater(bar->tip, kItemTipSeconds));
 }
 
 } // namespace Scrapfur::Overlay

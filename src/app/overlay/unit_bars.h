@@ -7,12 +7,15 @@
 #include "engine/object/object.h"
 #include "engine/routine/routine.h"
 
+#include <memory>
 #include <unordered_map>
 
 namespace Engine {
 class Canvas;
 class GameObject;
 class Image;
+class SkeletonAnimation;
+struct SkeletonData;
 class Text;
 class Transform;
 } // namespace Engine
@@ -34,6 +37,9 @@ public:
     Engine::Ref<Engine::Image> hp;
     Engine::Ref<Engine::Image> shield;
     Engine::Ref<Engine::Text> reloadMark;
+    /// The item-pickup tip: the item's pill and its name over it.
+    Engine::Ref<Engine::GameObject> tip;
+    Engine::Ref<Engine::SkeletonAnimation> tipSpine;
     Engine::Ref<Engine::Text> itemTip;
     Engine::RoutineHandle tipTimer;
 };
@@ -52,7 +58,11 @@ public:
     void ShowItemTip(Unit* unit, ItemType itemType);
 
     static constexpr float kNumberRiseSeconds = 0.5f;
+    /// As long as the tip's animation.
+    static constexpr float kItemTipSeconds = 1.2f;
+    static constexpr Engine::Vector2 kItemTipSize{150, 48};
 
+    void Awake() override;
     void LateUpdate() override;
 
 private:
@@ -62,6 +72,8 @@ private:
     bool ToCanvas(Engine::Vector3 point, Engine::Vector2& out) const;
 
     std::unordered_map<Engine::Ref<Unit>, Engine::Ref<UnitBar>> m_Bars;
+    /// One item-tip skeleton shared by every bar, read once.
+    std::shared_ptr<const Engine::SkeletonData> m_ItemTip;
     /// The numbers' sideways scatter; a generator of its own so the HUD never shifts the match's
     /// random sequence.
     Engine::RandomGenerator m_Scatter;

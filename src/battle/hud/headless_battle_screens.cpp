@@ -21,6 +21,7 @@ private:
 } // namespace
 
 std::shared_ptr<IBattleScreens::CutTo> HeadlessBattleScreens::PlayCutTo() {
+    ++cutTosPlayed;
     return std::make_shared<TimedCutTo>(Engine::Time::time() + CutToSeconds);
 }
 

@@ -35,6 +35,8 @@ public:
     std::function<HeadlessHud*(Engine::GameObject&)> addHud;
     /// Game seconds at which the running start count-down calls back; negative before one runs.
     double countDownEndTime = -1;
+    /// Transitions played; the window draws one for each.
+    int cutTosPlayed = 0;
     bool matchBGClosed = false;
     int panelsClosed = 0;
     std::vector<Engine::Ref<Role>> scoreUIRoles;
