@@ -2,7 +2,9 @@
 // battle reports.
 #include "app/overlay/centre_notices.h"
 #include "app/overlay/kill_feed.h"
+#include "app/overlay/match_cut.h"
 #include "app/overlay/overlay_hud.h"
+#include "app/overlay/overlay_skeleton.h"
 #include "app/overlay/overlay_widgets.h"
 #include "app/overlay/player_panel.h"
 #include "app/overlay/score_bar.h"
@@ -13,6 +15,9 @@
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
 #include "content/content.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/skeleton_data.h"
+#include "engine/asset/asset_catalog.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -22,6 +27,7 @@
 #include "framework/event/event_manager.h"
 #include "support/fighter_scene.h"
 #include "support/temp_prefs.h"
+#include "support/test_world.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +178,72 @@ TEST(OverlayNotices, TipsAndTheGameOverTipShowInTheMiddle) {
     EXPECT_EQ(s.hud->gameOverTips, 1);
 }
 
+TEST(OverlayBanners, EachSkeletonHasTheSkinsItIsShownWithAndItsAnimationLastsAsLongAsTheOverlayShowsIt) {
+    struct Case {
+        const char* key;
+        const char* animation;
+        float seconds;
+        std::vector<std::string> skins;
+    };
+    std::vector<std::string> streaks;
+    for (int type = 1; type <= static_cast<int>(VoiceBroadcastType::Revenge); ++type)
+        streaks.emplace_back(NameOf(static_cast<VoiceBroadcastType>(type)));
+    std::vector<std::string> items;
+    for (int type = 1; type <= static_cast<int>(ItemType::UnlimitedAmmo); ++type) items.emplace_back(NameOf(static_cast<ItemType>(type)));
+    const Case cases[] = {
+        {Overlay::Banners::kKillStreak, Overlay::Banners::kKillStreakAnimation, Overlay::KillFeed::kStreakSeconds, streaks},
+        {Overlay::Banners::kItemTip, Overlay::Banners::kItemTipAnimation, Overlay::UnitBars::kItemTipSeconds, items},
+        {Overlay::Banners::kMatchCut, Overlay::Banners::kMatchCutAnimation, Overlay::MatchCut::kSeconds, {}},
+    };
+    Testing::TestWorld w;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto data = Engine::SkeletonData::Load(Engine::AssetCatalog::Of(w.world()), c.key);
+        ASSERT_NE(data, nullptr);
+        const Engine::SkeletonClip* clip = data->FindAnimation(c.animation);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_NEAR(clip->duration, c.seconds, 1e-4);
+        for (const std::string& skin : c.skins) EXPECT_GE(data->FindSkin(skin), 0) << skin;
+    }
+}
+
+TEST(OverlayBanners, AStreakPlaysItsRibbonAndAPickUpItsTipWithTheEnumerationsSkinUntilTheyHide) {
+    OverlayScene s;
+    Role* player = s.Add(true, TeamType::Blue);
+    s.scene.Step();
+    struct Case {
+        VoiceBroadcastType type;
+        const char* skin;
+    };
+    for (const Case& c : {Case{VoiceBroadcastType::DoubleKill, "DoubleKill"}, Case{VoiceBroadcastType::Legendary, "Legendary"},
+                          Case{VoiceBroadcastType::Revenge, "Revenge"}}) {
+        SCOPED_TRACE(c.skin);
+        s.hud->VoiceBroadcast(c.type);
+        s.scene.Step();
+        Engine::SkeletonAnimation* ribbon = s.hud->feed()->ribbon();
+        ASSERT_NE(ribbon, nullptr);
+        EXPECT_TRUE(Shown(ribbon));
+        EXPECT_EQ(ribbon->skin(), c.skin);
+        EXPECT_EQ(ribbon->CurrentAnimation(0), Overlay::Banners::kKillStreakAnimation);
+        s.scene.StepSeconds(Overlay::KillFeed::kStreakSeconds + 0.1);
+        EXPECT_FALSE(Shown(ribbon));
+        EXPECT_FALSE(Shown(s.hud->feed()->streakText()));
+    }
+
+    s.hud->PlayGetItemTips(ItemType::Shield, player);
+    s.scene.Step();
+    Overlay::UnitBar* bar = s.hud->unitBars()->BarOf(player);
+    ASSERT_NE(bar, nullptr);
+    Engine::SkeletonAnimation* tip = bar->tipSpine.get();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(Shown(tip));
+    EXPECT_EQ(tip->skin(), "Shield");
+    EXPECT_EQ(tip->CurrentAnimation(0), Overlay::Banners::kItemTipAnimation);
+    EXPECT_EQ(bar->itemTip->text(), "护盾");
+    s.scene.StepSeconds(Overlay::UnitBars::kItemTipSeconds + 0.1);
+    EXPECT_FALSE(Shown(tip));
+}
+
 TEST(OverlayUnitBars, ABarFollowsItsUnitOnTheScreenAndHidesOnDeath) {
     OverlayScene s;
     Role* killer = s.Add(true, TeamType::Blue, -2);
@@ -276,6 +348,13 @@ TEST(OverlayInMatch, TheScreensOpenTheOverlayAndItCountsTheStartDown) {
     ASSERT_TRUE(session.StepUntil([&] { return session.hud() && session.screens()->countDownEndTime >= 0; }));
     auto* overlay = dynamic_cast<Overlay::OverlayHud*>(session.hud());
     ASSERT_NE(overlay, nullptr);
+    // The wipe is still up as the HUD opens under it, and goes before the count-down ends.
+    auto* cut = session.screens()->gameObject()->GetComponent<Overlay::MatchCut>();
+    ASSERT_NE(cut, nullptr);
+    ASSERT_NE(cut->cutTo(), nullptr);
+    EXPECT_TRUE(cut->IsShown());
+    EXPECT_EQ(cut->cutTo()->CurrentAnimation(0), Overlay::Banners::kMatchCutAnimation);
+    EXPECT_EQ(session.screens()->cutTosPlayed, 1);
     session.Step();
     Engine::Text* count = overlay->notices()->countText();
     EXPECT_EQ(count->text(), "3");
@@ -284,5 +363,6 @@ TEST(OverlayInMatch, TheScreensOpenTheOverlayAndItCountsTheStartDown) {
     ASSERT_TRUE(session.StepUntilRunning());
     session.Step();
     EXPECT_FALSE(Shown(count));
+    EXPECT_FALSE(cut->IsShown());
     EXPECT_NE(overlay->unitBars()->BarOf(session.gameManager()->player.get()), nullptr);
 }

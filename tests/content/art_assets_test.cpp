@@ -38,6 +38,8 @@ std::vector<std::string> FighterSkeletons() {
 }
 
 const std::vector<std::string> kZombieSkeletons{"Skeleton/Role_SmallZombie.skel", "Skeleton/Role_BigZombie.skel"};
+const std::vector<std::string> kBannerSkeletons{"Skeleton/UI_KillStreak.skel", "Skeleton/UI_ItemTip.skel",
+                                                "Skeleton/UI_MatchCut.skel"};
 
 class ArtAssets : public ::testing::Test {
 protected:
@@ -51,7 +53,8 @@ protected:
 TEST_F(ArtAssets, SkeletonsLoadAndShowOnlyPicturesThatExist) {
     std::vector<std::string> keys = FighterSkeletons();
     keys.insert(keys.end(), kZombieSkeletons.begin(), kZombieSkeletons.end());
-    ASSERT_EQ(keys.size(), 26u);
+    keys.insert(keys.end(), kBannerSkeletons.begin(), kBannerSkeletons.end());
+    ASSERT_EQ(keys.size(), 29u);
     for (const auto& key : keys) {
         auto data = Load(key);
         ASSERT_NE(data, nullptr) << key;

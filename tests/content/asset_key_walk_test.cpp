@@ -246,6 +246,9 @@ void WalkTables(Walk& walk) {
     for (const char* zombie : {"SmallZombie", "BigZombie"}) {
         walk.NeedSkeleton(std::string("Skeleton/Role_") + zombie + ".skel", "zombies");
     }
+    for (const char* banner : {"UI_KillStreak", "UI_ItemTip", "UI_MatchCut"}) {
+        walk.NeedSkeleton(std::string("Skeleton/") + banner + ".skel", "the window overlay's banners");
+    }
 }
 
 void WalkTemplates(Walk& walk) {
