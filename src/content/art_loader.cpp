@@ -8,8 +8,6 @@
 #include "engine/render/render_registry.h"
 #include "engine/render/sprite_renderer.h"
 
-#include <vector>
-
 namespace Scrapfur::Content {
 
 ArtLoader& ArtLoader::Install(Engine::World& world) {
@@ -29,9 +27,8 @@ std::shared_ptr<Engine::Sprite> ArtLoader::Load(const std::string& key) {
 }
 
 void ArtLoader::LoadMissing() {
-    std::vector<Engine::Renderer*> renderers;
-    Engine::RenderRegistry::Of(m_World).SortedRenderers(renderers);
-    for (Engine::Renderer* renderer : renderers) {
+    Engine::RenderRegistry::Of(m_World).LiveRenderers(m_Renderers);
+    for (Engine::Renderer* renderer : m_Renderers) {
         auto* sprite = dynamic_cast<Engine::SpriteRenderer*>(renderer);
         if (!sprite || sprite->sprite()) continue;
         const ArtHint* hint = sprite->gameObject()->GetComponent<ArtHint>();

@@ -6,6 +6,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
+
+namespace Engine {
+class Renderer;
+}
 
 namespace Scrapfur::Content {
 
@@ -30,6 +35,8 @@ public:
 private:
     Engine::World& m_World;
     std::set<std::string> m_Missing;
+    // Kept between frames so the per-frame pass does not allocate.
+    std::vector<Engine::Renderer*> m_Renderers;
 };
 
 } // namespace Scrapfur::Content

@@ -10,8 +10,6 @@ namespace Engine {
 
 namespace {
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 Affine2D WorldMap(const Transform& t) {
     const Vector3 o = t.TransformPoint(Vector3::zero());
     const Vector3 x = t.TransformPoint(Vector3::right()) - o;
@@ -160,7 +158,7 @@ void SkeletonAnimation::BuildDrawList() const {
                      Affine2D::FromPose(a->offset.position, a->offset.rotation, a->offset.scale);
         item.world = object * item.local;
         item.size = a->size;
-        item.color = Multiply(m_Pose.colors[s], m_Color);
+        item.color = m_Pose.colors[s] * m_Color;
         item.slot = slot;
         m_DrawList.push_back(item);
     }

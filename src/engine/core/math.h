@@ -176,6 +176,8 @@ struct Color {
         t = Mathf::Clamp01(t);
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
     }
+    /// Channel by channel: a tint applied to a colour.
+    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     bool operator==(const Color&) const = default;
 };
 

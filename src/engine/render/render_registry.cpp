@@ -31,12 +31,16 @@ void RenderRegistry::Add(Camera* camera) {
 
 void RenderRegistry::Remove(Camera* camera) { std::erase(m_Cameras, camera); }
 
-void RenderRegistry::SortedRenderers(std::vector<Renderer*>& out) const {
+void RenderRegistry::LiveRenderers(std::vector<Renderer*>& out) const {
     // A renderer destroyed this frame stays registered until the sweep, but is not drawn.
     out.clear();
     for (Renderer* renderer : m_Renderers) {
         if (renderer->IsAlive()) out.push_back(renderer);
     }
+}
+
+void RenderRegistry::SortedRenderers(std::vector<Renderer*>& out) const {
+    LiveRenderers(out);
     std::sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {
         if (a->sortingLayerIndex() != b->sortingLayerIndex()) return a->sortingLayerIndex() < b->sortingLayerIndex();
         if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();

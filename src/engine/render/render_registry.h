@@ -27,6 +27,8 @@ public:
     /// The enabled, live renderers in drawing order: sorting layer, order in layer, creation
     /// order.
     void SortedRenderers(std::vector<Renderer*>& out) const;
+    /// The same renderers in no particular order, for passes that do not draw.
+    void LiveRenderers(std::vector<Renderer*>& out) const;
     size_t rendererCount() const { return m_Renderers.size(); }
     /// The enabled camera made first; nullptr when there is none.
     Camera* mainCamera() const;

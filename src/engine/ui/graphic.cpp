@@ -14,8 +14,9 @@ bool Graphic::ContainsScreenPoint(Vector2 screen) const {
 }
 
 Color Graphic::DrawColor(float groupAlpha) const {
-    return {m_Color.r * m_TransitionTint.r, m_Color.g * m_TransitionTint.g, m_Color.b * m_TransitionTint.b,
-            m_Color.a * m_TransitionTint.a * groupAlpha};
+    Color color = m_Color * m_TransitionTint;
+    color.a *= groupAlpha;
+    return color;
 }
 
 } // namespace Engine

@@ -30,8 +30,7 @@ void SkeletonGraphic::Paint(UIPainter& painter, float groupAlpha) const {
         const Sprite* picture = Picture(*item.picture);
         if (!picture) continue;
         BuildQuad(item, m_Mesh);
-        Color c = item.color;
-        painter.DrawMesh(*transform(), m_Mesh, picture, {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+        painter.DrawMesh(*transform(), m_Mesh, picture, item.color * tint);
     }
 }
 

@@ -5,11 +5,6 @@
 #include <cmath>
 
 namespace Engine {
-namespace {
-
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-} // namespace
 
 void ParticleSystem::AppendTo(DrawList& list) const {
     if (m_Particles.empty()) return;
@@ -36,7 +31,7 @@ void ParticleSystem::AppendTo(DrawList& list) const {
         float life = 1 - p.remainingLifetime / p.startLifetime;
         float size = p.startSize * (sizeOverLifetime.enabled ? sizeOverLifetime.size.Evaluate(life) : 1.0f);
         if (size <= 0) continue;
-        Color color = colorOverLifetime.enabled ? Multiply(p.startColor, colorOverLifetime.color.Evaluate(life))
+        Color color = colorOverLifetime.enabled ? p.startColor * colorOverLifetime.color.Evaluate(life)
                                                 : p.startColor;
         Vector2 along = Vector2{std::cos(p.rotation * Mathf::Deg2Rad), std::sin(p.rotation * Mathf::Deg2Rad)};
         Vector2 across = along * (size * aspect * 0.5f);
