@@ -4,7 +4,6 @@
 #include "app/match_mode.h"
 #include "app/overlay/overlay_hud.h"
 #include "battle/headless/match_session.h"
-#include "battle/hud/headless_hud.h"
 #include "battle/hud/player_controls.h"
 #include "battle/role/role.h"
 #include "content/art_loader.h"
@@ -118,19 +117,17 @@ int RunWindowApp(const AppOptions& options, const std::function<void(Engine::Ass
     Engine::World& world = session.world();
     Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
     Content::ArtLoader::Install(world);
-    Overlay::OverlayHud::Install(world);
+    PlayerControls controls;
+    Overlay::OverlayHud::Install(world, &controls);
     Engine::Log::Info(std::string("Quick match: ") + std::string(NameOf(*mode)) + ", seed " + std::to_string(settings.seed) +
                       ", renderer " + window->rendererName());
 
     FrameDrawing drawing(world, *window);
-    PlayerControls controls;
     DesktopInput input(controls);
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
 
     while (window->PumpEvents([&input](const SDL_Event& event) { input.HandleEvent(event); })) {
-        HeadlessHud* hud = session.hud();
-        controls.SetPlayer(hud ? hud->player.get() : nullptr);
         window->BeginFrame();
         session.Step();
         if (capture) {
