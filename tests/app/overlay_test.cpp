@@ -14,7 +14,6 @@
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
-#include "content/content.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/asset/asset_catalog.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/korvo.h"
 #include "framework/event/event_manager.h"
+#include "support/content_run.h"
 #include "support/fighter_scene.h"
 #include "support/temp_prefs.h"
 #include "support/test_world.h"
@@ -340,11 +340,11 @@ TEST(OverlayPlayerPanel, RoundsLeftTurnRedBelowAThirdOfTheMagazineAndHideForTheR
 
 TEST(OverlayInMatch, TheScreensOpenTheOverlayAndItCountsTheStartDown) {
     TempPrefs prefs;
+    GameRun run(Testing::ContentRun());
+    Overlay::OverlayHud::Install(run.world());
     MatchSettings settings;
     settings.mode = GameModelType::Team;
-    settings.registerContent = Content::RegisterAll;
-    MatchSession session(settings);
-    Overlay::OverlayHud::Install(session.world());
+    MatchSession session(run, settings);
     ASSERT_TRUE(session.StepUntil([&] { return session.screens()->playUI() && session.screens()->countDownEndTime >= 0; }));
     auto* overlay = dynamic_cast<Overlay::OverlayHud*>(session.screens()->playUI());
     ASSERT_NE(overlay, nullptr);
