@@ -1,8 +1,8 @@
 #include "battle/weapon/gun.h"
 
 #include "battle/core/game_data.h"
-#include "battle/role/match_access.h"
-#include "battle/role/role.h"
+#include "battle/core/match_access.h"
+#include "battle/unit/armed_unit.h"
 #include "data/tables/constants.h"
 #include "engine/core/random.h"
 #include "engine/object/game_object.h"
@@ -28,7 +28,7 @@ constexpr Engine::Vector2 kThrownCapsule{3, 0.8f};
 
 } // namespace
 
-void Gun::Init(Role* owner, const Table::WeaponTable& weaponTable) {
+void Gun::Init(ArmedUnit* owner, const Table::WeaponTable& weaponTable) {
     m_Owner = owner;
     m_Cfg = weaponTable;
     // The cached figures belong to the row they were computed from.
@@ -40,12 +40,12 @@ void Gun::Init(Role* owner, const Table::WeaponTable& weaponTable) {
 }
 
 int Gun::Level() const {
-    const Role* owner = m_Owner.get();
+    const ArmedUnit* owner = m_Owner.get();
     return owner ? owner->RoleData().gunLv : 0;
 }
 
 bool Gun::IsPlayer() const {
-    const Role* owner = m_Owner.get();
+    const ArmedUnit* owner = m_Owner.get();
     return owner && owner->isPlayer;
 }
 
@@ -84,7 +84,7 @@ float Gun::BulletRate() {
 }
 
 float Gun::Hurt() {
-    const Role* owner = m_Owner.get();
+    const ArmedUnit* owner = m_Owner.get();
     if (m_Hurt == 0) {
         float bonus = owner ? owner->m_DamageBonus : 0.0f;
         m_Hurt = static_cast<float>(m_Cfg.Hurt + m_Cfg.HurtUp * Level()) * (1 + bonus);

@@ -20,7 +20,7 @@ class Transform;
 
 namespace Scrapfur {
 
-class Role;
+class ArmedUnit;
 class Unit;
 
 /// The one gun a fighter carries for the whole match: its working figures from the table row and
@@ -48,7 +48,7 @@ public:
     /// Impulse of one shot's kick; 0.45 in low gravity.
     float recoilForce = 1.25f;
 
-    void Init(Role* owner, const Table::WeaponTable& weaponTable);
+    void Init(ArmedUnit* owner, const Table::WeaponTable& weaponTable);
     /// Ignored while reloading.
     void SetShootStatus(bool isShoot);
     /// Refills the magazine after Reload s; never cancelled, even by the owner's death.
@@ -88,7 +88,7 @@ public:
     float BulletRate();
 
     const Table::WeaponTable& cfg() const { return m_Cfg; }
-    Role* owner() const { return m_Owner.get(); }
+    ArmedUnit* owner() const { return m_Owner.get(); }
     int curAmmoCount() const { return m_CurAmmoCount; }
     bool isRPG() const { return m_IsRPG; }
     int remainRPGAmmo() const { return m_RemainRPGAmmo; }
@@ -119,7 +119,7 @@ private:
     Table::WeaponTable m_Cfg;
     /// "GunShot/sfx_gunShot" + the gun's id, made once.
     std::string m_ShotSound;
-    Engine::Ref<Role> m_Owner;
+    Engine::Ref<ArmedUnit> m_Owner;
     /// Game time of the last shot.
     float m_LastFireTime = 0;
     int m_CurAmmoCount = 0;
