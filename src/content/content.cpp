@@ -14,6 +14,7 @@
 #include "engine/asset/asset_catalog.h"
 #include "engine/asset/text_asset.h"
 #include "engine/core/log.h"
+#include "framework/ui/layout/panel_templates.h"
 
 #include <memory>
 #include <string>
@@ -85,6 +86,7 @@ void RegisterAllWith(Engine::AssetCatalog& catalog, const FlowScenes& flow) {
         return BuildBigZombie(*animators, *skeletons);
     });
     RegisterBattleObjects(catalog);
+    VantaFramework::RegisterPanelTemplates(catalog);
     catalog.RegisterScene("Game", {BuildGameScene, {}});
     catalog.RegisterScene("Launch", {flow.launch ? flow.launch : BuildBareScene, {}});
     catalog.RegisterScene("Home", {flow.home ? flow.home : BuildBareScene, {}});
