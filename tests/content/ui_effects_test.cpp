@@ -202,8 +202,9 @@ TEST(UIEffects, TheTapEffectShowsNothingUntilItsAnimationPlaysOnceThenFades) {
 }
 
 // One frame of a coin and a diamond fly-in over a panel, at the reference size and at 1.5 times it.
-// Left in the test temp folder as fly_in_<height>.png for a look; taps at five moments of their
-// animation sit along the bottom, the icons in both sizes at the top right.
+// Left in the test temp folder as fly_in_<height>.png for a look (docs/art/ui_effects.png is a copy
+// of fly_in_720.png); taps at five moments of their animation sit along the bottom, the icons in
+// both sizes at the top right.
 TEST(UIEffects, AFlyInDrawsAboveThePanelsWhereItsParticlesAreAtAnyWindowSize) {
     for (Vector2 screen : {Vector2{1280, 720}, Vector2{1920, 1080}}) {
         SCOPED_TRACE(screen.y);
