@@ -30,7 +30,7 @@ constexpr float kLifetime = 10;
 constexpr int kMaxParticles = 50;
 
 const char* IconOf(ResourcesType type) {
-    return type == ResourcesType::coin ? "UIArt/icon_coin_small" : "UIArt/icon_diamond_small";
+    return type == ResourcesType::coin ? "EffectArt/icon_coin_small" : "EffectArt/icon_diamond_small";
 }
 
 } // namespace

@@ -191,7 +191,7 @@ TEST(ArtFiles, TheNanosvgLintCatchesWhatItDrawsWrongly) {
 TEST(ArtFiles, EverySvgUnderTheArtFoldersLoadsWithSdlImage) {
     int count = 0;
     for (const char* folder : {"RoleArt", "ZombieArt", "GunIcon", "RoleIcon", "RoleHeadIcon", "UserIcon", "RankIcon",
-                             "MapArt", "BattleArt", "BannerArt", "UIArt"}) {
+                             "MapArt", "BattleArt", "BannerArt", "EffectArt"}) {
         for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder)) {
             if (entry.path().extension() != ".svg") continue;
             ++count;

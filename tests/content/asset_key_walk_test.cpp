@@ -110,7 +110,7 @@ std::vector<PendingKey> PendingKeys() {
             "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI", "CoinAndDiamondUI", "SettingUI",
             "TipsUI", "TipBoxUI", "DouyinRecordUI", "DouyinSidebarUI"});
     for (const char* icon : {"icon_coin", "icon_diamond", "icon_coin_small", "icon_diamond_small"}) {
-        keys.push_back({AssetKind::Sprite, std::string("UIArt/") + icon});
+        keys.push_back({AssetKind::Sprite, std::string("EffectArt/") + icon});
     }
     return keys;
 }

@@ -117,10 +117,10 @@ TEST(UIEffects, EveryFlyInTemplateIsAResFlyEffectOverParticlesThatShowItsIcon) {
         const char* name;
         const char* icon;
     };
-    for (const Case& c : {Case{"Effect/Eft_Coin", "Eft_Coin", "UIArt/icon_coin_small"},
-                          Case{"Effect/CoinEffect", "CoinEffect", "UIArt/icon_coin_small"},
-                          Case{"Effect/Eft_Diamond", "Eft_Diamond", "UIArt/icon_diamond_small"},
-                          Case{"Effect/DiamondEffect", "DiamondEffect", "UIArt/icon_diamond_small"}}) {
+    for (const Case& c : {Case{"Effect/Eft_Coin", "Eft_Coin", "EffectArt/icon_coin_small"},
+                          Case{"Effect/CoinEffect", "CoinEffect", "EffectArt/icon_coin_small"},
+                          Case{"Effect/Eft_Diamond", "Eft_Diamond", "EffectArt/icon_diamond_small"},
+                          Case{"Effect/DiamondEffect", "DiamondEffect", "EffectArt/icon_diamond_small"}}) {
         SCOPED_TRACE(c.key);
         GameObject* go = scene.Make(c.key);
         ASSERT_NE(go, nullptr);
@@ -219,7 +219,7 @@ TEST(UIEffects, AFlyInDrawsAboveThePanelsWhereItsParticlesAreAtAnyWindowSize) {
             taps.push_back(tap->GetComponent<Engine::SkeletonAnimation>());
         }
         std::vector<Engine::Image*> icons;
-        for (const char* key : {"UIArt/icon_coin", "UIArt/icon_diamond", "UIArt/icon_coin_small", "UIArt/icon_diamond_small"}) {
+        for (const char* key : {"EffectArt/icon_coin", "EffectArt/icon_diamond", "EffectArt/icon_coin_small", "EffectArt/icon_diamond_small"}) {
             const float x = 260 + 110 * static_cast<float>(icons.size() % 2);
             const float y = icons.size() < 2 ? 200 : 110;
             auto* icon = EffectScene::Node(key, scene.panels->transform(), {x, y}, {}) ->AddComponent<Engine::Image>();

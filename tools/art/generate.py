@@ -22,7 +22,7 @@ from animals import ANIMALS
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
-OWNED = ("RoleArt", "ZombieArt", "BannerArt", "GunIcon", "RoleIcon", "RoleHeadIcon", "UserIcon", "RankIcon", "UIArt",
+OWNED = ("RoleArt", "ZombieArt", "BannerArt", "GunIcon", "RoleIcon", "RoleHeadIcon", "UserIcon", "RankIcon", "EffectArt",
          "Skeleton")
 
 

@@ -88,8 +88,8 @@ def icons():
     """The four icon pictures by key."""
     out = {}
     for name, draw in (("coin", coin), ("diamond", diamond)):
-        out[f"UIArt/icon_{name}"] = (draw(LARGE), (0, 0, LARGE, LARGE))
-        out[f"UIArt/icon_{name}_small"] = (draw(SMALL), (0, 0, SMALL, SMALL))
+        out[f"EffectArt/icon_{name}"] = (draw(LARGE), (0, 0, LARGE, LARGE))
+        out[f"EffectArt/icon_{name}_small"] = (draw(SMALL), (0, 0, SMALL, SMALL))
     return out
 
 
@@ -135,9 +135,9 @@ def click_effect():
     rig.bone("flash", "root", 0, 0)
     rig.slot("ring", "ring", "ring", color="ffffff00")
     rig.slot("flash", "flash", "flash", color="ffffff00")
-    rig.attach("ring", "ring", Part("UIArt/ClickEffect/ring", ring()))
-    rig.attach("flash", "flash", Part("UIArt/ClickEffect/flash", flash()))
-    spark_part = Part("UIArt/ClickEffect/spark", spark())
+    rig.attach("ring", "ring", Part("EffectArt/ClickEffect/ring", ring()))
+    rig.attach("flash", "flash", Part("EffectArt/ClickEffect/flash", flash()))
+    spark_part = Part("EffectArt/ClickEffect/spark", spark())
     anim = (Anim(0.6, False)
             .scale("ring", keys((0, 0.25, 0.25), (0.3, 1.05, 1.05), (0.5, 1.3, 1.3)))
             .tint("ring", [(0, "ffffffff"), (0.25, "ffffffff"), (0.5, "ffffff00")])

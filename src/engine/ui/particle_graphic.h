@@ -26,7 +26,7 @@ class ParticleGraphic : public Graphic {
 public:
     ParticleGraphic() { SetRaycastTarget(false); }
 
-    /// The picture every particle shows ("UIArt/icon_coin_small"), without the ".png".
+    /// The picture every particle shows ("EffectArt/icon_coin_small"), without the ".png".
     std::string pictureKey;
 
     /// The ParticleSystem on this object, or nullptr.
