@@ -5,6 +5,14 @@
 # Files given after the options limit the run to those files. The style is defined for
 # clang-format 14 (Debian's clang-format); other versions break some lines differently.
 set -euo pipefail
+
+check=0
+if [ "${1:-}" = "--check" ]; then
+  check=1
+  shift
+fi
+files=()
+for f in "$@"; do files+=("$(realpath "$f")"); done
 cd "$(dirname "$0")/.."
 
 clang_format=${CLANG_FORMAT:-clang-format}
@@ -21,16 +29,7 @@ if ! "$clang_format" --style=file --dump-config >/dev/null; then
   exit 2
 fi
 
-check=0
-if [ "${1:-}" = "--check" ]; then
-  check=1
-  shift
-fi
-
-files=()
-if [ $# -gt 0 ]; then
-  files=("$@")
-else
+if [ ${#files[@]} -eq 0 ]; then
   while IFS= read -r -d '' f; do files+=("$f"); done \
     < <(find src tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 fi
