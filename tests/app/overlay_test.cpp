@@ -11,6 +11,7 @@
 #include "app/overlay/unit_bars.h"
 #include "battle/headless/match_session.h"
 #include "battle/hud/headless_battle_screens.h"
+#include "battle/hud/player_controls.h"
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
@@ -338,16 +339,18 @@ TEST(OverlayPlayerPanel, RoundsLeftTurnRedBelowAThirdOfTheMagazineAndHideForTheR
     EXPECT_EQ(s.hud->playerPanel()->healthText()->text(), "200/400");
 }
 
-TEST(OverlayInMatch, TheScreensOpenTheOverlayAndItCountsTheStartDown) {
+TEST(OverlayInMatch, TheScreensOpenTheOverlayItCountsTheStartDownAndTheActivationConnectsTheControls) {
     TempPrefs prefs;
+    PlayerControls controls;
     GameRun run(Testing::ContentRun());
-    Overlay::OverlayHud::Install(run.world());
+    Overlay::OverlayHud::Install(run.world(), &controls);
     MatchSettings settings;
     settings.mode = GameModelType::Team;
     MatchSession session(run, settings);
     ASSERT_TRUE(session.StepUntil([&] { return session.screens()->playUI() && session.screens()->countDownEndTime >= 0; }));
     auto* overlay = dynamic_cast<Overlay::OverlayHud*>(session.screens()->playUI());
     ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(session.hud(), nullptr) << "the headless HUD is not the one open";
     // The wipe is still up as the HUD opens under it, and goes before the count-down ends.
     auto* cut = session.screens()->gameObject()->GetComponent<Overlay::MatchCut>();
     ASSERT_NE(cut, nullptr);
@@ -365,4 +368,5 @@ TEST(OverlayInMatch, TheScreensOpenTheOverlayAndItCountsTheStartDown) {
     EXPECT_FALSE(Shown(count));
     EXPECT_FALSE(cut->IsShown());
     EXPECT_NE(overlay->unitBars()->BarOf(session.gameManager()->player.get()), nullptr);
+    EXPECT_EQ(controls.player(), session.gameManager()->player.get()) << "the activation connected the controls";
 }

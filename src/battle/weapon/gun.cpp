@@ -106,10 +106,13 @@ std::string Gun::WeaponSkinKey(int weaponID) const {
 
 void Gun::SetWeaponSkin(int weaponID) {
     Engine::Ref<Gun> self(this);
-    Korvo::Asset()->LoadSpriteAsync(WeaponSkinKey(weaponID), skin.get(), [self, weaponID](Engine::SpriteRenderer*) {
-        // A gun lying on the floor stays there; ResetWeaponPos puts it back in the hand.
+    Korvo::Asset()->LoadSpriteAsync(WeaponSkinKey(weaponID), skin.get(), [self, weaponID](Engine::SpriteRenderer* shown) {
         Gun* gun = self.get();
-        if (gun && !gun->m_ThrownBody) gun->SetWeaponPos(weaponID);
+        if (!gun) return;
+        // The service let go of the picture it replaced.
+        gun->m_Picture = shown->sprite();
+        // A gun lying on the floor stays there; ResetWeaponPos puts it back in the hand.
+        if (!gun->m_ThrownBody) gun->SetWeaponPos(weaponID);
     });
 }
 
@@ -175,10 +178,15 @@ void Gun::GetRPG() {
 }
 
 void Gun::Dispose() {
+    if (!m_Picture) return;
     Engine::SpriteRenderer* picture = skin.get();
-    if (!picture || !picture->sprite()) return;
-    Korvo::Asset()->ReleaseAsset(picture->sprite());
-    picture->SetSprite(nullptr);
+    if (picture && picture->sprite() == m_Picture) picture->SetSprite(nullptr);
+    // The service is gone only when the whole run ends, and the catalogue with it.
+    if (VantaFramework::AssetManager* assets = Korvo::Asset()) assets->ReleaseAsset(m_Picture);
+    m_Picture.reset();
 }
+
+// A fighter leaves with its scene without being disposed: its gun still gives its picture back.
+void Gun::OnDestroy() { Dispose(); }
 
 } // namespace Scrapfur

@@ -8,12 +8,14 @@
 #include "framework/event/message_name.h"
 #include "framework/pool/pool_enum.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine {
 class Animator;
 class CapsuleCollider2D;
 class Rigidbody2D;
+class Sprite;
 class SpriteRenderer;
 class Transform;
 } // namespace Engine
@@ -69,7 +71,7 @@ public:
     std::string WeaponSkinKey(int weaponID) const;
     /// Places the picture and the muzzle for the gun (weapon id 0: the rocket launcher).
     void SetWeaponPos(int weaponID);
-    /// Releases the loaded gun picture.
+    /// Releases the loaded gun picture; the gun does it itself when it is destroyed.
     void Dispose();
 
     /// World units.
@@ -97,6 +99,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Fire();
@@ -120,6 +123,8 @@ private:
     /// "GunShot/sfx_gunShot" + the gun's id, made once.
     std::string m_ShotSound;
     Engine::Ref<ArmedUnit> m_Owner;
+    /// The picture shown, loaded for this gun: one reference it gives back.
+    std::shared_ptr<Engine::Sprite> m_Picture;
     /// Game time of the last shot.
     float m_LastFireTime = 0;
     int m_CurAmmoCount = 0;
