@@ -17,8 +17,8 @@ def card(key, rim, inside, outline_width=6, radius=34, rim_width=14):
     inner = pad + rim_width
     d.rect(inner, inner, SIZE - 2 * inner, SIZE - 2 * inner - 4, inside, darken(rim, 0.35), 3,
            radius=radius - rim_width + 4)
-    # A soft shine along the top of the rim, inside the top border.
-    d.rect(pad + 16, pad + 4, SIZE - 2 * pad - 32, 5, HIGHLIGHT, radius=2.5, opacity=0.45)
+    # A soft shine along the top of the rim, inside the top border and clear of the round corners.
+    d.rect(pad + radius, pad + 5, SIZE - 2 * (pad + radius), 4, HIGHLIGHT, radius=2, opacity=0.45)
     return pic
 
 
