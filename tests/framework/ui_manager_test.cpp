@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,25 @@ TEST_F(UIManagerTest, APanelClosedWhileLoadingIsNotMadeWhenItsTemplateArrives) {
     EXPECT_EQ(ChildrenNamed(UILayer::Middle, "ShopUI"), 0);
     ui->Open<ShopUI>([&](ShopUI*) { ++calls; });
     EXPECT_EQ(calls, 1);  // the template was kept
+}
+
+TEST_F(UIManagerTest, PreloadingCachesTheTemplateSoTheFirstOpenIsImmediate) {
+    std::vector<std::shared_ptr<Template>> arrived;
+    ui->PreLoadRes<HomeUI>([&](std::shared_ptr<Template> loaded) { arrived.push_back(loaded); });
+    ui->PreLoadRes<HomeUI>([&](std::shared_ptr<Template> loaded) { arrived.push_back(loaded); });
+    w.Step();
+    ASSERT_EQ(arrived.size(), 2u);
+    ASSERT_NE(arrived[0], nullptr);
+    EXPECT_EQ(arrived[1], arrived[0]);  // both callers get the cached one
+    EXPECT_EQ(catalog.ReferenceCount(arrived[0].get()), 1);  // the second copy went back
+    HomeUI* home = nullptr;
+    ui->Open<HomeUI>([&](HomeUI* panel) { home = panel; });
+    EXPECT_NE(home, nullptr);
+    // A template that does not load still answers, with nothing.
+    bool answered = false;
+    ui->PreLoadRes("MissingUI", [&](std::shared_ptr<Template> loaded) { answered = loaded == nullptr; });
+    w.Step();
+    EXPECT_TRUE(answered);
 }
 
 TEST_F(UIManagerTest, ShowAndHideByNameRunTheHooksAndIgnoreUnknownNames) {
