@@ -39,7 +39,7 @@ std::vector<std::string> FighterSkeletons() {
 
 const std::vector<std::string> kZombieSkeletons{"Skeleton/Role_SmallZombie.skel", "Skeleton/Role_BigZombie.skel"};
 const std::vector<std::string> kBannerSkeletons{"Skeleton/UI_KillStreak.skel", "Skeleton/UI_ItemTip.skel",
-                                                "Skeleton/UI_MatchCut.skel"};
+                                                "Skeleton/UI_MatchCut.skel", "Skeleton/UI_ClickEffect.skel"};
 
 class ArtAssets : public ::testing::Test {
 protected:
@@ -54,7 +54,7 @@ TEST_F(ArtAssets, SkeletonsLoadAndShowOnlyPicturesThatExist) {
     std::vector<std::string> keys = FighterSkeletons();
     keys.insert(keys.end(), kZombieSkeletons.begin(), kZombieSkeletons.end());
     keys.insert(keys.end(), kBannerSkeletons.begin(), kBannerSkeletons.end());
-    ASSERT_EQ(keys.size(), 29u);
+    ASSERT_EQ(keys.size(), 30u);
     for (const auto& key : keys) {
         auto data = Load(key);
         ASSERT_NE(data, nullptr) << key;
@@ -191,7 +191,7 @@ TEST(ArtFiles, TheNanosvgLintCatchesWhatItDrawsWrongly) {
 TEST(ArtFiles, EverySvgUnderTheArtFoldersLoadsWithSdlImage) {
     int count = 0;
     for (const char* folder : {"RoleArt", "ZombieArt", "GunIcon", "RoleIcon", "RoleHeadIcon", "UserIcon", "RankIcon",
-                             "MapArt", "BattleArt", "BannerArt", "UIArt"}) {
+                             "MapArt", "BattleArt", "BannerArt", "EffectArt", "UIArt"}) {
         for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder)) {
             if (entry.path().extension() != ".svg") continue;
             ++count;
