@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layer_canvases.h"
+#include "framework/asset/held_picture.h"
 #include "framework/core/korvo.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/exit_dialog.h"
@@ -66,8 +67,9 @@ void RegisterPanel(AssetCatalog& catalog, const std::string& name, UILayer layer
         GameObject* go = GameObject::CreateUI(name);
         go->AddComponent<T>()->layer = layer;
         if (withPicture) {
-            Image* image = GameObject::CreateUI("img", go->transform())->AddComponent<Image>();
-            image->SetSprite(catalog.LoadNow<Sprite>(kPicture));
+            GameObject* img = GameObject::CreateUI("img", go->transform());
+            img->AddComponent<Image>()->SetSprite(catalog.LoadNow<Sprite>(kPicture));
+            img->AddComponent<VantaFramework::HeldPicture>();
         }
         return go;
     });
@@ -196,7 +198,7 @@ TEST_F(UIManagerTest, CloseOtherKeepsOnePanelAndMayDropTheOthersTemplates) {
     EXPECT_NE(reopened, nullptr);  // CloseAll keeps the templates too
 }
 
-TEST_F(UIManagerTest, ClosingCallsOnCloseThenDisposeAndGivesThePanelsPicturesBack) {
+TEST_F(UIManagerTest, ClosingCallsOnCloseThenDisposeAndGivesTheHeldPicturesBack) {
     auto picture = catalog.LoadNow<Sprite>(kPicture);
     RankUI* rank = OpenNow<RankUI>();
     ASSERT_NE(rank, nullptr);

@@ -7,12 +7,12 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layer_canvases.h"
+#include "framework/asset/held_picture.h"
 #include "framework/core/korvo.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/exit_dialog.h"
 #include "framework/ui/i_tips_panel.h"
 #include "framework/ui/panel_opener.h"
-#include "framework/ui/panel_pictures.h"
 #include "framework/ui/res_fly_effect.h"
 
 #include <vector>
@@ -171,7 +171,7 @@ void UIManager::DestroyPanel(BaseUI* panel) {
     panel->OnClose();
     panel->Dispose();
     if (Engine::GameObject* live = go.get()) {
-        ReleasePictures(live);
+        ReleaseHeldPictures(live);
         Engine::GameObject::Destroy(live);
     }
 }

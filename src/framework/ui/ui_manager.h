@@ -75,7 +75,7 @@ public:
     }
     BaseUI* LoadUI(const std::string& uiName, const ObjectArgs& args);
 
-    /// OnClose, Dispose, the panel's pictures released, destroyed and unregistered; the template
+    /// OnClose, Dispose, the panel's held pictures released, destroyed and unregistered; the template
     /// stays cached. An unregistered name logs "面板" + name + "还未实例化,不能被关闭.".
     template <class T>
     void Close() { Close(SimpleTypeName<T>()); }
@@ -169,7 +169,7 @@ private:
                          const ObjectArgs& args);
     /// Keeps the first template to arrive; a later copy is released.
     void Cache(const std::string& uiName, const std::shared_ptr<Engine::Template>& loaded);
-    /// OnClose, Dispose, pictures released, destroyed.
+    /// OnClose, Dispose, held pictures released, destroyed.
     void DestroyPanel(BaseUI* panel);
     void SpawnClickEffect(Engine::Vector2 screen);
 
