@@ -82,8 +82,8 @@ void RegisterAllWith(Engine::AssetCatalog& catalog, const FlowScenes& flow) {
         return BuildBigZombie(*animators, *skeletons);
     });
     RegisterBattleObjects(catalog);
-    VantaFramework::RegisterPanelTemplates(catalog);
     RegisterUIEffects(catalog, skeletons);
+    VantaFramework::RegisterPanelTemplates(catalog);
     catalog.RegisterScene("Game", {BuildGameScene, {}});
     catalog.RegisterScene("Launch", {flow.launch ? flow.launch : BuildBareScene, {}});
     catalog.RegisterScene("Home", {flow.home ? flow.home : BuildBareScene, {}});
