@@ -19,12 +19,10 @@ namespace {
 
 constexpr const char* kLoadingLayout = "UI/LoadingUI.prefab";
 
-/// The loading screen on a canvas of its own below the panel layers. Kept across the switch to
-/// "Home": it takes itself away once the home scene stands, so no frame goes without a backdrop.
+/// The loading screen on a canvas of its own below the panel layers; it goes with the scene.
 LoadingUI* MakeLoadingScreen(Engine::AssetCatalog& catalog) {
     Engine::GameObject* canvas = Engine::GameObject::CreateUI("LaunchCanvas");
-    canvas->AddComponent<Engine::Canvas>()->SetSortingOrder(SceneBackdrop::kSortingOrder);
-    Engine::GameObject::DontDestroyOnLoad(canvas);
+    canvas->AddComponent<Engine::Canvas>()->SetSortingOrder(kSceneBackdropOrder);
     std::shared_ptr<Engine::Template> layout = catalog.LoadNow<Engine::Template>(kLoadingLayout);
     if (!layout) return nullptr; // the catalogue has named the key
     Engine::GameObject* screen = layout->Instantiate(canvas->transform(), true);
@@ -41,7 +39,7 @@ void BuildLaunchScene(const ServiceSettings& services) {
     lunch->loadingUI = MakeLoadingScreen(Engine::AssetCatalog::Of(world));
 }
 
-void BuildHomeScene() { SceneBackdrop::Create("HomeBackdrop", "UIArt/home_bg"); }
+void BuildHomeScene() { MakeSceneBackdrop("HomeBackdrop", "UIArt/home_bg"); }
 
 } // namespace
 

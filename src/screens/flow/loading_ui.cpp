@@ -10,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/korvo.h"
-#include "framework/ui/panel_pictures.h"
 #include "screens/flow/home_ui.h"
 #include "services/channel/app_config.h"
 #include "services/game/sdk_extension.h"
@@ -139,18 +138,12 @@ Engine::Routine LoadingUI::LoadHome() {
     if (!load->succeeded()) co_return; // the catalogue has named the scene; stay here
 
     Engine::Log::Info("首场景加载完成.");
-    std::shared_ptr<Engine::SceneActivation> activation = load->Activate();
+    // The activation replaces the launch scene, this screen with it, on a later frame.
+    load->Activate();
     VantaFramework::Korvo::UI()->Open<HomeUI>([startTime](HomeUI*) {
         const int seconds = static_cast<int>(Engine::Time::realtimeSinceStartup() - startTime);
         SdkExtension::ReportUIEvent("HomeUI", "LoadingUI", static_cast<float>(seconds));
     });
-    // The loading screen is kept until the home scene stands, so no frame goes without a
-    // backdrop; then its pictures go back and it goes.
-    Engine::WaitUntil activated{[activation] { return activation->isDone(); }};
-    co_await std::move(activated);
-    Engine::GameObject* root = transform()->root()->gameObject();
-    VantaFramework::ReleasePictures(root);
-    Engine::GameObject::Destroy(root);
 }
 
 } // namespace Scrapfur

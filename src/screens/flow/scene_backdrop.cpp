@@ -6,30 +6,23 @@
 #include "engine/object/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "framework/core/korvo.h"
+#include "framework/asset/held_picture.h"
 
 namespace Scrapfur {
 
-SceneBackdrop* SceneBackdrop::Create(const std::string& name, const std::string& key) {
+Engine::GameObject* MakeSceneBackdrop(const std::string& name, const std::string& key) {
     Engine::GameObject* go = Engine::GameObject::CreateUI(name);
-    go->AddComponent<Engine::Canvas>()->SetSortingOrder(kSortingOrder);
+    go->AddComponent<Engine::Canvas>()->SetSortingOrder(kSceneBackdropOrder);
     Engine::GameObject* picture = Engine::GameObject::CreateUI("imgBg", go->transform());
     Engine::RectTransform* rect = picture->rectTransform();
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
     auto* image = picture->AddComponent<Engine::Image>();
     image->SetRaycastTarget(false);
-    auto* backdrop = go->AddComponent<SceneBackdrop>();
-    backdrop->m_Picture =
-        Engine::AssetCatalog::Of(go->world()).LoadNow<Engine::Sprite>(key); // the catalogue names a missing key
-    image->SetSprite(backdrop->m_Picture);
-    return backdrop;
-}
-
-void SceneBackdrop::OnDestroy() {
-    // The asset service is gone only when the whole run ends, and the catalogue with it.
-    if (VantaFramework::AssetManager* assets = VantaFramework::Korvo::Asset()) assets->ReleaseAsset(m_Picture);
-    m_Picture.reset();
+    // The catalogue names a missing key; the backdrop is then the plain colour.
+    image->SetSprite(Engine::AssetCatalog::Of(go->world()).LoadNow<Engine::Sprite>(key));
+    picture->AddComponent<VantaFramework::HeldPicture>();
+    return go;
 }
 
 } // namespace Scrapfur
