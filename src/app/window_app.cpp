@@ -148,6 +148,11 @@ int RunWindowApp(const AppOptions& options) {
         }
     }
     OpenPreferences preferences(options);
+    // The window and the controllers outlive the input and the run: the world lets go of its
+    // textures and sounds, and the input of its pads, first. They open once the command line's
+    // settings have been taken.
+    std::unique_ptr<Engine::Window> window;
+    std::optional<ControllerSubsystem> controllers;
     // The controls outlive the run: its HUD connects them to the player's fighter.
     PlayerControls controls;
     DesktopInput input(controls);
@@ -166,9 +171,9 @@ int RunWindowApp(const AppOptions& options) {
         windowOptions.width = options.windowWidth;
         windowOptions.height = options.windowHeight;
     }
-    std::unique_ptr<Engine::Window> window = Engine::Window::Open(windowOptions);
+    window = Engine::Window::Open(windowOptions);
     if (!window) return 1;
-    ControllerSubsystem controllers;
+    controllers.emplace();
     Engine::World& world = run.world();
     Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
     Content::ArtLoader::Install(world);
