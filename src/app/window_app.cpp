@@ -2,6 +2,7 @@
 
 #include "app/game_run.h"
 #include "app/input/desktop_input.h"
+#include "app/input/window_pointers.h"
 #include "app/match_mode.h"
 #include "app/overlay/overlay_hud.h"
 #include "app/run_options.h"
@@ -23,6 +24,7 @@
 #include "engine/render/sdl/cached_texture_source.h"
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_draw_pass.h"
 #include "screens/flow/flow_hooks.h"
 #include "screens/flow/flow_scenes.h"
@@ -119,8 +121,10 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
     Engine::FrameInput& frameInput = Engine::FrameInput::Of(run.world());
-    auto handle = [&input, &frameInput](const SDL_Event& event) {
+    WindowPointers pointers(window, Engine::EventSystem::Of(run.world()));
+    auto handle = [&input, &frameInput, &pointers](const SDL_Event& event) {
         if (IsBackKey(event)) frameInput.ReportBackKey();
+        pointers.HandleEvent(event);
         input.HandleEvent(event);
     };
     while (window.PumpEvents(handle)) {
@@ -182,13 +186,11 @@ int RunWindowApp(const AppOptions& options) {
 
     const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     Engine::Random::InitState(seed);
+    Engine::Log::Info("Window: seed " + std::to_string(seed) + ", renderer " + window->rendererName());
     if (quickMatch) {
-        Engine::Log::Info(std::string("Quick match: ") + std::string(NameOf(*quickMatch)) + ", seed " +
-                          std::to_string(seed) + ", renderer " + window->rendererName());
         InstallFlowHooks(world);
         StartQuickMatch(*quickMatch);
     } else {
-        Engine::Log::Info("Launch: seed " + std::to_string(seed) + ", renderer " + window->rendererName());
         run.LoadScene("Launch");
     }
     return FrameLoop(*window, run, input, options, [&run, &options] {
