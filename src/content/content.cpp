@@ -14,6 +14,7 @@
 #include "engine/asset/asset_catalog.h"
 #include "engine/asset/text_asset.h"
 #include "engine/core/log.h"
+#include "framework/ui/layout/panel_templates.h"
 
 #include <memory>
 #include <string>
@@ -82,6 +83,7 @@ void RegisterAll(Engine::AssetCatalog& catalog) {
         return BuildBigZombie(*animators, *skeletons);
     });
     RegisterBattleObjects(catalog);
+    VantaFramework::RegisterPanelTemplates(catalog);
     catalog.RegisterScene("Game", {BuildGameScene, {}});
 }
 
