@@ -89,8 +89,6 @@ GameObject* BuildSound3D() {
 
 GameObject* BuildJumpItem() { return GameObject::CreateUI("Obj_JumpItem"); }
 
-GameObject* BuildClickEffect() { return GameObject::CreateUI("Obj_ClickEffect"); }
-
 GameObject* BuildC4Bomb() {
     GameObject* go = GameObject::Create("Obj_C4Bomb");
     go->SetTag("C4Bomb");

@@ -23,8 +23,6 @@ Engine::GameObject* BuildBulletShell();
 Engine::GameObject* BuildSound3D();
 /// The floating damage number: a UI object the battle HUD's damage window places and animates.
 Engine::GameObject* BuildJumpItem();
-/// The tap effect of the UI manager.
-Engine::GameObject* BuildClickEffect();
 /// The bomb: tagged "C4Bomb", resting (kinematic trigger) until it is planted or dropped, with its
 /// progress bar above it, empty.
 Engine::GameObject* BuildC4Bomb();

@@ -9,6 +9,7 @@
 #include "content/pickups.h"
 #include "content/role_spine.h"
 #include "content/skeleton_library.h"
+#include "content/ui_effects.h"
 #include "content/zombie_body.h"
 #include "data/tables/role_table.h"
 #include "engine/asset/asset_catalog.h"
@@ -48,17 +49,12 @@ void RegisterBattleObjects(Engine::AssetCatalog& catalog) {
     catalog.RegisterTemplate("Game/Obj_BulletShell", BuildBulletShell);
     catalog.RegisterTemplate("Game/Obj_Sound3D", BuildSound3D);
     catalog.RegisterTemplate("Game/Obj_JumpItem", BuildJumpItem);
-    catalog.RegisterTemplate("UI/UIItem/Obj_ClickEffect", BuildClickEffect);
     catalog.RegisterTemplate("Game/Obj_C4Bomb", BuildC4Bomb);
     catalog.RegisterTemplate("Game/Obj_RPGAmmo", BuildRPGAmmo);
     catalog.RegisterTemplate("Effect/Eft_ExplosionRoundFire", BuildExplosionRoundFire);
     catalog.RegisterTemplate("Game/Obj_Item", BuildItem);
     catalog.RegisterTemplate("Game/Obj_FlagRed", [] { return BuildDroppedFlag(TeamType::Red); });
     catalog.RegisterTemplate("Game/Obj_FlagBlue", [] { return BuildDroppedFlag(TeamType::Blue); });
-    for (const char* key : {"Effect/Eft_Coin", "Effect/Eft_Diamond", "Effect/CoinEffect", "Effect/DiamondEffect"}) {
-        std::string name(key);
-        catalog.RegisterTemplate(key, [name = name.substr(name.rfind('/') + 1)] { return BuildFlyEffect(name.c_str()); });
-    }
 }
 
 } // namespace
@@ -83,6 +79,7 @@ void RegisterAll(Engine::AssetCatalog& catalog) {
         return BuildBigZombie(*animators, *skeletons);
     });
     RegisterBattleObjects(catalog);
+    RegisterUIEffects(catalog, skeletons);
     VantaFramework::RegisterPanelTemplates(catalog);
     catalog.RegisterScene("Game", {BuildGameScene, {}});
 }

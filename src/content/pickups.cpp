@@ -50,6 +50,4 @@ Engine::GameObject* BuildDroppedFlag(TeamType team) {
     return go;
 }
 
-Engine::GameObject* BuildFlyEffect(const char* name) { return Engine::GameObject::CreateUI(name); }
-
 } // namespace Scrapfur::Content

@@ -14,7 +14,5 @@ Engine::GameObject* BuildItem();
 /// "Game/Obj_FlagRed" / "Game/Obj_FlagBlue": a dropped flag, a trigger tagged "Flag" standing on
 /// its origin, with the FlagTag of its side.
 Engine::GameObject* BuildDroppedFlag(TeamType team);
-/// The coin and diamond fly-in effects of the screens: minimal UI objects under these names.
-Engine::GameObject* BuildFlyEffect(const char* name);
 
 } // namespace Scrapfur::Content

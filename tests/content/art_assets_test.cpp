@@ -39,7 +39,7 @@ std::vector<std::string> FighterSkeletons() {
 
 const std::vector<std::string> kZombieSkeletons{"Skeleton/Role_SmallZombie.skel", "Skeleton/Role_BigZombie.skel"};
 const std::vector<std::string> kBannerSkeletons{"Skeleton/UI_KillStreak.skel", "Skeleton/UI_ItemTip.skel",
-                                                "Skeleton/UI_MatchCut.skel"};
+                                                "Skeleton/UI_MatchCut.skel", "Skeleton/UI_ClickEffect.skel"};
 
 class ArtAssets : public ::testing::Test {
 protected:
@@ -54,7 +54,7 @@ TEST_F(ArtAssets, SkeletonsLoadAndShowOnlyPicturesThatExist) {
     std::vector<std::string> keys = FighterSkeletons();
     keys.insert(keys.end(), kZombieSkeletons.begin(), kZombieSkeletons.end());
     keys.insert(keys.end(), kBannerSkeletons.begin(), kBannerSkeletons.end());
-    ASSERT_EQ(keys.size(), 29u);
+    ASSERT_EQ(keys.size(), 30u);
     for (const auto& key : keys) {
         auto data = Load(key);
         ASSERT_NE(data, nullptr) << key;
@@ -191,7 +191,7 @@ TEST(ArtFiles, TheNanosvgLintCatchesWhatItDrawsWrongly) {
 TEST(ArtFiles, EverySvgUnderTheArtFoldersLoadsWithSdlImage) {
     int count = 0;
     for (const char* folder : {"RoleArt", "ZombieArt", "GunIcon", "RoleIcon", "RoleHeadIcon", "UserIcon", "RankIcon",
-                             "MapArt", "BattleArt", "BannerArt"}) {
+                             "MapArt", "BattleArt", "BannerArt", "EffectArt", "UIArt"}) {
         for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder)) {
             if (entry.path().extension() != ".svg") continue;
             ++count;
@@ -216,4 +216,21 @@ TEST(ArtFiles, EverySvgUnderTheArtFoldersLoadsWithSdlImage) {
         }
     }
     EXPECT_GT(count, 400);
+}
+
+// A sliced picture stretches what lies between its borders: there must be something there.
+TEST(ArtFiles, UIPicturesThatRecordASliceBorderLeaveAMiddleToStretch) {
+    int sliced = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets / "UIArt")) {
+        if (entry.path().extension() != ".svg") continue;
+        const std::string text = ReadText(entry.path());
+        const auto border = ParseSvgBorder(text);
+        if (!border) continue;
+        ++sliced;
+        const auto size = ParseSvgSize(text);
+        ASSERT_TRUE(size) << entry.path();
+        EXPECT_LT(border->left + border->right, size->width) << entry.path();
+        EXPECT_LT(border->bottom + border->top, size->height) << entry.path();
+    }
+    EXPECT_GE(sliced, 6);  // frames, buttons, the tip pill, the news strip
 }

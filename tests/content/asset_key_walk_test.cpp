@@ -9,7 +9,10 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/asset/scene_load.h"
+#include "engine/asset/sprite.h"
 #include "engine/object/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/particle_graphic.h"
 #include "framework/core/korvo.h"
 #include "framework/pool/pool_enum.h"
 
@@ -57,6 +60,12 @@ std::vector<std::pair<std::string, std::string>> BattleTemplates() {
     return keys;
 }
 
+/// The effects the UI manager shows over the panels, with the name each root carries.
+std::vector<std::pair<std::string, std::string>> UIEffectTemplates() {
+    return {{"Effect/Eft_Coin", "Eft_Coin"}, {"Effect/Eft_Diamond", "Eft_Diamond"}, {"Effect/CoinEffect", "CoinEffect"},
+            {"Effect/DiamondEffect", "DiamondEffect"}, {"UI/UIItem/Obj_ClickEffect", "Obj_ClickEffect"}};
+}
+
 /// Every sound and music key the game plays; checked against the sources below, so a sound
 /// the code starts playing cannot be missed here.
 std::vector<std::string> SoundKeys() {
@@ -89,7 +98,7 @@ std::vector<PendingKey> PendingKeys() {
         for (const char* name : names) keys.push_back({AssetKind::Template, std::string("UI/") + name});
     };
     // Launch, home, mode menus and matchmaking (they bring the scene "Home" too).
-    panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI", "UIItem/Obj_Broadcast", "UIItem/Obj_ClickEffect"});
+    panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI"});
     keys.push_back({AssetKind::Template, "App/Prefab/UIItem/Arrow"});
     // Battle screens: HUD, health bars, kill feed, scores, results.
     panels({"PlayUI", "CountDownUI", "ScoreUI", "GameOverUI", "SummarizeUI", "UIItem/Obj_HpItem_Role",
@@ -98,12 +107,12 @@ std::vector<PendingKey> PendingKeys() {
                                 "tips_Play", "tips_Players", "tips_Play1", "tips_Play2"}) {
         keys.push_back({AssetKind::Sprite, std::string("UI/") + picture});
     }
-    // Progression screens and the wallet, whose coins and diamonds fly in.
+    // Progression screens, the wallet and the player card with their large coin and diamond.
     panels({"ShopUI", "IntensifyUI", "RankUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI",
             "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI", "CoinAndDiamondUI", "SettingUI",
-            "TipsUI", "TipBoxUI", "DouyinRecordUI", "DouyinSidebarUI"});
-    for (const char* effect : {"Eft_Coin", "Eft_Diamond", "CoinEffect", "DiamondEffect"}) {
-        keys.push_back({AssetKind::Template, std::string("Effect/") + effect});
+            "DouyinRecordUI", "DouyinSidebarUI"});
+    for (const char* icon : {"icon_coin", "icon_diamond", "icon_coin_small", "icon_diamond_small"}) {
+        keys.push_back({AssetKind::Sprite, std::string("EffectArt/") + icon});
     }
     return keys;
 }
@@ -148,6 +157,11 @@ public:
         for (const auto* hint : root->GetComponentsInChildren<Scrapfur::Content::ArtHint>(true)) {
             Need(AssetKind::Sprite, hint->spriteKey, key + " art hint on " + PathOf(hint->gameObject()));
             pictureKeys.insert(hint->spriteKey);
+        }
+        for (const auto* particles : root->GetComponentsInChildren<Engine::ParticleGraphic>(true)) {
+            if (particles->pictureKey.empty()) continue;
+            Need(AssetKind::Sprite, particles->pictureKey, key + " particles on " + PathOf(particles->gameObject()));
+            pictureKeys.insert(particles->pictureKey);
         }
         for (const auto* animator : root->GetComponentsInChildren<Engine::Animator>(true)) {
             if (!animator->controller()) Fault(key + ": the animator on " + PathOf(animator->gameObject()) + " has no state machine");
@@ -254,6 +268,7 @@ void WalkTables(Walk& walk) {
 void WalkTemplates(Walk& walk) {
     std::map<std::string, GameObject*> built;
     for (const auto& [key, name] : BattleTemplates()) built[key] = walk.Build(key, name, "battle templates");
+    for (const auto& [key, name] : UIEffectTemplates()) built[key] = walk.Build(key, name, "the UI manager's effects");
     for (const auto& entry : fs::directory_iterator(kAssets / "Map")) {
         const std::string key = "Map/" + entry.path().stem().stem().string();
         if (!built.contains(key)) walk.Fault(entry.path().filename().string() + ": an arena document the walk does not build");
@@ -270,6 +285,36 @@ void WalkTemplates(Walk& walk) {
         if (root) GameObject::Destroy(root);
     }
     walk.NeedScene("Game", "matchmaking");
+}
+
+/// The panels and panel parts whose layouts exist: "UI/<name>" with the root's name.
+std::vector<std::pair<std::string, std::string>> PanelLayouts() {
+    return {{"UI/TipsUI", "TipsUI"}, {"UI/TipBoxUI", "TipBoxUI"}, {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"}};
+}
+
+void WalkPanels(Walk& walk) {
+    std::set<std::string> walked;
+    for (const auto& [key, name] : PanelLayouts()) {
+        walked.insert(key);
+        GameObject* root = walk.Build(key, name, "panel layouts");
+        if (!root) continue;
+        for (const auto* image : root->GetComponentsInChildren<Engine::Image>(true)) {
+            if (!image->sprite()) continue;
+            walk.pictureKeys.insert(image->sprite()->key());
+            if (image->type() == Engine::Image::Type::Sliced && image->sprite()->border() == Engine::SpriteBorder{}) {
+                walk.Fault(key + ": " + PathOf(image->gameObject()) + " is sliced, but " + image->sprite()->key() +
+                           " records no border");
+            }
+        }
+        GameObject::Destroy(root);
+    }
+    // Every layout under UI/ is a panel or part the game opens: it joins the list above.
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets / "UI")) {
+        const std::string file = entry.path().lexically_relative(kAssets).generic_string();
+        if (!file.ends_with(".prefab.json")) continue;
+        const std::string key = file.substr(0, file.size() - std::string(".prefab.json").size());
+        if (!walked.contains(key)) walk.Fault(file + ": a panel layout the walk does not build");
+    }
 }
 
 void WalkPools(Walk& walk) {
@@ -289,6 +334,7 @@ TEST(AssetKeyWalk, EveryKeyTheGameCanAskForResolves) {
     Walk walk;
     WalkTables(walk);
     WalkTemplates(walk);
+    WalkPanels(walk);
     WalkPools(walk);
     const auto sounds = SoundKeys();
     EXPECT_EQ(sounds.size(), 61u);

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes every picture and skeleton of the fighters, zombies, guns, icons and banners under assets/.
+"""Writes every picture and skeleton of the fighters, zombies, guns, icons, banners and UI effects under
+assets/.
 
     tools/art/generate.py            # the assets (deterministic: same bytes every run)
     tools/art/generate.py --sheets   # also the contact sheets in docs/art/ (needs rsvg-convert)
@@ -15,12 +16,14 @@ import banners
 import fighters
 import icons
 import sheet_layouts
+import ui_effects
 import zombies
 from animals import ANIMALS
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
-OWNED = ("RoleArt", "ZombieArt", "BannerArt", "GunIcon", "RoleIcon", "RoleHeadIcon", "UserIcon", "RankIcon", "Skeleton")
+OWNED = ("RoleArt", "ZombieArt", "BannerArt", "GunIcon", "RoleIcon", "RoleHeadIcon", "UserIcon", "RankIcon", "EffectArt",
+         "Skeleton")
 
 
 def write(key_path, text):
@@ -49,7 +52,10 @@ def build_all():
     for k in (zombies.SMALL, zombies.BIG):
         rigs[k.res + "Zombie"], _ = zombies.build(k)
     rigs.update(banners.build())
+    effect_rigs, effect_icons = ui_effects.build()
+    rigs.update(effect_rigs)
     pictures = {key: (doc, box) for key, (doc, box) in gun_pictures.items()}
+    pictures.update(effect_icons)
     for a in ANIMALS:
         pictures[f"RoleIcon/{a.res}"] = (icons.role_icon(a), (0, 0, icons.ROLE_ICON, icons.ROLE_ICON))
         pictures[f"RoleHeadIcon/{a.res}"] = (icons.head_icon(a), (0, 0, icons.HEAD_ICON, icons.HEAD_ICON))

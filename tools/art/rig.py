@@ -29,23 +29,26 @@ class Part:
 class Rig:
     def __init__(self, name):
         self.name = name
-        self.bones = []        # (name, parent, x, y, rotation)
+        self.bones = []        # (name, parent, x, y, rotation, scale)
         self.slots = []        # (name, bone, setup attachment or None)
+        self.slot_colors = {}  # slot -> setup colour "rrggbb[aa]", when not white
         self.skins = {"default": {}}   # skin -> slot -> attachment name -> Part
         self.animations = {}
 
-    def bone(self, name, parent, x, y, rotation=0.0):
-        self.bones.append((name, parent, x, y, rotation))
+    def bone(self, name, parent, x, y, rotation=0.0, scale=1.0):
+        self.bones.append((name, parent, x, y, rotation, scale))
 
-    def slot(self, name, bone, setup=None):
+    def slot(self, name, bone, setup=None, color=None):
         self.slots.append((name, bone, setup))
+        if color:
+            self.slot_colors[name] = color
 
     def attach(self, slot, name, part, skin="default"):
         self.skins.setdefault(skin, {}).setdefault(slot, {})[name] = part
 
     def to_json(self):
         bones = []
-        for name, parent, x, y, rot in self.bones:
+        for name, parent, x, y, rot, scale in self.bones:
             b = {"name": name}
             if parent:
                 b["parent"] = parent
@@ -55,12 +58,16 @@ class Rig:
                 b["y"] = round(y, 4)
             if rot:
                 b["rotation"] = rot
+            if scale != 1:
+                b["scaleX"] = b["scaleY"] = scale
             bones.append(b)
         slots = []
         for name, bone, setup in self.slots:
             s = {"name": name, "bone": bone}
             if setup:
                 s["attachment"] = setup
+            if name in self.slot_colors:
+                s["color"] = self.slot_colors[name]
             slots.append(s)
         skins = [{"name": skin, "attachments": {slot: {n: p.attachment() for n, p in atts.items()}
                                                 for slot, atts in slots_.items()}}
@@ -73,7 +80,7 @@ class Rig:
 
     def pose(self, animations=(), time=0.0):
         """World maps (a, b, c, d, tx, ty) of every bone, tracks applied in order at `time`."""
-        local = {n: [x, y, r, 1.0, 1.0] for n, _, x, y, r in self.bones}
+        local = {n: [x, y, r, k, k] for n, _, x, y, r, k in self.bones}
         setup = {n: list(v) for n, v in local.items()}
         attachments = {n: s for n, _, s in self.slots}
         for anim in animations:
@@ -153,11 +160,12 @@ def held(keys, t):
 
 
 class Anim:
-    """One animation: bone timelines relative to the setup pose, slot attachment keys, events."""
+    """One animation: bone timelines relative to the setup pose, slot attachment and colour keys,
+    events."""
 
     def __init__(self, duration, loop):
         self.duration, self.loop = duration, loop
-        self.bones, self.slots, self.events = {}, {}, []
+        self.bones, self.slots, self.tints, self.events = {}, {}, {}, []
 
     def rotate(self, bone, keys):
         self.bones.setdefault(bone, {})["rotate"] = keys
@@ -173,6 +181,11 @@ class Anim:
 
     def show(self, slot, keys):
         self.slots[slot] = keys
+        return self
+
+    def tint(self, slot, keys):
+        """Slot colour keys (time, "rrggbb[aa]"), blended linearly between keys: fades."""
+        self.tints[slot] = keys
         return self
 
     def event(self, time, name):
@@ -204,9 +217,13 @@ class Anim:
         out = {"duration": self.duration}
         if bones:
             out["bones"] = bones
-        if self.slots:
-            out["slots"] = {s: {"attachment": [{"time": round(t, 4), "name": n} for t, n in keys]}
-                            for s, keys in self.slots.items()}
+        slots = {}
+        for s, keys in self.slots.items():
+            slots.setdefault(s, {})["attachment"] = [{"time": round(t, 4), "name": n} for t, n in keys]
+        for s, keys in self.tints.items():
+            slots.setdefault(s, {})["color"] = [{"time": round(t, 4), "color": c} for t, c in keys]
+        if slots:
+            out["slots"] = slots
         if self.events:
             out["events"] = [{"time": t, "name": n} for t, n in self.events]
         return out

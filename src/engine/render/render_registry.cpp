@@ -41,6 +41,7 @@ void RenderRegistry::LiveRenderers(std::vector<Renderer*>& out) const {
 
 void RenderRegistry::SortedRenderers(std::vector<Renderer*>& out) const {
     LiveRenderers(out);
+    std::erase_if(out, [](const Renderer* renderer) { return renderer->drawnByUI(); });
     std::sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) {
         if (a->sortingLayerIndex() != b->sortingLayerIndex()) return a->sortingLayerIndex() < b->sortingLayerIndex();
         if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();

@@ -24,8 +24,8 @@ public:
     void Add(Camera* camera);
     void Remove(Camera* camera);
 
-    /// The enabled, live renderers in drawing order: sorting layer, order in layer, creation
-    /// order.
+    /// The enabled, live renderers the world's pass draws (not those a UI graphic shows), in
+    /// drawing order: sorting layer, order in layer, creation order.
     void SortedRenderers(std::vector<Renderer*>& out) const;
     /// The same renderers in no particular order, for passes that do not draw.
     void LiveRenderers(std::vector<Renderer*>& out) const;

@@ -24,6 +24,11 @@ public:
     int sortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
 
+    /// Shown by a UI graphic on its canvas (a ParticleGraphic) and so left out of the world's
+    /// pass, whose camera knows nothing of screen pixels.
+    bool drawnByUI() const { return m_DrawnByUI; }
+    void SetDrawnByUI(bool drawnByUI) { m_DrawnByUI = drawnByUI; }
+
     /// Adds this frame's quads, in world units, to the list.
     virtual void AppendTo(DrawList& list) const = 0;
 
@@ -36,6 +41,7 @@ private:
     std::string m_SortingLayerName = "Default";
     int m_SortingLayerIndex = kDefaultSortingLayer;
     int m_SortingOrder = 0;
+    bool m_DrawnByUI = false;
     RenderRegistry* m_Registry = nullptr;  // set while enabled
     size_t m_RegistryIndex = 0;
 };

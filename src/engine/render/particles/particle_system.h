@@ -6,11 +6,19 @@
 #include "engine/render/particles/particle_modules.h"
 #include "engine/render/renderer.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
 
 namespace Engine {
+
+/// One particle's quad: bottom-left, bottom-right, top-right, top-left corner of its picture in
+/// the system's simulation space, and its colour at its age.
+struct ParticleQuad {
+    std::array<Vector2, 4> corners;
+    Color color;
+};
 
 /// Emits, moves and draws particles (muzzle flashes, hit sparks, explosions, coins flying to a
 /// counter). It simulates in LateUpdate, headless too, and draws with the sprites by sorting
@@ -62,6 +70,12 @@ public:
     int GetParticles(std::span<Particle> out) const;
     /// Replaces the live particles (up to maxParticles); those with no lifetime left are dropped.
     void SetParticles(std::span<const Particle> particles);
+
+    /// Width over height of the picture each particle shows (1 for dots).
+    float spriteAspect() const;
+    /// The quad of `p` for a picture of `aspect` (width over height); false when it is too small
+    /// to show. The world's pass and the UI's draw particles through this one layout.
+    bool QuadOf(const Particle& p, float aspect, ParticleQuad& out) const;
 
     void AppendTo(DrawList& list) const override;
     void OnEnable() override;
