@@ -14,6 +14,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -168,6 +169,23 @@ TEST(DemoAdsPictures, TheVideoCoversTheWholeViewAndTheBannerOnlyItsStrip) {
             run.services.sdk->ShowInters("ShopUI", nullptr);
             run.frames().StepSeconds(2.0);
             Draw(run, out, "demo_inters_" + size + ".png");
+        }
+    }
+}
+
+// The advertisements in a real window (skipped without a display: run it under Xvfb). The helper
+// saves its 60th frame.
+TEST(DemoAdsPictures, TheAdvertisementsOpenInARealWindow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    for (const char* show : {"video", "inters", "banner"}) {
+        for (const char* size : {"1280x720", "1920x1080"}) {
+            const std::string name = std::string("window_demo_") + show + "_" + size + ".png";
+            const std::filesystem::path png = std::filesystem::path(testing::TempDir()) / name;
+            std::filesystem::remove(png);
+            const std::string command = std::string(demo_ads_window_helper_PATH) + " --size " + size + " --show " + show +
+                                        " --screenshot " + png.string() + " --frames 60 > /dev/null 2>&1";
+            EXPECT_EQ(std::system(command.c_str()), 0) << name;
+            EXPECT_TRUE(std::filesystem::exists(png)) << name;
         }
     }
 }
