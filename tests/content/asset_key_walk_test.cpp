@@ -291,7 +291,8 @@ void WalkTemplates(Walk& walk) {
 
 /// The panels and panel parts whose layouts exist: "UI/<name>" with the root's name.
 std::vector<std::pair<std::string, std::string>> PanelLayouts() {
-    return {{"UI/TipsUI", "TipsUI"}, {"UI/TipBoxUI", "TipBoxUI"}, {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"}};
+    return {{"UI/TipsUI", "TipsUI"},         {"UI/TipBoxUI", "TipBoxUI"},         {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"},
+            {"UI/DemoVideoUI", "DemoVideoUI"}, {"UI/DemoIntersUI", "DemoIntersUI"}, {"UI/DemoBannerUI", "DemoBannerUI"}};
 }
 
 void WalkPanels(Walk& walk) {

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 OWNED = "UIArt"
-MODULES = ("frames", "buttons", "tips")
+MODULES = ("frames", "buttons", "tips", "demo_ads")
 
 
 def pictures():
@@ -38,7 +38,8 @@ def write_assets(pics):
 
 
 def write_sheet(pics, path):
-    """Each picture at its own size and, when sliced, stretched to three times its width."""
+    """Each picture at its own size (shrunk when larger than its cell) and, when sliced, stretched to
+    three times its width."""
     cell_w, cell_h, cols = 760, 200, 2
     keys = sorted(pics)
     rows = (len(keys) + cols - 1) // cols
@@ -47,7 +48,9 @@ def write_sheet(pics, path):
         pic = pics[key]
         x0, y0 = (i % cols) * cell_w + 10, (i // cols) * cell_h + 10
         body = pic.svg()
-        parts.append(f'<g transform="translate({x0} {y0})">{_inner(body, "a" + str(i))}</g>')
+        # Pictures larger than a cell (full-screen backdrops) are shown shrunk to fit it.
+        fit = min(1, (cell_w - 20) / pic.w, (cell_h - 40) / pic.h)
+        parts.append(f'<g transform="translate({x0} {y0}) scale({fit:.4f})">{_inner(body, "a" + str(i))}</g>')
         if pic.border:
             parts.append(_stretched(pic, x0 + pic.w + 20, y0, "b" + str(i)))
         parts.append(f'<text x="{x0}" y="{y0 + cell_h - 16}" font-family="sans-serif" font-size="13" '
