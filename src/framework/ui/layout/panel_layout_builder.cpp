@@ -5,6 +5,7 @@
 #include "engine/asset/sprite.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_element.h"
@@ -291,6 +292,9 @@ private:
 } // namespace
 
 GameObject* BuildPanel(const PanelLayout& layout, const PanelClasses& classes, Engine::AssetCatalog& catalog) {
+    // Components wake once the whole tree exists, as in any template: panels find their widgets
+    // in Awake, and a slide starts from legs it has been given.
+    Engine::ConstructionScope scope(Engine::World::Current());
     return Builder(layout, classes, catalog).Build();
 }
 
