@@ -78,12 +78,12 @@ void CountDownUI::SetSprite(int spriteIndex) {
 void OpenStartCountDown(std::function<void()> done) {
     using VantaFramework::Korvo;
     Korvo::UI()->PreLoadRes<CountDownUI>([done = std::move(done)](std::shared_ptr<Engine::Template> loaded) {
-        if (!loaded) {
+        // The template is cached now, so the panel is made inside Open or not at all.
+        if (loaded) Korvo::UI()->Open<CountDownUI>([done](CountDownUI* panel) { panel->StartCountDown(done); });
+        if (!loaded || !Korvo::UI()->GetBase<CountDownUI>()) {
             Engine::Log::Error("The start count-down cannot be shown: the match starts without it");
             if (done) done();
-            return;
         }
-        Korvo::UI()->Open<CountDownUI>([done](CountDownUI* panel) { panel->StartCountDown(done); });
     });
 }
 
