@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layer_canvases.h"
+#include "framework/asset/held_picture.h"
 #include "framework/core/korvo.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/exit_dialog.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,8 +67,9 @@ void RegisterPanel(AssetCatalog& catalog, const std::string& name, UILayer layer
         GameObject* go = GameObject::CreateUI(name);
         go->AddComponent<T>()->layer = layer;
         if (withPicture) {
-            Image* image = GameObject::CreateUI("img", go->transform())->AddComponent<Image>();
-            image->SetSprite(catalog.LoadNow<Sprite>(kPicture));
+            GameObject* img = GameObject::CreateUI("img", go->transform());
+            img->AddComponent<Image>()->SetSprite(catalog.LoadNow<Sprite>(kPicture));
+            img->AddComponent<VantaFramework::HeldPicture>();
         }
         return go;
     });
@@ -195,7 +198,7 @@ TEST_F(UIManagerTest, CloseOtherKeepsOnePanelAndMayDropTheOthersTemplates) {
     EXPECT_NE(reopened, nullptr);  // CloseAll keeps the templates too
 }
 
-TEST_F(UIManagerTest, ClosingCallsOnCloseThenDisposeAndGivesThePanelsPicturesBack) {
+TEST_F(UIManagerTest, ClosingCallsOnCloseThenDisposeAndGivesTheHeldPicturesBack) {
     auto picture = catalog.LoadNow<Sprite>(kPicture);
     RankUI* rank = OpenNow<RankUI>();
     ASSERT_NE(rank, nullptr);
@@ -235,6 +238,36 @@ TEST_F(UIManagerTest, APanelClosedWhileLoadingIsNotMadeWhenItsTemplateArrives) {
     EXPECT_EQ(ChildrenNamed(UILayer::Middle, "ShopUI"), 0);
     ui->Open<ShopUI>([&](ShopUI*) { ++calls; });
     EXPECT_EQ(calls, 1);  // the template was kept
+}
+
+TEST_F(UIManagerTest, PreloadingCachesTheTemplateSoTheFirstOpenIsImmediate) {
+    std::vector<std::shared_ptr<Template>> arrived;
+    ui->PreLoadRes<HomeUI>([&](std::shared_ptr<Template> loaded) { arrived.push_back(loaded); });
+    ui->PreLoadRes<HomeUI>([&](std::shared_ptr<Template> loaded) { arrived.push_back(loaded); });
+    w.Step();
+    ASSERT_EQ(arrived.size(), 2u);
+    ASSERT_NE(arrived[0], nullptr);
+    EXPECT_EQ(arrived[1], arrived[0]);  // both callers get the cached one
+    EXPECT_EQ(catalog.ReferenceCount(arrived[0].get()), 1);  // the second copy went back
+    HomeUI* home = nullptr;
+    ui->Open<HomeUI>([&](HomeUI* panel) { home = panel; });
+    EXPECT_NE(home, nullptr);
+    // A template that does not load still answers, with nothing.
+    bool answered = false;
+    ui->PreLoadRes("MissingUI", [&](std::shared_ptr<Template> loaded) { answered = loaded == nullptr; });
+    w.Step();
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(UIManagerTest, APanelOfAnotherClassThanOpenedIsAnErrorNotACallback) {
+    RegisterPanel<ShopUI>(catalog, "RankUI", UILayer::Middle);  // the wrong class behind the key
+    LogCapture log;
+    int calls = 0;
+    ui->Open<RankUI>([&](RankUI*) { ++calls; });
+    w.Step();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(log.Count(LogLevel::Error, "UI/RankUI.prefab holds another panel class than RankUI"), 1);
+    EXPECT_EQ(ui->GetBase<RankUI>(), nullptr);
 }
 
 TEST_F(UIManagerTest, ShowAndHideByNameRunTheHooksAndIgnoreUnknownNames) {

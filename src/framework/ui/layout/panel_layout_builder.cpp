@@ -13,6 +13,7 @@
 #include "engine/ui/skeleton_graphic.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "framework/asset/held_picture.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/panel_classes.h"
 
@@ -137,7 +138,10 @@ private:
         image->SetPreserveAspect(s.preserveAspect);
         image->SetRaycastTarget(s.raycastTarget);
         if (s.sprite.empty()) return;
-        image->SetSprite(m_Catalog.LoadNow<Engine::Sprite>(s.sprite));  // the catalogue names a missing key
+        std::shared_ptr<Engine::Sprite> picture = m_Catalog.LoadNow<Engine::Sprite>(s.sprite);  // logs a missing key
+        if (!picture) return;
+        image->SetSprite(std::move(picture));
+        go->AddComponent<HeldPicture>();
         if (s.nativeSize) image->SetNativeSize();
     }
 
