@@ -52,6 +52,23 @@ TEST_F(CountDownTest, TheRebirthCountDownShowsEachWholeSecondLeftAndThenGoes) {
     }
 }
 
+TEST_F(CountDownTest, TheDigitsShownAreTheWindowsOwnReferencesAndGoBackWithIt) {
+    PlayUILinks links = Links();
+    auto* window = Part<CountDownWindow>("UI/PlayUI/CountDownWindow");
+    ASSERT_NE(window, nullptr);
+    window->Init(links);
+    const int held = catalog().ReferenceCount(links.commonSprite[1].get());
+    window->ShowCountdownDeathWnd(2);
+    StepSeconds(0.5);
+    EXPECT_EQ(DigitOn(window->imgNormalModeDeadCountdown.get()), 2);
+    EXPECT_EQ(catalog().ReferenceCount(links.commonSprite[1].get()), held + 1);
+    StepSeconds(1.0);  // now the 1: the 2 went back
+    EXPECT_EQ(catalog().ReferenceCount(links.commonSprite[1].get()), held);
+    Engine::GameObject::Destroy(window->gameObject());
+    Step();
+    EXPECT_EQ(catalog().ReferenceCount(links.commonSprite[0].get()), held);
+}
+
 TEST_F(CountDownTest, ANewRebirthCountDownReplacesTheOneRunning) {
     CountDownWindow* window = Part<CountDownWindow>("UI/PlayUI/CountDownWindow");
     ASSERT_NE(window, nullptr);

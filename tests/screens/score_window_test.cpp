@@ -187,6 +187,13 @@ TEST_F(ScoreWindowTest, TheZombieHeaderShowsTheFirstThreeFightersAndMasksOnlyThe
     bar->ShowRoleDeadMask(nullptr);
     bar->HideRoleDeadMask(ally1);
     EXPECT_FALSE(masked(1));
+
+    // The heads go back with the part.
+    auto* first = row->GetChild(0)->Find("ImgRoleHead")->gameObject()->GetComponent<Engine::Image>();
+    std::shared_ptr<Engine::Sprite> head = first->sprite();
+    GameObject::Destroy(bar->gameObject());
+    Step();
+    EXPECT_EQ(catalog().ReferenceCount(head.get()), 0);
 }
 
 TEST_F(ScoreWindowTest, TheWaveWarningSlidesInHoldsAndLeavesToTheLeftWithItsSound) {

@@ -5,7 +5,7 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/ui/panel_pictures.h"
+#include "screens/battle/windows/window_widgets.h"
 
 namespace Scrapfur {
 
@@ -23,6 +23,10 @@ void ObjKillTips::Awake() {
     imgKilledIcon = Find<Engine::Image>("imgKilled/imgKilledIcon");
     txtKillName = Find<Engine::Text>("imgKillBg/txtKillName");
     txtKilledName = Find<Engine::Text>("imgKilledBg/txtKilledName");
+    for (Engine::Image* filled : {imgKill.get(), imgKilled.get(), imgKillBg.get(), imgKilledBg.get(), imgKillIcon.get(),
+                                  imgKilledIcon.get()}) {
+        HoldPicture(filled);
+    }
 }
 
 void ObjKillTips::Init(Role* kill, Role* killed) {
@@ -48,8 +52,7 @@ Engine::Routine ObjKillTips::DisposeLater() {
 void ObjKillTips::Dispose() {
     if (m_Disposed) return;
     m_Disposed = true;
-    VantaFramework::ReleasePictures(gameObject());
-    ReleaseInstance(gameObject());
+    ReleaseInstance(gameObject());  // its pictures go back with the instance
 }
 
 } // namespace Scrapfur

@@ -129,7 +129,9 @@ void ScoreWindow::SetUpZombieHeader() {
         if (!role || !head) continue;
         auto* dead = Find<Engine::Transform>(head, "ObjDead");
         m_RoleDeadMaskDic.emplace_back(role, dead ? dead->gameObject() : nullptr);
-        LoadSpriteAsync(Find<Engine::Image>(head, "ImgRoleHead"), role->RoleData().userIconPath);
+        auto* picture = Find<Engine::Image>(head, "ImgRoleHead");
+        HoldPicture(picture);
+        LoadSpriteAsync(picture, role->RoleData().userIconPath);
     }
 }
 
