@@ -39,7 +39,7 @@ struct Offscreen {
     SDL_Renderer* renderer = nullptr;
 };
 
-constexpr SDL_Color kArena{96, 150, 110, 255};  // stands in for the arena behind the windows
+constexpr SDL_Color kArena{96, 150, 110, 255}; // stands in for the arena behind the windows
 
 class BattleWindowsPictures : public BattleWindowsScene::Scene {
 protected:

@@ -28,7 +28,7 @@ protected:
 TEST_F(CountDownTest, TheRebirthCountDownShowsEachWholeSecondLeftAndThenGoes) {
     struct Case {
         float rebirthTime;
-        std::vector<int> digits;  // one a second
+        std::vector<int> digits; // one a second
     };
     // A part of a second counts as a whole one.
     const Case cases[] = {{3.0f, {3, 2, 1}}, {2.5f, {3, 2, 1}}, {1.0f, {1}}, {4.2f, {5, 4, 3, 2, 1}}};
@@ -62,7 +62,7 @@ TEST_F(CountDownTest, TheDigitsShownAreTheWindowsOwnReferencesAndGoBackWithIt) {
     StepSeconds(0.5);
     EXPECT_EQ(DigitOn(window->imgNormalModeDeadCountdown.get()), 2);
     EXPECT_EQ(catalog().ReferenceCount(links.commonSprite[1].get()), held + 1);
-    StepSeconds(1.0);  // now the 1: the 2 went back
+    StepSeconds(1.0); // now the 1: the 2 went back
     EXPECT_EQ(catalog().ReferenceCount(links.commonSprite[1].get()), held);
     Engine::GameObject::Destroy(window->gameObject());
     Step();
@@ -81,7 +81,7 @@ TEST_F(CountDownTest, ANewRebirthCountDownReplacesTheOneRunning) {
     StepSeconds(1.0);
     EXPECT_EQ(DigitOn(window->imgNormalModeDeadCountdown.get()), 1);
     StepSeconds(0.6);
-    EXPECT_FALSE(window->objNormalModeDeadCountdown->activeSelf());  // the first one is not left running
+    EXPECT_FALSE(window->objNormalModeDeadCountdown->activeSelf()); // the first one is not left running
 }
 
 TEST_F(CountDownTest, TheStartCountDownShowsThreeTwoOneStartWithItsSoundsAndCallsBackOnce) {
@@ -125,7 +125,7 @@ TEST_F(CountDownTest, TheNumberBurstsOutOfItselfEverySecond) {
     StepSeconds(0.9);
     EXPECT_GT(number->localScale().x, 2.5f);
     EXPECT_LT(panel->imgCount->alpha(), 0.3f);
-    StepSeconds(0.2);  // the next number starts small and solid again
+    StepSeconds(0.2); // the next number starts small and solid again
     EXPECT_LT(number->localScale().x, 1.5f);
     EXPECT_GT(panel->imgCount->alpha(), 0.7f);
     // The backdrop copy stays as it is.

@@ -37,7 +37,7 @@ TEST_F(ReturnWindowTest, ContinueClosesItOverTheMatchThatKeptRunning) {
 
     Tap(window->btnContinue.get());
     StepSeconds(0.2);
-    EXPECT_TRUE(window->IsShown());  // still shrinking
+    EXPECT_TRUE(window->IsShown()); // still shrinking
     EXPECT_FLOAT_EQ(window->imgMask->alpha(), 0);
     StepSeconds(0.15);
     EXPECT_FALSE(window->IsShown());

@@ -28,7 +28,8 @@ protected:
         std::vector<std::string> out;
         for (Engine::Transform* child : tips->killTipsRoot->children()) {
             auto* entry = child->gameObject()->GetComponent<ObjKillTips>();
-            if (entry && child->gameObject()->IsAlive()) out.push_back(entry->txtKillName->text() + ">" + entry->txtKilledName->text());
+            if (entry && child->gameObject()->IsAlive())
+                out.push_back(entry->txtKillName->text() + ">" + entry->txtKilledName->text());
         }
         return out;
     }
@@ -60,7 +61,7 @@ TEST_F(TipsWindowTest, KillsQueueUpInOrderAndEachLeavesTwoSecondsAfterItCame) {
     // The stack lays them out top down.
     EXPECT_GT(tips->killTipsRoot->GetChild(0)->position().y, tips->killTipsRoot->GetChild(1)->position().y);
 
-    StepSeconds(1.0);  // the first two have had their two seconds
+    StepSeconds(1.0); // the first two have had their two seconds
     EXPECT_EQ(Feed(tips), (std::vector<std::string>{"阿狸>大灰狼"}));
     StepSeconds(1.0);
     EXPECT_TRUE(Feed(tips).empty());
@@ -70,7 +71,7 @@ TEST_F(TipsWindowTest, KillsQueueUpInOrderAndEachLeavesTwoSecondsAfterItCame) {
 TEST_F(TipsWindowTest, EntriesWearTheirSidesColoursAndGiveTheirPicturesBack) {
     struct Case {
         GameModelType mode;
-        const char* killerSide;  // of the player killing the enemy
+        const char* killerSide; // of the player killing the enemy
         const char* victimSide;
     };
     // Free-for-all: the player blue and everyone else red, whatever the teams say.
@@ -82,7 +83,7 @@ TEST_F(TipsWindowTest, EntriesWearTheirSidesColoursAndGiveTheirPicturesBack) {
         ASSERT_NE(tips, nullptr);
         tips->Notification(player, ally);
         tips->Notification(enemy, ally);
-        Step(3);  // the entries, then their pictures
+        Step(3); // the entries, then their pictures
         ObjKillTips* mine = Entry(tips, 0);
         ObjKillTips* theirs = Entry(tips, 1);
         EXPECT_EQ(PictureOf(mine->imgKillBg), std::string("UI/img_") + c.killerSide);
@@ -147,7 +148,7 @@ TEST_F(TipsWindowTest, AStreakPlaysItsSkinOnceWithItsVoiceAndWords) {
         EXPECT_EQ(banner->CurrentAnimation(0), TipsWindow::kBannerAnimation);
         EXPECT_EQ(tips->txtKillTips->text(), c.words);
         EXPECT_EQ(heard, (std::vector<std::string>{c.voice}));
-        StepSeconds(1.6);  // one pass of the banner
+        StepSeconds(1.6); // one pass of the banner
         EXPECT_FALSE(banner->gameObject()->activeSelf());
         EXPECT_FALSE(tips->txtKillTips->gameObject()->activeSelf());
         StepSeconds(1.6);

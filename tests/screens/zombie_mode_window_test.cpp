@@ -96,7 +96,7 @@ TEST_F(ZombieModeWindowTest, CancelAndCloseGoHomeAtOnceAndOnlyOnce) {
         Tap(std::string(button) == "btnCancel" ? fresh->btnCancel.get() : fresh->btnClose.get());
         Step();
         EXPECT_EQ(returnedHome, 1);
-        StepSeconds(6);  // the count-down is over too
+        StepSeconds(6); // the count-down is over too
         EXPECT_EQ(returnedHome, 1);
         Engine::GameObject::Destroy(fresh->gameObject());
     }
@@ -115,7 +115,7 @@ TEST_F(ZombieModeWindowTest, AWatchedVideoRevivesThePlayerAtOnceAndClosesTheWind
     EXPECT_FALSE(window->IsShown());
     StepSeconds(5);
     EXPECT_EQ(returnedHome, 0);
-    EXPECT_EQ(Reported("ZombieMode_Rebirth"), 2);  // the button, then the video's success
+    EXPECT_EQ(Reported("ZombieMode_Rebirth"), 2); // the button, then the video's success
     EXPECT_EQ(Reported("game_Revived"), 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(ZombieModeWindowTest, TheCountDownHoldsWhileTheVideoPlaysAndGoesOnWhenItF
     StepSeconds(3.5);
     Tap(window->btnPlayAD.get());
     StepSeconds(2.5);
-    EXPECT_EQ(returnedHome, 0);  // not sent home in the middle of the video
+    EXPECT_EQ(returnedHome, 0); // not sent home in the middle of the video
     EXPECT_TRUE(window->IsCountingDown());
     StepSeconds(1.0);
     EXPECT_FALSE(player->IsDeath());

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kBurstScale = 3;
 constexpr float kBurstAlpha = 0.1f;
-constexpr int kNumbers = 4;  // 3, 2, 1 and the start
+constexpr int kNumbers = 4; // 3, 2, 1 and the start
 
 } // namespace
 
@@ -55,12 +55,13 @@ void CountDownUI::StartCountDown(std::function<void()> cb) {
         .InsertCallback(1, sprite(2))
         .InsertCallback(2, sprite(1))
         .InsertCallback(3, sprite(0))
-        .InsertCallback(kSeconds, [self, cb = std::move(cb)] {
-            CountDownUI* live = self.get();
-            if (!live) return;
-            if (cb) cb();
-            live->Close();
-        })
+        .InsertCallback(kSeconds,
+                        [self, cb = std::move(cb)] {
+                            CountDownUI* live = self.get();
+                            if (!live) return;
+                            if (cb) cb();
+                            live->Close();
+                        })
         .SetLink(this);
 }
 

@@ -82,7 +82,7 @@ void ZombieModeWindow::OnBtnPlayADClick() {
         ShowTips(kNoVideoTip);
         return;
     }
-    if (m_VideoOpen || m_Left) return;  // one video at a time, and none once leaving
+    if (m_VideoOpen || m_Left) return; // one video at a time, and none once leaving
     m_VideoOpen = true;
     Engine::Ref<ZombieModeWindow> self(this);
     SdkExtension::ShowAD(
