@@ -104,6 +104,27 @@ bool RankUI::FlyInPlaying() const {
     return (coin && coin->isPlaying()) || (diamond && diamond->isPlaying());
 }
 
+void RankUI::FlyIn(Table::ResourcesType type, int amount, Engine::Vector3 from) {
+    VantaFramework::UIManager* ui = VantaFramework::Korvo::UI();
+    const VantaFramework::MessageName update =
+        type == Table::ResourcesType::coin ? VantaFramework::MessageName::UpdateCoin : VantaFramework::MessageName::UpdateDiamond;
+    const bool loaded = (type == Table::ResourcesType::coin ? ui->CoinEffect() : ui->DiamondEffect()) != nullptr;
+    if (!loaded) {
+        // Nothing would fly and nothing would call back: the counters still learn of the award,
+        // and the strip must not stay frozen.
+        VantaFramework::Korvo::Event()->Send(update);
+        return;
+    }
+    // Held still while the icons fly, so they leave from where the button is.
+    if (scrollRect) scrollRect->SetEnabled(false);
+    Engine::Ref<RankUI> self(this);
+    ui->PlayResAni(type, amount, from, [self, update] {
+        VantaFramework::Korvo::Event()->Send(update);
+        if (RankUI* live = self.get())
+            if (Engine::ScrollRect* strip = live->scrollRect.get()) strip->SetEnabled(true);
+    });
+}
+
 void RankUI::ReceiveAward(int rankID) {
     if (FlyInPlaying()) return;
     SaveMilitaryRank& rank = DataMgr::militaryRank();
@@ -117,15 +138,6 @@ void RankUI::ReceiveAward(int rankID) {
     Engine::Transform* item = trsRankIconRoot ? trsRankIconRoot->GetChild(rankID - 1) : nullptr;
     Engine::Button* button = item ? Find<Engine::Button>(item, "btnReceiveAward") : nullptr;
     const Engine::Vector3 from = button ? button->transform()->position() : Engine::Vector3{};
-    Engine::Ref<RankUI> self(this);
-    auto flown = [self](VantaFramework::MessageName update) {
-        return [self, update] {
-            VantaFramework::Korvo::Event()->Send(update);
-            if (RankUI* live = self.get())
-                if (Engine::ScrollRect* strip = live->scrollRect.get()) strip->SetEnabled(true);
-        };
-    };
-
     std::string message;
     if (record->Talent > 0) {
         DataMgr::talent().AddTalent(record->Talent);
@@ -141,17 +153,13 @@ void RankUI::ReceiveAward(int rankID) {
     }
     SaveResources& wallet = DataMgr::resources();
     if (record->Gold > 0) {
-        if (scrollRect) scrollRect->SetEnabled(false);
         wallet.SetCoin(wallet.Coin() + record->Gold);
-        VantaFramework::Korvo::UI()->PlayResAni(Table::ResourcesType::coin, record->Gold, from,
-                                                 flown(VantaFramework::MessageName::UpdateCoin));
+        FlyIn(Table::ResourcesType::coin, record->Gold, from);
         message += "获取金币:" + std::to_string(record->Gold);
         SdkExtension::ReportResEvent(Table::ResourcesType::coin, record->Gold, SS_Res::get_Rank);
     } else if (record->Diamond > 0) {
-        if (scrollRect) scrollRect->SetEnabled(false);
         wallet.SetDiamond(wallet.Diamond() + record->Diamond);
-        VantaFramework::Korvo::UI()->PlayResAni(Table::ResourcesType::diamond, record->Diamond, from,
-                                                 flown(VantaFramework::MessageName::UpdateDiamond));
+        FlyIn(Table::ResourcesType::diamond, record->Diamond, from);
         message += "获取钻石:" + std::to_string(record->Diamond);
         SdkExtension::ReportResEvent(Table::ResourcesType::diamond, record->Diamond, SS_Res::get_Rank);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/tables/table_enums.h"
+#include "engine/core/math.h"
 #include "engine/object/object.h"
 #include "framework/ui/base_ui.h"
 
@@ -38,6 +40,8 @@ private:
     void OnBtnReturn();
     void SetAwardRows(Engine::Transform* item, int rankID);
     bool FlyInPlaying() const;
+    /// Flies the award's icons from the button to the counter; the strip scrolls again after.
+    void FlyIn(Table::ResourcesType type, int amount, Engine::Vector3 from);
 };
 
 } // namespace Scrapfur
