@@ -198,12 +198,15 @@ def rank_button_bright():
 
 
 def rank_awarded():
-    """The collected stamp: a tilted red seal."""
-    pic = Picture("UIArt/rank_awarded", 96, 96)
+    """The collected award: a calm pill with a red tick that covers the button; its words sit on
+    the right."""
+    w, h = 140, 64
+    pic = Picture("UIArt/rank_awarded", w, h)
     d = pic.doc
-    d.circle(48, 48, 40, None, "#d8383a", 6, opacity=0.9)
-    d.circle(48, 48, 31, None, "#d8383a", 3, opacity=0.9)
-    d.line([(30, 50), (44, 64), (68, 34)], "#d8383a", 9)
+    d.rect(4, 8, w - 8, h - 12, "#8a7a5a", radius=20)
+    d.rect(4, 4, w - 8, h - 12, d.linear([(0, "#fff4d8"), (1, "#ead9b0")]), OUTLINE, 4, radius=20)
+    d.circle(30, 30, 16, None, "#d8383a", 4)
+    d.line([(22, 30), (29, 37), (40, 23)], "#d8383a", 5)
     return pic
 
 

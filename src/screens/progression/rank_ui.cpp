@@ -79,6 +79,8 @@ void RankUI::SetRankItem(int index) {
     SetText(Find<Engine::Text>(item, "txtRankName"), record->Name);
     SetText(Find<Engine::Text>(item, "txtExp"), "经验" + std::to_string(record->Exp));
     SetAwardRows(item, rankID);
+    // The rank the player holds stands out in gold.
+    if (rankID == rank.MilitaryRankLevel()) LoadSpriteAsync(item, "UIArt/rank_card_now");
     Engine::Button* button = Find<Engine::Button>(item, "btnReceiveAward");
     if (!button) return;
     if (rankID == 1) {
