@@ -11,10 +11,13 @@
 #include "screens/progression/rank_ui.h"
 #include "screens/progression/tips_ui.h"
 #include "screens/screens.h"
+#include "services/analytics/analytics_file.h"
 #include "support/save_run.h"
+#include "support/text_file.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -299,4 +302,19 @@ TEST_F(Ranks, TheBarAndTheStripOpenAtThePlayersProgress) {
         panel->Close();
         run.world().Step();
     }
+}
+
+TEST_F(Ranks, AFighterAndItsDiamondsAreReportedAsRankAwards) {
+    DataMgr::militaryRank().SetExp(35);
+    RankUI* panel = Open<RankUI>();
+    ASSERT_NE(panel, nullptr);
+    panel->ReceiveAward(5);
+    const std::string fighter = DataMgr::role().GetRoleTable(3)->Name;
+    const std::filesystem::path path = Vanta::AnalyticsFile::Path();
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const std::string lines = Testing::ReadTextFile(path.string());
+    EXPECT_NE(lines.find(R"({"role_Name":")" + fighter + R"(","role_Action":"get_RankReward"})"), std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find(R"({"res_Type":"diamond","res_Number":80,"res_Action":"get_Rank"})"), std::string::npos)
+        << lines;
 }
