@@ -17,6 +17,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -89,4 +90,20 @@ TEST_F(ProgressionPictures, TheRankStrip) {
     ui()->GetBase<RankUI>()->scrollRect->SetHorizontalNormalizedPosition(0);
     DrawBoth("ranks");
     EXPECT_EQ(log.CountContaining(Engine::LogLevel::Error, ""), 0);
+}
+
+// Both panels in a real window at two sizes (skipped without a display).
+TEST(ProgressionWindow, TheTalentTreeAndTheRankStripOpenInARealWindow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    for (const char* panel : {"IntensifyUI", "RankUI"}) {
+        for (const char* size : {"1280x720", "1920x1080"}) {
+            const std::string name = std::string("window_") + panel + "_" + size + ".png";
+            std::filesystem::path png = std::filesystem::path(testing::TempDir()) / name;
+            std::filesystem::remove(png);
+            std::string command = std::string(progression_window_helper_PATH) + " --panel " + panel + " --size " + size +
+                                  " --screenshot " + png.string() + " --frames 90 > /dev/null 2>&1";
+            EXPECT_EQ(std::system(command.c_str()), 0) << name;
+            EXPECT_TRUE(std::filesystem::exists(png)) << name;
+        }
+    }
 }
