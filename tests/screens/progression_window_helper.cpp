@@ -43,7 +43,8 @@ bool Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         if (flag == "--size" && std::sscanf(argv[i + 1], "%dx%d", &options.width, &options.height) == 2) continue;
-        if (flag == "--panel" && (std::strcmp(argv[i + 1], "IntensifyUI") == 0 || std::strcmp(argv[i + 1], "RankUI") == 0)) {
+        if (flag == "--panel" &&
+            (std::strcmp(argv[i + 1], "IntensifyUI") == 0 || std::strcmp(argv[i + 1], "RankUI") == 0)) {
             options.panel = argv[i + 1];
             continue;
         }
@@ -66,23 +67,25 @@ void Feed(Engine::World& world, const Engine::Window& window, const SDL_Event& e
     auto at = [&](int x, int y) { return window.WindowToScreen({static_cast<float>(x), static_cast<float>(y)}); };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) events.Process({Engine::kMousePointerId, PointerPhase::Down, at(event.button.x, event.button.y)});
+        if (event.button.button == SDL_BUTTON_LEFT)
+            events.Process({Engine::kMousePointerId, PointerPhase::Down, at(event.button.x, event.button.y)});
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) events.Process({Engine::kMousePointerId, PointerPhase::Up, at(event.button.x, event.button.y)});
+        if (event.button.button == SDL_BUTTON_LEFT)
+            events.Process({Engine::kMousePointerId, PointerPhase::Up, at(event.button.x, event.button.y)});
         break;
     case SDL_MOUSEMOTION:
         events.Process({Engine::kMousePointerId, PointerPhase::Move, at(event.motion.x, event.motion.y)});
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 /// A save of its own, gone when the helper ends.
 class ThrowawaySave {
 public:
-    ThrowawaySave() : m_Dir(std::filesystem::temp_directory_path() / ("scrapfur-progression-" + std::to_string(::getpid()))) {
+    ThrowawaySave()
+        : m_Dir(std::filesystem::temp_directory_path() / ("scrapfur-progression-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(m_Dir);
         Engine::PreferenceStore::Current().Open(m_Dir / Engine::PreferenceStore::kFileName);
         VantaFramework::SaveKit::SetPrefix("Scrapfur_");
@@ -104,7 +107,8 @@ private:
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--panel IntensifyUI|RankUI] [--size WxH] [--screenshot FILE] [--frames N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--panel IntensifyUI|RankUI] [--size WxH] [--screenshot FILE] [--frames N]\n",
+                     argv[0]);
         return 2;
     }
     Engine::WindowOptions windowOptions;
@@ -146,7 +150,8 @@ int main(int argc, char** argv) {
         world.Tick();
         if (capture) {
             Engine::FrameCapture::State state = capture->AfterFrame(window->renderer());
-            if (state != Engine::FrameCapture::State::Waiting) return state == Engine::FrameCapture::State::Saved ? 0 : 1;
+            if (state != Engine::FrameCapture::State::Waiting)
+                return state == Engine::FrameCapture::State::Saved ? 0 : 1;
         }
         window->Present();
     }

@@ -100,8 +100,8 @@ TEST(ProgressionWindow, TheTalentTreeAndTheRankStripOpenInARealWindow) {
             const std::string name = std::string("window_") + panel + "_" + size + ".png";
             std::filesystem::path png = std::filesystem::path(testing::TempDir()) / name;
             std::filesystem::remove(png);
-            std::string command = std::string(progression_window_helper_PATH) + " --panel " + panel + " --size " + size +
-                                  " --screenshot " + png.string() + " --frames 90 > /dev/null 2>&1";
+            std::string command = std::string(progression_window_helper_PATH) + " --panel " + panel + " --size " +
+                                  size + " --screenshot " + png.string() + " --frames 90 > /dev/null 2>&1";
             EXPECT_EQ(std::system(command.c_str()), 0) << name;
             EXPECT_TRUE(std::filesystem::exists(png)) << name;
         }

@@ -1,12 +1,12 @@
 #include "content/content.h"
 #include "data/save/data_mgr.h"
+#include "engine/asset/asset_catalog.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "framework/core/korvo.h"
-#include "engine/asset/asset_catalog.h"
 #include "screens/progression/intensify_ui.h"
 #include "screens/progression/rank_ui.h"
 #include "screens/progression/tips_ui.h"
@@ -60,7 +60,8 @@ class Talents : public ProgressionPanels {
 protected:
     bool Marked(IntensifyUI* panel, int talentID) { return Shown(panel->icons[talentID - 1]->GetChild(0)); }
     bool FullColour(IntensifyUI* panel, int talentID) {
-        return panel->icons[talentID - 1]->gameObject()->GetComponent<Engine::Image>()->color() == Engine::Color::white();
+        return panel->icons[talentID - 1]->gameObject()->GetComponent<Engine::Image>()->color() ==
+               Engine::Color::white();
     }
 };
 
@@ -69,19 +70,17 @@ protected:
 TEST_F(Talents, AClickOpensTheUnlockQuestionOnlyForAReachableNodeWithEnoughPoints) {
     struct Case {
         std::initializer_list<int> unlocked;
-        int points;  // left to spend
+        int points; // left to spend
         int talent;
-        const char* opens;  // "ask", "goto" or nothing
+        const char* opens; // "ask", "goto" or nothing
     };
     const Case cases[] = {
-        {{}, 1, 1, "ask"},         // the root needs nothing but its point
-        {{}, 0, 1, "goto"},        // reachable, too poor
-        {{}, 5, 2, nullptr},       // its prerequisite is locked
-        {{1}, 1, 2, "ask"},
-        {{1}, 5, 1, nullptr},      // already unlocked
-        {{1, 2}, 1, 4, "goto"},    // costs 2
-        {{1, 2}, 2, 4, "ask"},
-        {{1, 3}, 9, 4, nullptr},   // 4 hangs off 2, not 3
+        {{}, 1, 1, "ask"},                                  // the root needs nothing but its point
+        {{}, 0, 1, "goto"},                                 // reachable, too poor
+        {{}, 5, 2, nullptr},                                // its prerequisite is locked
+        {{1}, 1, 2, "ask"},        {{1}, 5, 1, nullptr},    // already unlocked
+        {{1, 2}, 1, 4, "goto"},                             // costs 2
+        {{1, 2}, 2, 4, "ask"},     {{1, 3}, 9, 4, nullptr}, // 4 hangs off 2, not 3
         {{1, 3, 6}, 3, 10, "ask"},
     };
     for (const Case& c : cases) {
@@ -93,10 +92,10 @@ TEST_F(Talents, AClickOpensTheUnlockQuestionOnlyForAReachableNodeWithEnoughPoint
         IntensifyUI* panel = Open<IntensifyUI>();
         ASSERT_NE(panel, nullptr);
         panel->OnClickTalent(c.talent);
-        const std::string opened = !Shown(panel->tipsWnd.get())    ? ""
+        const std::string opened = !Shown(panel->tipsWnd.get())     ? ""
                                    : Shown(panel->imgTitle_1.get()) ? "ask"
                                    : Shown(panel->imgTitle_2.get()) ? "goto"
-                                                                     : "?";
+                                                                    : "?";
         EXPECT_EQ(opened, c.opens ? c.opens : "") << "talent " << c.talent << " with " << c.points << " points";
         if (opened == "ask") {
             EXPECT_TRUE(Shown(panel->btnOk.get()) && !Shown(panel->btnGoto.get()));
@@ -115,11 +114,11 @@ TEST_F(Talents, UnlockingSpendsThePointsAndLightsTheNodeAfterItsLink) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->txtAvailableTalentPoint->text(), "4");
     EXPECT_EQ(panel->icons[0]->Find("Text")->gameObject()->GetComponent<Engine::Text>()->text(), "生命强化");
-    EXPECT_FALSE(FullColour(panel, 2));  // grey until its root is unlocked
+    EXPECT_FALSE(FullColour(panel, 2)); // grey until its root is unlocked
 
     panel->OnClickTalent(1);
     panel->OnBtnOk();
-    EXPECT_TRUE(Marked(panel, 1));  // the root lights at once: it has no link
+    EXPECT_TRUE(Marked(panel, 1)); // the root lights at once: it has no link
     EXPECT_FALSE(Shown(panel->tipsWnd.get()));
     EXPECT_EQ(panel->txtAvailableTalentPoint->text(), "3");
     EXPECT_TRUE(FullColour(panel, 2) && FullColour(panel, 3));
@@ -129,7 +128,7 @@ TEST_F(Talents, UnlockingSpendsThePointsAndLightsTheNodeAfterItsLink) {
     panel->OnBtnOk();
     EXPECT_EQ(DataMgr::talent().AvailableTalent(), 2);
     EXPECT_TRUE(DataMgr::talent().HasTalent(2));
-    EXPECT_FALSE(Marked(panel, 2));  // the dots come first
+    EXPECT_FALSE(Marked(panel, 2)); // the dots come first
     Transform* link = panel->pointGroups[0].get();
     EXPECT_TRUE(Shown(link));
     run.world().StepSeconds(IntensifyUI::kDotSeconds * (link->childCount() + 1));
@@ -145,7 +144,7 @@ TEST_F(Talents, TheSavedTreeIsDrawnWhenThePanelOpens) {
     for (int id : {1, 3, 6}) talent.UnlockTalent(id);
     IntensifyUI* panel = Open<IntensifyUI>();
     ASSERT_NE(panel, nullptr);
-    run.world().Step(60);  // one dot a frame
+    run.world().Step(60); // one dot a frame
     for (int id : {1, 3, 6}) EXPECT_TRUE(Marked(panel, id)) << id;
     for (int id : {2, 4, 9}) EXPECT_FALSE(Marked(panel, id)) << id;
     EXPECT_TRUE(Shown(panel->pointGroups[3 - 2].get()));
@@ -200,10 +199,10 @@ protected:
 
 TEST_F(Ranks, EachReachedRankPaysItsAwardOnceWithItsMessage) {
     Engine::LogCapture log;
-    DataMgr::militaryRank().SetExp(35);  // rank 5 reached, 6 not
+    DataMgr::militaryRank().SetExp(35); // rank 5 reached, 6 not
     RankUI* panel = Open<RankUI>();
     ASSERT_NE(panel, nullptr);
-    EXPECT_FALSE(Shown(Button(panel, 1)));  // the first rank never offers an award
+    EXPECT_FALSE(Shown(Button(panel, 1))); // the first rank never offers an award
     for (int r = 2; r <= 5; ++r) EXPECT_TRUE(Bright(panel, r)) << r;
     EXPECT_FALSE(Bright(panel, 6));
 
@@ -215,14 +214,14 @@ TEST_F(Ranks, EachReachedRankPaysItsAwardOnceWithItsMessage) {
     EXPECT_EQ(talent.AllTalent(), 0);
     EXPECT_FALSE(DataMgr::militaryRank().IsReceivedMilitaryRankAward(6));
 
-    panel->ReceiveAward(2);  // two points and 500 coins
+    panel->ReceiveAward(2); // two points and 500 coins
     EXPECT_EQ(TakeTip(), "获得天赋点:2\t获取金币:500");
     EXPECT_EQ(wallet.Coin(), coins + 500);
-    panel->ReceiveAward(3);  // two points and 50 diamonds
+    panel->ReceiveAward(3); // two points and 50 diamonds
     EXPECT_EQ(TakeTip(), "获得天赋点:2\t获取钻石:50");
     EXPECT_EQ(wallet.Diamond(), diamonds + 50);
     EXPECT_FALSE(DataMgr::role().HasRole(3));
-    panel->ReceiveAward(5);  // two points, a fighter and 80 diamonds
+    panel->ReceiveAward(5); // two points, a fighter and 80 diamonds
     const std::string fighter = DataMgr::role().GetRoleTable(3)->Name;
     EXPECT_EQ(TakeTip(), "获得天赋点:2\t获取角色:" + fighter + "获取钻石:80");
     EXPECT_TRUE(DataMgr::role().HasRole(3));
@@ -257,9 +256,9 @@ TEST_F(Ranks, AFlyInHoldsTheStripAndASecondAwardUntilItLands) {
     int coinUpdates = 0;
     VantaFramework::Listener count([&](const VantaFramework::MessageData*) { ++coinUpdates; });
     VantaFramework::Korvo::Event()->Register(VantaFramework::MessageName::UpdateCoin, count);
-    panel->ReceiveAward(4);  // 800 coins fly in
+    panel->ReceiveAward(4); // 800 coins fly in
     EXPECT_FALSE(panel->scrollRect->enabled());
-    panel->ReceiveAward(6);  // ignored while they fly
+    panel->ReceiveAward(6); // ignored while they fly
     EXPECT_FALSE(DataMgr::militaryRank().IsReceivedMilitaryRankAward(6));
     run.world().StepSeconds(3);
     EXPECT_EQ(coinUpdates, 1);

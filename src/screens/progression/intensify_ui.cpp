@@ -72,14 +72,15 @@ void IntensifyUI::OnInit(const VantaFramework::ObjectArgs& /*args*/) {
         const int t = static_cast<int>(i) + 1;
         if (const Table::TalentTable* record = m_SaveTalent->GetTalentTable(t))
             SetText(Find<Engine::Text>(node, "Text"), record->Name);
-        OnClick(node->gameObject(), [this, t](Engine::PointerEventData&, const VantaFramework::ObjectArgs&) {
-            OnClickTalent(t);
-        });
+        OnClick(node->gameObject(),
+                [this, t](Engine::PointerEventData&, const VantaFramework::ObjectArgs&) { OnClickTalent(t); });
         Engine::Ref<Engine::Transform> pressed(node);
-        OnClickDown(node->gameObject(), [this, t, pressed](Engine::PointerEventData&, const VantaFramework::ObjectArgs&) {
-            if (Engine::Transform* at = pressed.get()) ShowDesc(t, at->position());
-        });
-        OnClickUp(node->gameObject(), [this](Engine::PointerEventData&, const VantaFramework::ObjectArgs&) { HideTip(); });
+        OnClickDown(node->gameObject(),
+                    [this, t, pressed](Engine::PointerEventData&, const VantaFramework::ObjectArgs&) {
+                        if (Engine::Transform* at = pressed.get()) ShowDesc(t, at->position());
+                    });
+        OnClickUp(node->gameObject(),
+                  [this](Engine::PointerEventData&, const VantaFramework::ObjectArgs&) { HideTip(); });
     }
     // The saved tree is drawn once the panel is up, link by link.
     UpdateUnlockIcon();
@@ -97,10 +98,8 @@ void IntensifyUI::OnClose() {
 void IntensifyUI::OnClickTalent(int talentID) {
     if (m_SaveTalent->HasTalent(talentID) || !m_SaveTalent->MeetTalentUnlockConditions(talentID)) return;
     selectTalentID = talentID;
-    if (m_SaveTalent->CanUnlockTalent(talentID))
-        OpenIntensifyWnd();
-    else
-        OpenGoToWnd();
+    if (m_SaveTalent->CanUnlockTalent(talentID)) OpenIntensifyWnd();
+    else OpenGoToWnd();
 }
 
 void IntensifyUI::ShowDesc(int talentID, Engine::Vector3 position) {
@@ -177,7 +176,8 @@ void IntensifyUI::SetNodeColor(int index, bool full) {
 }
 
 void IntensifyUI::SetMark(int index, bool shown) {
-    if (index < 0 || index >= static_cast<int>(icons.size()) || !icons[index] || icons[index]->childCount() == 0) return;
+    if (index < 0 || index >= static_cast<int>(icons.size()) || !icons[index] || icons[index]->childCount() == 0)
+        return;
     SetActive(icons[index]->GetChild(0)->gameObject(), shown);
 }
 

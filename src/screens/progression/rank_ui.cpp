@@ -61,7 +61,8 @@ void RankUI::SetAwardRows(Engine::Transform* item, int rankID) {
         SetActive(line ? line->gameObject() : nullptr, shown);
         if (shown) SetText(Find<Engine::Text>(line, "txt"), words);
     };
-    const Table::RoleTable* role = record && record->RoleID > 0 ? DataMgr::role().GetRoleTable(record->RoleID) : nullptr;
+    const Table::RoleTable* role =
+        record && record->RoleID > 0 ? DataMgr::role().GetRoleTable(record->RoleID) : nullptr;
     row("talent", record && record->Talent > 0, record ? Row("天赋点", record->Talent) : "");
     row("role", role != nullptr, role ? role->Name : "");
     // Only the coins are paid when a rank names both.
@@ -108,8 +109,9 @@ bool RankUI::FlyInPlaying() const {
 
 void RankUI::FlyIn(Table::ResourcesType type, int amount, Engine::Vector3 from) {
     VantaFramework::UIManager* ui = VantaFramework::Korvo::UI();
-    const VantaFramework::MessageName update =
-        type == Table::ResourcesType::coin ? VantaFramework::MessageName::UpdateCoin : VantaFramework::MessageName::UpdateDiamond;
+    const VantaFramework::MessageName update = type == Table::ResourcesType::coin
+                                                   ? VantaFramework::MessageName::UpdateCoin
+                                                   : VantaFramework::MessageName::UpdateDiamond;
     const bool loaded = (type == Table::ResourcesType::coin ? ui->CoinEffect() : ui->DiamondEffect()) != nullptr;
     if (!loaded) {
         // Nothing would fly and nothing would call back: the counters still learn of the award,
