@@ -3,6 +3,7 @@
 #include "engine/asset/asset_catalog.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -316,4 +317,41 @@ TEST_F(Ranks, AFighterAndItsDiamondsAreReportedAsRankAwards) {
         << lines;
     EXPECT_NE(lines.find(R"({"res_Type":"diamond","res_Number":80,"res_Action":"get_Rank"})"), std::string::npos)
         << lines;
+}
+
+TEST_F(Ranks, ATapOnAGlowingAwardCollectsItAndATapOnALockedOneTipsTheRankIsTooLow) {
+    DataMgr::militaryRank().SetExp(5);
+    RankUI* panel = Open<RankUI>();
+    ASSERT_NE(panel, nullptr);
+    panel->scrollRect->SetHorizontalNormalizedPosition(0);
+    run.world().Step(2);
+    Engine::EventSystem& events = Engine::EventSystem::Of(run.world().world());
+    auto tap = [&](int rankID) {
+        const Engine::Vector3 at = Button(panel, rankID)->position();
+        events.Process({Engine::kMousePointerId, Engine::PointerPhase::Down, {at.x, at.y}});
+        events.Process({Engine::kMousePointerId, Engine::PointerPhase::Up, {at.x, at.y}});
+    };
+    tap(3);
+    EXPECT_EQ(TakeTip(), "军衔等级不够.");
+    tap(2);
+    EXPECT_EQ(TakeTip(), "获得天赋点:2\t获取金币:500");
+    EXPECT_TRUE(DataMgr::militaryRank().IsReceivedMilitaryRankAward(2));
+}
+
+TEST_F(Talents, PressingANodeShowsItsDescriptionAndATapAsksToUnlockIt) {
+    DataMgr::talent().AddTalent(1);
+    IntensifyUI* panel = Open<IntensifyUI>();
+    ASSERT_NE(panel, nullptr);
+    Engine::EventSystem& events = Engine::EventSystem::Of(run.world().world());
+    const Engine::Vector3 at = panel->icons[0]->position();
+    events.Process({Engine::kMousePointerId, Engine::PointerPhase::Down, {at.x, at.y}});
+    ASSERT_TRUE(Shown(panel->trsDesc.get()));
+    EXPECT_EQ(panel->txtTalentName->text(), "生命强化");
+    EXPECT_EQ(panel->txtValue->text(), "最大生命值提升10%");
+    EXPECT_EQ(panel->txtTalentPoint->text(), "(强化点:1)");
+    EXPECT_GT(panel->trsDesc->position().y, at.y); // above the finger
+    events.Process({Engine::kMousePointerId, Engine::PointerPhase::Up, {at.x, at.y}});
+    EXPECT_FALSE(Shown(panel->trsDesc.get()));
+    EXPECT_TRUE(Shown(panel->tipsWnd.get()) && Shown(panel->imgTitle_1.get()));
+    EXPECT_EQ(panel->selectTalentID, 1);
 }

@@ -132,7 +132,7 @@ for r in range(1, 16):
                             "children": [{"name": "txt", "rect": {"anchor": "stretch", "inset": {"left": 46, "bottom": 8}},
                                           "text": text("已领取", 26, "#8a5a2a")}]},
                            {"name": "imgBright", "active": False, "rect": {"anchor": "center", "size": [170, 104]},
-                            "image": {"sprite": "UIArt/rank_btn_bright", "raycastTarget": False},
+                            "image": {"sprite": "UIArt/rank_btn_bright"},
                             "children": [{"name": "txt", "rect": {"anchor": "stretch", "inset": {"bottom": 8}}, "text": text("领取", 30)}]}]}]})
 rank = {"builder": "panel", "formatVersion": 1, "layer": "Bottom", "root": {
     "name": "RankUI", "class": "RankUI", "rect": {"anchor": "stretch"},
