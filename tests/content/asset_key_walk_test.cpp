@@ -107,7 +107,7 @@ std::vector<PendingKey> PendingKeys() {
         keys.push_back({AssetKind::Sprite, std::string("UI/") + picture});
     }
     // Progression screens, the wallet and the player card with their large coin and diamond.
-    panels({"ShopUI", "IntensifyUI", "RankUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI",
+    panels({"ShopUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI",
             "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI", "CoinAndDiamondUI", "SettingUI",
             "DouyinRecordUI", "DouyinSidebarUI"});
     for (const char* icon : {"icon_coin", "icon_diamond", "icon_coin_small", "icon_diamond_small"}) {
@@ -309,7 +309,9 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/PlayUI/TipsWindow", "TipsWindow"},
             {"UI/PlayUI/CountDownWindow", "CountDownWindow"},
             {"UI/PlayUI/ZombieModeWindow", "ZombieModeWindow"},
-            {"UI/PlayUI/ReturnWindow", "ReturnWindow"}};
+            {"UI/PlayUI/ReturnWindow", "ReturnWindow"},
+            {"UI/IntensifyUI", "IntensifyUI"},
+            {"UI/RankUI", "RankUI"}};
 }
 
 void WalkPanels(Walk& walk) {
