@@ -57,6 +57,7 @@ Transform::Affine Transform::Affine::Inverse() const {
 
 void Transform::MarkDirty() {
     ++m_ChangeCount;
+    ++m_OwnChangeCount;
     m_Dirty = true;
     for (Transform* c : m_Children) c->MarkSubtreeDirty();
 }

@@ -1,7 +1,9 @@
 #include "engine/physics/collider2d.h"
 
+#include "engine/object/transform.h"
 #include "engine/physics/fixture_geometry.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody2d.h"
 
 #include <limits>
 
@@ -31,6 +33,16 @@ void Collider2D::SetMaterial(const PhysicsMaterial2D& material) {
 
 void Collider2D::GeometryChanged() {
     if (m_Body) m_Physics->Reshape(this);
+}
+
+Collider2D::Placement Collider2D::PlacementOnBody() const {
+    Placement p;
+    const Transform* body = m_Attached->transform();
+    for (const Transform* t = transform(); t && t != body; t = t->parent()) p.changes += t->ownChangeCount();
+    for (const Transform* t = body->parent(); t; t = t->parent()) p.changes += t->ownChangeCount();
+    p.rotation = body->localRotation();
+    p.scale = body->localScale();
+    return p;
 }
 
 Vector2 Collider2D::ClosestPoint(Vector2 point) const {

@@ -76,6 +76,18 @@ private:
     b2Body* m_OwnBody = nullptr;  // its own static body when no Rigidbody2D carries it
     std::vector<b2Fixture*> m_Fixtures;
     ShapeFrame m_Frame;
+    /// What places the collider on its body besides the body's own motion, as of m_Frame: the
+    /// own changes of the transforms from the collider up to the body and above the body, and
+    /// the body transform's local turn and scale. While it holds, the collider moved only with
+    /// its body and m_Frame still fits.
+    struct Placement {
+        uint64_t changes = 0;
+        Quaternion rotation;
+        Vector3 scale;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement m_Placement;
+    Placement PlacementOnBody() const;
     uint64_t m_SyncedChange = 0;
     uint64_t m_BodyChecked = 0;  // World::hierarchyChanges() when the body above was last confirmed
     int m_Layer = 0;

@@ -133,10 +133,13 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
         c->m_BodyChecked = m_World.hierarchyChanges();
     }
     c->m_SyncedChange = t->changeCount();
+    // Carried along by its body (a fighter's feet as it walks): the shapes sit where they sat.
+    if (c->m_Attached && c->PlacementOnBody() == c->m_Placement) return;
     Pose2D pose = Pose2D::Of(*t);
     if (!pose.IsFinite()) return;
     if (c->m_OwnBody) Teleport(c->m_OwnBody, pose);
     ShapeFrame frame = ShapeFrame::Between(pose, c->m_Body->GetTransform());
+    if (c->m_Attached) c->m_Placement = c->PlacementOnBody();
     if (frame.NearlyEquals(c->m_Frame)) return;
     c->m_Frame = frame;
     Reshape(c);

@@ -134,6 +134,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
         if (moved.IsFinite()) bodyPose.Set(Engine::ToB2(moved.origin), moved.Angle());
     }
     c->m_Frame = ShapeFrame::Between(pose, bodyPose);
+    if (rb) c->m_Placement = c->PlacementOnBody();
     BuildFixtures(c);
     if (rb) ApplyMass(rb);
 }
