@@ -4,10 +4,14 @@
 #include "engine/physics/fixture_geometry.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/physics/shape_list.h"
 
 #include <limits>
 
 namespace Engine {
+
+Collider2D::Collider2D() = default;
+Collider2D::~Collider2D() = default;
 
 void Collider2D::OnEnable() { PhysicsWorld::Of(world()).AddCollider(this); }
 
@@ -48,12 +52,15 @@ Collider2D::Placement Collider2D::PlacementOnBody() const {
 Vector2 Collider2D::ClosestPoint(Vector2 point) const {
     if (!IsSimulated()) return point;
     NearestPoint best{point, std::numeric_limits<float>::infinity()};
-    for (const b2Fixture* f : m_Fixtures) {
-        NearestPoint p = NearestPointOn(*f, point);
-        if (p.distance <= 0) return point;
+    bool inside = false;
+    const b2Transform& xf = m_Body->GetTransform();
+    ColliderPieces::ForEach(*this, [&](const b2Shape& shape, const b2AABB&) {
+        if (inside) return;
+        NearestPoint p = NearestPointOn(shape, xf, point);
+        if (p.distance <= 0) inside = true;
         if (p.distance < best.distance) best = p;
-    }
-    return best.point;
+    });
+    return inside ? point : best.point;
 }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/physics/shape_frame.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class b2Body;
@@ -50,7 +51,10 @@ public:
     /// the collider is not simulated.
     Vector2 ClosestPoint(Vector2 point) const;
 
+    ~Collider2D() override;
+
 protected:
+    Collider2D();
     void OnEnable() override;
     void OnDisable() override;
     /// Subclasses call this after changing their geometry; it takes effect at once.
@@ -63,6 +67,7 @@ private:
     friend class ContactEvents;
     friend class TriggerTracker;
     friend class Physics2D;
+    friend struct ColliderPieces;
 
     Vector2 m_Offset;
     bool m_IsTrigger = false;
@@ -74,7 +79,11 @@ private:
     Rigidbody2D* m_Attached = nullptr;
     b2Body* m_Body = nullptr;     // the body its fixtures are on
     b2Body* m_OwnBody = nullptr;  // its own static body when no Rigidbody2D carries it
-    std::vector<b2Fixture*> m_Fixtures;
+    std::vector<b2Fixture*> m_Fixtures;  // a solid collider's
+    // A trigger's pieces in the body's frame. Triggers stay out of Box2D: its broad phase would
+    // pair them with everything they cross only for the contact filter to refuse each pair,
+    // since the trigger pass finds their overlaps itself.
+    std::unique_ptr<ShapeList> m_TriggerShapes;
     ShapeFrame m_Frame;
     /// What places the collider on its body besides the body's own motion, as of m_Frame: the
     /// own changes of the transforms from the collider up to the body and above the body, and

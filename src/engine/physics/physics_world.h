@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/contact_events.h"
+#include "engine/physics/fixture_geometry.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/shape_list.h"
@@ -96,7 +97,7 @@ private:
     };
     std::vector<Moved> m_Moved;  // scratch of SyncAfterStep
     ShapeList m_Shapes;          // scratch of the shape builders
-    std::vector<b2Fixture*> m_QueryFixtures;      // scratch of the queries
+    std::vector<ColliderPiece> m_QueryPieces;     // scratch of the queries
     std::vector<RaycastHit2D> m_QueryHits;
     std::vector<Collider2D*> m_QueryColliders;
     // The colliders by their object's layer, for the queries' masks; sorted again after a
