@@ -19,13 +19,12 @@ inline Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
-/// One convex piece of a simulated collider, as the queries and the trigger pass see it: its
-/// shape in the frame of the collider's body, that body's pose and a box around the piece.
+/// One convex piece of a simulated collider, as the queries see it: its shape in the frame of
+/// the collider's body, and that body's pose.
 struct ColliderPiece {
     Collider2D* collider = nullptr;
     const b2Shape* shape = nullptr;
     const b2Transform* xf = nullptr;
-    b2AABB box;
 };
 
 /// Walks a simulated collider's pieces: the shapes of a solid collider's fixtures (their boxes

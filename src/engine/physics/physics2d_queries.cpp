@@ -26,9 +26,7 @@ struct Candidates final : b2QueryCallback {
     bool ReportFixture(b2Fixture* fixture) override {
         Collider2D* c = ColliderOf(fixture);
         int layer = LayerMask::Simulated(c->gameObject()->layer());
-        if (c->IsAlive() && ((mask >> layer) & 1u)) {
-            out->push_back({c, fixture->GetShape(), &fixture->GetBody()->GetTransform(), fixture->GetAABB(0)});
-        }
+        if (c->IsAlive() && ((mask >> layer) & 1u)) out->push_back({c, fixture->GetShape(), &fixture->GetBody()->GetTransform()});
         return true;
     }
 };
@@ -163,11 +161,16 @@ void Physics2D::GatherLayers(PhysicsWorld& physics, const b2AABB& box, int layer
     for (int layer = 0; mask != 0; ++layer, mask >>= 1) {
         if ((mask & 1u) == 0) continue;
         for (Collider2D* c : physics.m_QueryLayers[layer]) {
-            if (!c->IsSimulated()) continue;
-            if ((pick == Pick::Solids && c->isTrigger()) || (pick == Pick::Triggers && !c->isTrigger())) continue;
+            if (!c->m_Body || (c->m_IsTrigger ? pick == Pick::Solids : pick == Pick::Triggers) || !c->IsAlive()) continue;
             const b2Transform* xf = &c->m_Body->GetTransform();
+            if (!c->m_IsTrigger) {
+                for (const b2Fixture* f : c->m_Fixtures) {
+                    if (b2TestOverlap(near, f->GetAABB(0))) out.push_back({c, f->GetShape(), xf});
+                }
+                continue;
+            }
             ColliderPieces::ForEach(*c, [&](const b2Shape& shape, const b2AABB& piece) {
-                if (b2TestOverlap(near, piece)) out.push_back({c, &shape, xf, piece});
+                if (b2TestOverlap(near, piece)) out.push_back({c, &shape, xf});
             });
         }
     }

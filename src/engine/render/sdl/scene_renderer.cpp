@@ -1,5 +1,7 @@
 #include "engine/render/sdl/scene_renderer.h"
 
+#include "engine/render/render_registry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -65,6 +67,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, QuadPath path, SDL_Surface*
     : m_Renderer(renderer), m_Copies(UsesCopies(renderer, path)), m_Surface(surface), m_Textures(renderer, m_Copies) {}
 
 void SceneRenderer::Draw(World& world, const SDL_Rect& viewport) {
+    RenderRegistry::Of(world).NoteDrawn();
     m_Textures.EndFrame();
     m_Dots.EndFrame();
     float aspect = viewport.h > 0 ? static_cast<float>(viewport.w) / static_cast<float>(viewport.h) : 1.0f;
