@@ -53,14 +53,16 @@ public:
 
     ~Collider2D() override;
 
+    /// Appends the collider's convex pieces, mapped into a body's frame by `frame`: what Box2D
+    /// is given for a solid collider (a benchmark builds the same bodies in Box2D alone).
+    virtual void BuildShapes(const ShapeFrame& frame, ShapeList& out) const = 0;
+
 protected:
     Collider2D();
     void OnEnable() override;
     void OnDisable() override;
     /// Subclasses call this after changing their geometry; it takes effect at once.
     void GeometryChanged();
-    /// Appends the collider's pieces, mapped into the body frame by `frame`.
-    virtual void BuildShapes(const ShapeFrame& frame, ShapeList& out) const = 0;
 
 private:
     friend class PhysicsWorld;
@@ -101,6 +103,7 @@ private:
     uint64_t m_BodyChecked = 0;  // World::hierarchyChanges() when the body above was last confirmed
     int m_Layer = 0;
     float m_SurfaceSpeed = 0;  // tangent speed given to its contacts, metres per second
+    Vector2 m_Walk;            // its body's walk during the step
     bool m_WarnedShape = false;
 };
 
