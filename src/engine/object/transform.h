@@ -90,6 +90,8 @@ private:
     uint64_t m_OwnChangeCount = 0;
 
     mutable bool m_Dirty = true;
+    mutable bool m_LocalDirty = true;  // m_Local is out of date: this transform's own change
+    mutable Affine m_Local;
     mutable Affine m_World;
     mutable Quaternion m_WorldRotation;
     mutable Vector3 m_WorldScale{1, 1, 1};
