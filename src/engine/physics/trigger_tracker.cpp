@@ -32,15 +32,27 @@ b2AABB BoxOf(const Collider2D& c) {
 
 void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const CollisionMatrix& matrix,
                             ContactEvents& events) {
+    // Only the layers some trigger meets are looked at.
+    uint32_t wanted = 0;
+    for (const Collider2D* c : colliders) {
+        if (c->isTrigger() && c->IsSimulated()) wanted |= matrix.Meets(c->m_Layer);
+    }
     for (auto& list : m_ByLayer) list.clear();
     for (Collider2D* c : colliders) {
-        if (c->IsSimulated()) m_ByLayer[c->m_Layer].push_back({c, BoxOf(*c)});
+        if (((wanted >> c->m_Layer) & 1u) && c->IsSimulated()) m_ByLayer[c->m_Layer].push_back({c, BoxOf(*c)});
     }
     m_Next.clear();
     for (Collider2D* trigger : colliders) {
         if (!trigger->isTrigger() || !trigger->IsSimulated()) continue;
-        b2AABB reach = Widened(BoxOf(*trigger));
         uint32_t meets = matrix.Meets(trigger->m_Layer);
+        if (meets == 0) continue;
+        m_Pieces.clear();
+        b2AABB reach{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
+        ColliderPieces::ForEach(*trigger, [&](const b2Shape& shape, const b2AABB& box) {
+            reach.Combine(box);
+            m_Pieces.push_back({&shape, Widened(box)});
+        });
+        reach = Widened(reach);
         for (int layer = 0; meets != 0; ++layer, meets >>= 1) {
             if ((meets & 1u) == 0) continue;
             for (const Entry& other : m_ByLayer[layer]) Test(trigger, reach, other);
@@ -78,14 +90,13 @@ void TriggerTracker::Test(Collider2D* trigger, const b2AABB& reach, const Entry&
     // Two triggers find each other twice; the one with the lower id records the pair.
     if (other->isTrigger() && other->GetInstanceID() < trigger->GetInstanceID()) return;
     bool met = false;
-    ColliderPieces::ForEach(*trigger, [&](const b2Shape& f, const b2AABB& fBox) {
-        if (met) return;
-        b2AABB near = Widened(fBox);
+    for (const Piece& f : m_Pieces) {
         ColliderPieces::ForEach(*other, [&](const b2Shape& g, const b2AABB& gBox) {
-            if (met || !b2TestOverlap(near, gBox)) return;
-            met = b2TestOverlap(&f, 0, &g, 0, mine->GetTransform(), theirs->GetTransform());
+            if (met || !b2TestOverlap(f.near, gBox)) return;
+            met = b2TestOverlap(f.shape, 0, &g, 0, mine->GetTransform(), theirs->GetTransform());
         });
-    });
+        if (met) break;
+    }
     if (!met) return;
     bool triggerIsLow = trigger->GetInstanceID() < other->GetInstanceID();
     Collider2D* low = triggerIsLow ? trigger : other;
