@@ -1,7 +1,8 @@
 // One physics step of an arena-like scene: a floor, platforms and walls, six capsule fighters
-// walking by translation, each with a sensing circle, and twenty bullets in flight. Measured
-// through our layer (components, transform sync, trigger pass, contact delivery) and through raw
-// Box2D with the same bodies as the baseline.
+// walking, each with a sensing circle, and twenty bullets in flight. Measured through our layer
+// (components, transform sync, trigger pass, contact delivery) and through raw Box2D with the
+// same solid bodies as the baseline: our triggers stay out of Box2D (our trigger pass finds their
+// overlaps, which the raw step does not do), and both walk the fighters by velocity.
 #include "engine/core/time.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/colliders.h"
@@ -82,6 +83,7 @@ public:
             go->AddComponent<CapsuleCollider2D>()->SetSize({0.6f, 1.4f});
             go->AddComponent<Counter>();
             auto* rb = go->AddComponent<Rigidbody2D>();
+            m_Walkers.push_back(rb);
             rb->SetGravityScale(2);
             rb->SetFreezeRotation(true);
             GameObject* scope = GameObject::Create("SearchScope", go->transform());
@@ -110,7 +112,7 @@ public:
         ++m_Steps;
         for (int i = 0; i < kFighters; ++i) {
             float dir = ((m_Steps / 150 + i) % 2) ? 1.0f : -1.0f;
-            m_Fighters[i]->Translate({dir * 3.5f * kStep, 0, 0});
+            m_Walkers[i]->Walk({dir * 3.5f, 0});
         }
         for (int i = 0; i < kBullets; ++i) {
             Rigidbody2D* rb = m_Bullets[i];
@@ -138,6 +140,7 @@ private:
     World m_World;
     PhysicsWorld* m_Physics = nullptr;
     std::vector<Transform*> m_Fighters;
+    std::vector<Rigidbody2D*> m_Walkers;
     std::vector<Rigidbody2D*> m_Bullets;
     int m_Steps = 0;
 };
@@ -170,29 +173,13 @@ public:
                 end.m_radius = 0.3f;
                 body->CreateFixture(&end, 1);
             }
-            b2CircleShape scope;
-            scope.m_radius = 6;
-            b2FixtureDef sensor;
-            sensor.shape = &scope;
-            sensor.isSensor = true;
-            body->CreateFixture(&sensor);
             m_Fighters.push_back(body);
         }
         for (int i = 0; i < kBullets; ++i) {
             b2BodyDef def;
-            def.type = b2_dynamicBody;  // a kinematic sensor would not see the static walls
-            def.gravityScale = 0;
-            def.bullet = true;
+            def.type = b2_kinematicBody;
             def.position.Set(BulletStart(i).x, BulletStart(i).y);
-            b2Body* body = m_World.CreateBody(&def);
-            b2PolygonShape box;
-            box.SetAsBox(0.15f, 0.05f);
-            b2FixtureDef fixture;
-            fixture.shape = &box;
-            fixture.isSensor = true;
-            fixture.density = 1;
-            body->CreateFixture(&fixture);
-            m_Bullets.push_back(body);
+            m_Bullets.push_back(m_World.CreateBody(&def));
         }
         for (int i = 0; i < 100; ++i) Step();
     }
@@ -202,7 +189,7 @@ public:
         for (int i = 0; i < kFighters; ++i) {
             float dir = ((m_Steps / 150 + i) % 2) ? 1.0f : -1.0f;
             b2Body* body = m_Fighters[i];
-            body->SetTransform(body->GetPosition() + b2Vec2(dir * 3.5f * kStep, 0), 0);
+            body->SetLinearVelocity({dir * 3.5f, body->GetLinearVelocity().y});
         }
         for (int i = 0; i < kBullets; ++i) {
             b2Body* body = m_Bullets[i];
