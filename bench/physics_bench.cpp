@@ -1,8 +1,9 @@
 // One physics step of an arena-like scene: a floor, platforms and walls, six capsule fighters
 // walking, each with a sensing circle, and twenty bullets in flight. Measured through our layer
-// (components, transform sync, trigger pass, contact delivery) and through raw Box2D with the
-// same solid bodies as the baseline: our triggers stay out of Box2D (our trigger pass finds their
-// overlaps, which the raw step does not do), and both walk the fighters by velocity.
+// (components, transform sync, trigger pass, contact delivery; fighters walk by translation, as
+// the game's do) and through raw Box2D with the same solid bodies as the baseline (walked by
+// velocity, the way plain Box2D walks them; our triggers stay out of Box2D, as our trigger pass
+// finds their overlaps, which the raw step does not do).
 #include "engine/core/time.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/colliders.h"
@@ -83,7 +84,6 @@ public:
             go->AddComponent<CapsuleCollider2D>()->SetSize({0.6f, 1.4f});
             go->AddComponent<Counter>();
             auto* rb = go->AddComponent<Rigidbody2D>();
-            m_Walkers.push_back(rb);
             rb->SetGravityScale(2);
             rb->SetFreezeRotation(true);
             GameObject* scope = GameObject::Create("SearchScope", go->transform());
@@ -112,7 +112,7 @@ public:
         ++m_Steps;
         for (int i = 0; i < kFighters; ++i) {
             float dir = ((m_Steps / 150 + i) % 2) ? 1.0f : -1.0f;
-            m_Walkers[i]->Walk({dir * 3.5f, 0});
+            m_Fighters[i]->Translate({dir * 3.5f * kStep, 0, 0});
         }
         for (int i = 0; i < kBullets; ++i) {
             Rigidbody2D* rb = m_Bullets[i];
@@ -140,7 +140,6 @@ private:
     World m_World;
     PhysicsWorld* m_Physics = nullptr;
     std::vector<Transform*> m_Fighters;
-    std::vector<Rigidbody2D*> m_Walkers;
     std::vector<Rigidbody2D*> m_Bullets;
     int m_Steps = 0;
 };

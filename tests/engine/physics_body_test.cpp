@@ -22,19 +22,6 @@ struct Walker : Component {
     void FixedUpdate() override { transform()->Translate(Vector3(velocity * 0.02f)); }
 };
 
-/// Walks its body at a velocity every physics step, as fighters do.
-struct BodyWalker : Component {
-    Vector2 velocity;
-    void FixedUpdate() override { GetComponent<Rigidbody2D>()->Walk(velocity); }
-};
-
-Rigidbody2D* WalkingBox(Vector2 at, Vector2 walk) {
-    Rigidbody2D* rb = BodyBox("Walker", at, {0.5f, 1}, "Role");
-    rb->SetFreezeRotation(true);
-    rb->gameObject()->AddComponent<BodyWalker>()->velocity = walk;
-    return rb;
-}
-
 /// Moves its kinematic body along x at a steady speed with MovePosition.
 struct Mover : Component {
     float speed = 1;
@@ -139,66 +126,6 @@ TEST_F(PhysicsBodyTest, AFighterWalkingByTranslationStopsAtAWall) {
     // The wall's face is at x = 2.5 and the fighter is 0.5 wide.
     EXPECT_NEAR(fighter->position().x, 2.25f, 0.1f);
     EXPECT_NEAR(fighter->position().y, 0.5f, 0.05f);
-}
-
-TEST_F(PhysicsBodyTest, AWalkingBodyKeepsItsPaceOnAGrippingFloorAndLeavesNoMomentum) {
-    Floor()->SetMaterial({.friction = 1});
-    Rigidbody2D* walker = WalkingBox({0, 0.5f}, {0, 0});
-    w.StepSeconds(0.5);  // settle
-    walker->GetComponent<BodyWalker>()->velocity = {3.5f, 0};
-    const float start = walker->position().x;
-    w.StepSeconds(1.0);
-    EXPECT_NEAR(walker->position().x - start, 3.5f, 0.02f);
-    EXPECT_NEAR(walker->velocity().x, 0.0f, 1e-4f) << "outside the steps it has only its own motion";
-    EXPECT_NEAR(walker->position().y, 0.5f, 0.02f);
-
-    walker->GetComponent<BodyWalker>()->velocity = {};
-    const float stop = walker->position().x;
-    w.StepSeconds(0.5);
-    EXPECT_NEAR(walker->position().x, stop, 1e-3f);
-}
-
-TEST_F(PhysicsBodyTest, AWalkingBodyStopsAtAWallAndNeverBouncesOffIt) {
-    Floor();
-    StaticBox("Wall", {3, 2}, {1, 4});
-    Rigidbody2D* walker = WalkingBox({0, 0.5f}, {3.5f, 0});
-    w.StepSeconds(2.0);
-    // The wall's face is at x = 2.5 and the walker is 0.5 wide.
-    EXPECT_NEAR(walker->position().x, 2.25f, 0.02f);
-    EXPECT_NEAR(walker->velocity().x, 0.0f, 1e-3f);
-    walker->GetComponent<BodyWalker>()->velocity = {};
-    w.StepSeconds(0.5);
-    EXPECT_NEAR(walker->position().x, 2.25f, 0.02f);
-}
-
-TEST_F(PhysicsBodyTest, AWalkingBodyKeepsItsOwnMotion) {
-    struct Case {
-        const char* name;
-        Vector2 own;          // given just before the walk
-        Vector2 ownAfter;     // 0.1 s later
-        float travelled;      // along x over those 0.1 s
-    };
-    const Case cases[] = {
-        {"pushed on", {2, 0}, {2, 0}, 0.55f},
-        {"pushed back, slower than it walks", {-2, 0}, {-2, 0}, 0.15f},
-        {"pushed back, faster than it walks", {-5, 0}, {-5, 0}, -0.15f},
-        {"jumping", {0, 5}, {0, 5 - 9.81f * 0.1f}, 0.35f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Testing::TestWorld world;
-        Floor()->SetMaterial({.friction = 0});
-        Rigidbody2D* walker = WalkingBox({0, 0.5f}, {3.5f, 0});
-        walker->GetComponent<BodyWalker>()->velocity = {};
-        world.StepSeconds(0.5);  // settle
-        walker->GetComponent<BodyWalker>()->velocity = {3.5f, 0};
-        walker->SetVelocity(c.own);
-        const float start = walker->position().x;
-        world.StepSeconds(0.1);
-        EXPECT_NEAR(walker->velocity().x, c.ownAfter.x, 1e-3f);
-        EXPECT_NEAR(walker->velocity().y, c.ownAfter.y, 1e-3f);
-        EXPECT_NEAR(walker->position().x - start, c.travelled, 1e-3f);
-    }
 }
 
 TEST_F(PhysicsBodyTest, AKinematicPlatformMovedByMovePositionCarriesABox) {

@@ -4,7 +4,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/object/transform.h"
-#include "engine/physics/rigidbody2d.h"
 #include "framework/core/korvo.h"
 
 #include <cmath>
@@ -34,14 +33,11 @@ void Role::Move() {
     }
     float speed = moveSpeed;
     if (gun && gun->gunStatus == GunStatus::Shooting) speed *= kShootingSpeedFactor;
+    transform()->Translate(Engine::Vector3(moveDir * (speed * Engine::Time::fixedDeltaTime())));
+
     if (moveDir == Engine::Vector2::zero()) {
         SetRunning(false);
         return;
-    }
-    if (Engine::Rigidbody2D* body = rigid.get()) {
-        body->Walk(moveDir * speed);
-    } else {
-        transform()->Translate(Engine::Vector3(moveDir * (speed * Engine::Time::fixedDeltaTime())));
     }
     SetRunning(true);
     Unit* target = searchScope ? searchScope->GetHpLeastRole() : nullptr;

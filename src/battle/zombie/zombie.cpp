@@ -150,12 +150,7 @@ void Zombie::FixedUpdate() {
     if (Engine::Transform* look = m_SpineSkin.get()) {
         look->SetLocalRotation(Engine::Quaternion::Euler(0, moveDir.x < 0 ? 180.0f : 0.0f, 0));
     }
-    if (moveDir == Engine::Vector2::zero()) return;
-    if (Engine::Rigidbody2D* body = rigid.get()) {
-        body->Walk(moveDir * moveSpeed);
-    } else {
-        transform()->Translate(Engine::Vector3(moveDir) * (moveSpeed * Engine::Time::fixedDeltaTime()));
-    }
+    transform()->Translate(Engine::Vector3(moveDir) * (moveSpeed * Engine::Time::fixedDeltaTime()));
 }
 
 void Zombie::OnAnimationEvent(std::string_view eventName) {

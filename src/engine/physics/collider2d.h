@@ -103,7 +103,6 @@ private:
     uint64_t m_BodyChecked = 0;  // World::hierarchyChanges() when the body above was last confirmed
     int m_Layer = 0;
     float m_SurfaceSpeed = 0;  // tangent speed given to its contacts, metres per second
-    Vector2 m_Walk;            // its body's walk during the step
     bool m_WarnedShape = false;
 };
 

@@ -102,15 +102,7 @@ void ContactEvents::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold
         contact->SetEnabled(false);
         return;
     }
-    float tangentSpeed = a->m_SurfaceSpeed + b->m_SurfaceSpeed;
-    if (a->m_Walk != Vector2::zero() || b->m_Walk != Vector2::zero()) {
-        // Friction goes by the walkers' own motion: what they stand on never holds a walk back.
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        const Vector2 tangent{manifold.normal.y, -manifold.normal.x};
-        tangentSpeed += Vector2::Dot(b->m_Walk - a->m_Walk, tangent);
-    }
-    contact->SetTangentSpeed(tangentSpeed);
+    contact->SetTangentSpeed(a->m_SurfaceSpeed + b->m_SurfaceSpeed);
 }
 
 void ContactEvents::Flush() {

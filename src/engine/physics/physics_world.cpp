@@ -95,7 +95,6 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
     m_Box2D->DestroyBody(rb->m_Body);
     rb->m_Body = nullptr;
     rb->m_HasMoveTarget = false;
-    rb->m_Walk = Vector2::zero();
     std::erase(m_Bodies, rb);
     // Colliders still in play move to the next body up, or become static; under a body that is
     // only disabled they rest until it comes back.

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class b2BroadPhase;
 class b2Fixture;
 class b2World;
 
@@ -74,10 +75,12 @@ private:
     void WarnAboutShape(Collider2D* collider);
 
     // The step.
+    /// Box2D's broad phase: hand moves stretch its boxes (Teleport in physics_step.cpp).
+    b2BroadPhase& BroadPhase();
     void RemoveDead();
     void SyncBeforeStep(float dt);
-    void SyncBody(Rigidbody2D* body);
-    void SyncCollider(Collider2D* collider);
+    void SyncBody(Rigidbody2D* body, float dt);
+    void SyncCollider(Collider2D* collider, float dt);
     void SyncAfterStep();
     void WriteBack(Rigidbody2D* body);
 

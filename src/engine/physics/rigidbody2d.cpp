@@ -105,11 +105,6 @@ void Rigidbody2D::MovePosition(Vector2 position) {
     m_MoveTarget = position;
 }
 
-void Rigidbody2D::Walk(Vector2 velocity) {
-    if (!Accept(IsFinite(velocity), this, "walking velocity")) return;
-    m_Walk = m_Body ? velocity : Vector2::zero();
-}
-
 Vector2 Rigidbody2D::ClosestPoint(Vector2 point) const {
     Vector2 best = point;
     float bestDistance = std::numeric_limits<float>::infinity();

@@ -59,13 +59,6 @@ public:
     /// Moves the body to `position` over the next step, sweeping it through what lies between
     /// (a kinematic platform carries what stands on it). The velocity is restored afterwards.
     void MovePosition(Vector2 position);
-    /// Walks the body at `velocity` over the next step, on top of its own motion (fighters walk
-    /// this way; call it before each step that walks). What it stands on does not hold the walk
-    /// back and what it runs into stops it, so the broad phase sees the motion as Box2D makes it.
-    /// The walk leaves nothing behind: afterwards the body keeps the velocity its own motion had,
-    /// less what stopped the walk took beyond the walk itself (pressed against a wall it stands
-    /// still; it never bounces back off it). A static body does not walk; MovePosition wins.
-    void Walk(Vector2 velocity);
     /// The point of the body's colliders nearest to `point`; `point` itself when it is inside one.
     Vector2 ClosestPoint(Vector2 point) const;
 
@@ -92,8 +85,6 @@ private:
     bool m_HasMoveTarget = false;
     Vector2 m_MoveTarget;
     Vector2 m_VelocityBeforeMove;
-    Vector2 m_Walk;  // for the next step; zero when not walking
-    Vector2 m_VelocityBeforeWalk;
     uint64_t m_SyncedChange = 0;
     Vector2 m_PositionBeforeStep;
     float m_AngleBeforeStep = 0;  // radians
