@@ -6,6 +6,8 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/shape_list.h"
 
+#include <box2d/b2_fixture.h>
+
 #include <limits>
 
 namespace Engine {
@@ -28,6 +30,11 @@ void Collider2D::SetTrigger(bool trigger) {
     if (trigger == m_IsTrigger) return;
     m_IsTrigger = trigger;
     if (m_Body) m_Physics->Rebuild(this);  // solid contacts end, overlaps begin (or the reverse)
+}
+
+void Collider2D::SetIgnoredLayers(int layerMask) {
+    m_IgnoredLayers = layerMask;
+    for (b2Fixture* f : m_Fixtures) f->Refilter();  // pairs are filtered again at the next step
 }
 
 void Collider2D::SetMaterial(const PhysicsMaterial2D& material) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/object/component.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/shape_frame.h"
 
 #include <cstdint>
@@ -42,6 +43,10 @@ public:
     /// but pass through it: neither side is pushed. 0, the default, for none.
     int passThroughLayers() const { return m_PassThroughLayers; }
     void SetPassThroughLayers(int layerMask) { m_PassThroughLayers = layerMask; }
+    /// Colliders on these layers (a mask) neither touch this one nor meet it in triggers,
+    /// whatever the layers' rules say. 0, the default, for none.
+    int ignoredLayers() const { return m_IgnoredLayers; }
+    void SetIgnoredLayers(int layerMask);
 
     /// The body this collider moves with, or null for a static collider.
     Rigidbody2D* attachedRigidbody() const { return m_Attached; }
@@ -75,6 +80,12 @@ private:
     bool m_IsTrigger = false;
     PhysicsMaterial2D m_Material;
     int m_PassThroughLayers = 0;
+    int m_IgnoredLayers = 0;
+    /// Whether the layers' rules and both colliders' ignored layers let the two meet.
+    bool Meets(const Collider2D& other, const CollisionMatrix& matrix) const {
+        return matrix.Collides(m_Layer, other.m_Layer) && !((m_IgnoredLayers >> other.m_Layer) & 1) &&
+               !((other.m_IgnoredLayers >> m_Layer) & 1);
+    }
 
     // Simulation state, owned by the PhysicsWorld while the collider is registered.
     PhysicsWorld* m_Physics = nullptr;

@@ -55,7 +55,7 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const Col
         reach = Widened(reach);
         for (int layer = 0; meets != 0; ++layer, meets >>= 1) {
             if ((meets & 1u) == 0) continue;
-            for (const Entry& other : m_ByLayer[layer]) Test(trigger, reach, other);
+            for (const Entry& other : m_ByLayer[layer]) Test(trigger, reach, other, matrix);
         }
     }
     std::sort(m_Next.begin(), m_Next.end());
@@ -80,9 +80,10 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const Col
     std::swap(m_Current, m_Next);
 }
 
-void TriggerTracker::Test(Collider2D* trigger, const b2AABB& reach, const Entry& entry) {
+void TriggerTracker::Test(Collider2D* trigger, const b2AABB& reach, const Entry& entry, const CollisionMatrix& matrix) {
     if (!b2TestOverlap(reach, entry.box)) return;  // most pairs end here, on data at hand
     Collider2D* other = entry.collider;
+    if (!trigger->Meets(*other, matrix)) return;
     const b2Body* mine = trigger->m_Body;
     const b2Body* theirs = other->m_Body;
     if (other == trigger || theirs == mine) return;

@@ -48,7 +48,7 @@ private:
     };
     /// Records the pair when the two overlap; `reach` is the box around the trigger's pieces,
     /// widened.
-    void Test(Collider2D* trigger, const b2AABB& reach, const Entry& other);
+    void Test(Collider2D* trigger, const b2AABB& reach, const Entry& other, const CollisionMatrix& matrix);
 
     std::vector<Pair> m_Current;
     std::vector<Pair> m_Next;
