@@ -5,8 +5,8 @@
 // The raw twin of a match is built from the match itself once its fighters stand at their born
 // points: every solid collider of the arena and of the fighters becomes the same Box2D fixtures
 // (the shapes the collider gives Box2D, friction, bounce, the body's mass and type, the layer
-// filter with each collider's ignored layers, pass-through contacts). Triggers stay out of Box2D as they
-// do in the game, and headless matches have no spent cases, so the twin has neither. Its
+// filter with each collider's ignored layers, pass-through contacts). Triggers stay out of Box2D
+// as they do in the game, and headless matches have no spent cases, so the twin has neither. Its
 // fighters walk as a plain Box2D game would, by velocity, so walls stop them: they turn or jump
 // when they stall and now and then on their own, and head for the middle from their own half.
 #include "battle/arena/platform.h"
