@@ -1,6 +1,7 @@
-// Game seconds simulated per wall second: six-fighter Team matches played headless (the arenas as
-// the seeds draw them), and, in the same run, raw Box2D stepping the same arenas and fighter
-// bodies for as long, with the ratio of the two.
+// Game seconds simulated per second of one core (the thread's processor time, so other work on
+// the machine does not count): six-fighter Team matches played headless (the arenas as the seeds
+// draw them), and, in the same run, raw Box2D stepping the same arenas and fighter bodies for as
+// long, with the ratio of the two.
 //
 // The raw twin of a match is built from the match itself once its fighters stand at their born
 // points: every solid collider of the arena and of the fighters becomes the same Box2D fixtures
@@ -32,8 +33,8 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -215,7 +216,13 @@ private:
     int m_Events = 0;
 };
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+/// Seconds of this thread's processor time: what the run costs one core, however busy the
+/// machine's other cores are.
+double CoreSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 /// Whole six-fighter Team matches (the player on the autopilot), start sequence to podium,
 /// each followed by its raw twin.
@@ -223,7 +230,7 @@ void BM_TeamMatchAgainstRawBox2D(benchmark::State& state) {
     Engine::Log::SetConsoleEnabled(false);
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("scrapfur-bench-" + std::to_string(::getpid()));
     Engine::PreferenceStore::Current().Open(dir / Engine::PreferenceStore::kFileName);
-    double simulated = 0, gameWall = 0, rawWall = 0;
+    double simulated = 0, gameTime = 0, rawTime = 0;
     uint64_t seed = 1;
     for (auto _ : state) {
         for (int i = 0; i < kMatches; ++i) {
@@ -232,26 +239,26 @@ void BM_TeamMatchAgainstRawBox2D(benchmark::State& state) {
             settings.seed = seed++;
             settings.registerContent = Scrapfur::Content::RegisterAll;
             Scrapfur::MatchSession session(settings);
-            auto start = std::chrono::steady_clock::now();
+            double start = CoreSeconds();
             session.StepUntilRunning();
-            gameWall += Seconds(std::chrono::steady_clock::now() - start);
+            gameTime += CoreSeconds() - start;
             RawTwin twin(*session.gameManager());
-            start = std::chrono::steady_clock::now();
+            start = CoreSeconds();
             session.Run();
-            gameWall += Seconds(std::chrono::steady_clock::now() - start);
+            gameTime += CoreSeconds() - start;
             const double seconds = session.world().clock().time;
             simulated += seconds;
-            start = std::chrono::steady_clock::now();
+            start = CoreSeconds();
             twin.Run(seconds);
-            rawWall += Seconds(std::chrono::steady_clock::now() - start);
+            rawTime += CoreSeconds() - start;
         }
     }
     Engine::PreferenceStore::Current().Close();
     std::filesystem::remove_all(dir);
     Engine::Log::SetConsoleEnabled(true);
-    state.counters["gameSecondsPerWallSecond"] = simulated / gameWall;
-    state.counters["rawSecondsPerWallSecond"] = simulated / rawWall;
-    state.counters["gameToRaw"] = rawWall / gameWall;
+    state.counters["gameSecondsPerCoreSecond"] = simulated / gameTime;
+    state.counters["rawSecondsPerCoreSecond"] = simulated / rawTime;
+    state.counters["gameToRaw"] = rawTime / gameTime;
 }
 BENCHMARK(BM_TeamMatchAgainstRawBox2D)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
