@@ -1,6 +1,10 @@
 #include "screens/progression/progression_panels.h"
 
 #include "framework/ui/panel_classes.h"
+#include "screens/common/layout_components.h"
+#include "screens/progression/coin_and_diamond_ui.h"
+#include "screens/progression/obj_player_info.h"
+#include "screens/progression/setting_ui.h"
 #include "screens/progression/tip_box_ui.h"
 #include "screens/progression/tips_ui.h"
 
@@ -9,6 +13,12 @@ namespace Scrapfur {
 void RegisterProgressionPanels(VantaFramework::PanelClasses& classes) {
     classes.Register<TipsUI>("TipsUI");
     classes.Register<TipBoxUI>("TipBoxUI");
+    classes.Register<CoinAndDiamondUI>("CoinAndDiamondUI");
+    classes.Register<SettingUI>("SettingUI");
+    classes.Register<ObjPlayerInfo>("ObjPlayerInfo");
+    classes.Register<Adaption>("Adaption");
+    classes.Register<HaloRoate>("HaloRoate");
+    classes.Register<ObjStage>("ObjStage");
 }
 
 } // namespace Scrapfur
