@@ -32,8 +32,11 @@ void ObjPlayerInfo::Awake() {
     trsCoin = Find<Engine::Transform>("btnCoin/trsCoin");
     trsDiamond = Find<Engine::Transform>("btnDiamond/trsDiamond");
 
-    Refresh();
-    SetText(txtName.get(), DataMgr::userInfo().userName.Value());
+    // A card built before the save is loaded (the asset walk) shows its layout's texts.
+    if (DataMgr::IsInitialized()) {
+        Refresh();
+        SetText(txtName.get(), DataMgr::userInfo().userName.Value());
+    }
     AddListener(btnCoin.get(), [this] { OpenWallet(false); });
     AddListener(btnDiamond.get(), [this] { OpenWallet(true); });
     AddListener(btnSetting.get(), [this] {

@@ -28,7 +28,8 @@ void SettingUI::Awake() {
     btnRandomName = Find<Engine::Button>("main/btnRandomName");
     btnSaveName = Find<Engine::Button>("main/btnSaveName");
     txtRandomName = Find<Engine::Text>("main/nameBox/txtRandomName");
-    _saveUserInfo = &DataMgr::userInfo();
+    // Built before the save is loaded (the asset walk) it shows its layout and stores nothing.
+    _saveUserInfo = DataMgr::IsInitialized() ? &DataMgr::userInfo() : nullptr;
 
     AudioManager* audio = Korvo::Audio();
     struct Switch {
@@ -53,7 +54,7 @@ void SettingUI::Awake() {
         nameField->SetTextComponent(txtRandomName.get());
         nameField->onValueChanged().AddListener([this](const std::string& typed) { _userName = typed; });
     }
-    ShowName(_saveUserInfo->userName.Value());
+    if (_saveUserInfo) ShowName(_saveUserInfo->userName.Value());
 
     AddListener(btnClose.get(), [this] { OnBtnClose(); });
     AddListener(btnRandomName.get(), [this] { OnBtnRandomName(); });
@@ -75,7 +76,7 @@ void SettingUI::OnBtnClose() {
 
 void SettingUI::OnBtnRandomName() {
     PlayClickSFX();
-    ShowName(_saveUserInfo->GetRandomNick());
+    if (_saveUserInfo) ShowName(_saveUserInfo->GetRandomNick());
 }
 
 void SettingUI::OnBtnSaveName() {
@@ -84,6 +85,7 @@ void SettingUI::OnBtnSaveName() {
         ShowTips(*problem);
         return;
     }
+    if (!_saveUserInfo) return;
     _saveUserInfo->userName.SetValue(_userName);
     SendEvent(VantaFramework::MessageName::UpdateName);
     ShowTips("保存成功");
