@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/screenshot.h"
+#include "engine/platform/text_input_events.h"
 #include "engine/platform/window.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/preference_store.h"
@@ -102,7 +103,11 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
     FrameDrawing drawing(run.world(), window);
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
-    while (window.PumpEvents([&input](const SDL_Event& event) { input.HandleEvent(event); })) {
+    Engine::World& world = run.world();
+    auto forward = [&input, &world](const SDL_Event& event) {
+        if (!Engine::FeedTextInput(world, event)) input.HandleEvent(event);
+    };
+    while (window.PumpEvents(forward)) {
         window.BeginFrame();
         step();
         if (capture) {
