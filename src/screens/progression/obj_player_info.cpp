@@ -22,7 +22,7 @@ void ObjPlayerInfo::Awake() {
     imgRankIcon = Find<Engine::Image>("imgRankIcon");
     txtName = Find<Engine::Text>("txtName");
     txtRank = Find<Engine::Text>("txtRank");
-    txtRankLv = Find<Engine::Text>("imgRankIcon/txtRankLv");
+    txtRankLv = Find<Engine::Text>("txtRankLv");
     txtExp = Find<Engine::Text>("expBar/txtExp");
     btnCoin = Find<Engine::Button>("btnCoin");
     btnDiamond = Find<Engine::Button>("btnDiamond");
