@@ -25,7 +25,8 @@ struct Form {
             Text* label = GameObject::CreateUI("Label", box->transform())->AddComponent<Text>();
             InputField* field = box->gameObject()->AddComponent<InputField>();
             field->SetTextComponent(label);
-            field->onValueChanged().AddListener([this, i](const std::string& text) { changes.push_back(std::to_string(i) + ":" + text); });
+            field->onValueChanged().AddListener(
+                [this, i](const std::string& text) { changes.push_back(std::to_string(i) + ":" + text); });
             fields.push_back(field);
             labels.push_back(label);
         }
@@ -66,14 +67,14 @@ TEST(InputField, TypingGoesToTheClickedFieldAndAnInputMethodsWordShowsUntilCommi
 
     EXPECT_TRUE(FeedTextInput(world, TextEvent(SDL_TEXTINPUT, "Hi")));
     EXPECT_TRUE(FeedTextInput(world, TextEvent(SDL_TEXTEDITING, "xiong")));
-    EXPECT_EQ(form.labels[1]->text(), "Hixiong");  // shown, not yet typed
+    EXPECT_EQ(form.labels[1]->text(), "Hixiong"); // shown, not yet typed
     EXPECT_EQ(form.fields[1]->text(), "Hi");
     EXPECT_TRUE(FeedTextInput(world, TextEvent(SDL_TEXTEDITING, "")));
     EXPECT_TRUE(FeedTextInput(world, TextEvent(SDL_TEXTINPUT, "熊")));
     EXPECT_EQ(form.labels[1]->text(), "Hi熊");
-    EXPECT_TRUE(FeedTextInput(world, Key(SDL_SCANCODE_BACKSPACE)));  // a whole character, not a byte
+    EXPECT_TRUE(FeedTextInput(world, Key(SDL_SCANCODE_BACKSPACE))); // a whole character, not a byte
     EXPECT_EQ(form.fields[1]->text(), "Hi");
-    EXPECT_FALSE(FeedTextInput(world, Key(SDL_SCANCODE_A)));  // other keys stay the game's
+    EXPECT_FALSE(FeedTextInput(world, Key(SDL_SCANCODE_A))); // other keys stay the game's
     EXPECT_EQ(form.fields[0]->text(), "");
     EXPECT_EQ(form.changes, (std::vector<std::string>{"1:Hi", "1:Hi熊", "1:Hi"}));
 
@@ -100,9 +101,11 @@ TEST(InputField, ControlCharactersAndTextPastTheLimitNeverGetIn) {
     const Case cases[] = {
         {"ab\ncd", "abcd"},
         {"\x1b[2J", "[2J"},
-        {"熊猫熊猫熊猫", "熊猫熊猫"},  // four characters, twelve bytes
-        {"a\xff" "b", "ab"},           // a broken sequence
-        {"\xc2\x85x\xe2\x80\xa8y", "xy"},  // C1 next-line and the line separator
+        {"熊猫熊猫熊猫", "熊猫熊猫"}, // four characters, twelve bytes
+        {"a\xff"
+         "b",
+         "ab"},                           // a broken sequence
+        {"\xc2\x85x\xe2\x80\xa8y", "xy"}, // C1 next-line and the line separator
     };
     for (const Case& c : cases) {
         field->SetText("");

@@ -4,12 +4,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_pass.h"
+#include "panel_checks.h"
 #include "screens/common/popup_animation.h"
 #include "screens/platform/demo_banner_ui.h"
 #include "screens/platform/demo_inters_ui.h"
 #include "screens/platform/demo_video_ui.h"
 #include "services/game/sdk_extension.h"
-#include "panel_checks.h"
 #include "support/offscreen.h"
 
 #include <SDL_image.h>

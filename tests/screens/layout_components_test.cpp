@@ -74,7 +74,7 @@ TEST_F(LayoutComponentsTest, TheStageMovesOnlyUntilTheHiddenFighterCanBeUnlocked
     stage->OnEndDrag(drag);
     EXPECT_FALSE(stage->canDrag());
     PointerEventData late = At({100, 100});
-    stage->OnDrag(late);  // after the drag ended: stays
+    stage->OnDrag(late); // after the drag ended: stays
     EXPECT_EQ(stage->transform()->position(), (Vector3{700, 300, start.z}));
 
     Scrapfur::DataMgr::role().SetHiddenRoleStatus(ObjStage::kHiddenRoleID);

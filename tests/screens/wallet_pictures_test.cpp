@@ -38,9 +38,9 @@ struct CardRun : DemoAdsWorld::Run {
         DataMgr::resources().SetDiamond(98765);
         DataMgr::userInfo().userName.SetValue("一二三四五六七八九十甲乙");
         DataMgr::militaryRank().SetExp(2400);
-        VantaFramework::Korvo::Asset()->LoadTemplateAsync(
-            "UI/UIItem/Obj_PlayerInfo", ui()->LayerRoot(VantaFramework::UILayer::Bottom),
-            [this](GameObject* go) { card = go; });
+        VantaFramework::Korvo::Asset()->LoadTemplateAsync("UI/UIItem/Obj_PlayerInfo",
+                                                          ui()->LayerRoot(VantaFramework::UILayer::Bottom),
+                                                          [this](GameObject* go) { card = go; });
         frames().Step(2);
     }
     GameObject* card = nullptr;
@@ -53,7 +53,7 @@ void Draw(CardRun& run, int width, int height, const std::string& name) {
     SDL_RenderClear(out.renderer);
     PixelRect view = Letterbox(width, height);
     SDL_Rect viewport{view.x, view.y, view.width, view.height};
-    SDL_SetRenderDrawColor(out.renderer, 90, 140, 200, 255);  // stands in for the home screen
+    SDL_SetRenderDrawColor(out.renderer, 90, 140, 200, 255); // stands in for the home screen
     SDL_RenderFillRect(out.renderer, &viewport);
     UIDrawPass(run.world()).Draw(out.renderer, viewport);
     SDL_RenderFlush(out.renderer);
@@ -74,8 +74,9 @@ TEST(WalletPictures, TheCardTheWalletAndTheSettingsLayOutCleanly) {
         CardRun run;
         LogCapture log;
         ASSERT_NE(run.card, nullptr);
-        if (check) ExpectApart(run.card->transform(), {"headFrame", "txtName", "imgRankIcon", "txtRankLv", "txtRank", "expBar", "btnCoin",
-                                            "btnDiamond", "btnSetting"});
+        if (check)
+            ExpectApart(run.card->transform(), {"headFrame", "txtName", "imgRankIcon", "txtRankLv", "txtRank", "expBar",
+                                                "btnCoin", "btnDiamond", "btnSetting"});
         if (check) ExpectTextsFit(run.card->transform());
         Draw(run, width, height, "wallet_card_" + size + ".png");
 
@@ -89,8 +90,10 @@ TEST(WalletPictures, TheCardTheWalletAndTheSettingsLayOutCleanly) {
             const std::string p = page == CoinAndDiamondUI::Page::Coin ? "page1" : "page2";
             const std::string receive = page == CoinAndDiamondUI::Page::Coin ? "btnReceiveCoin" : "btnReceiveDiamond";
             const std::string cancel = page == CoinAndDiamondUI::Page::Coin ? "btnCalcel1" : "btnCalcel2";
-            if (check) ExpectApart(wallet->transform(), {"main/title", "main/" + p + "/imgPack", "main/" + p + "/txtOffer",
-                                              "main/" + p + "/" + receive, "main/" + p + "/" + cancel, "main/btnClose"});
+            if (check)
+                ExpectApart(wallet->transform(),
+                            {"main/title", "main/" + p + "/imgPack", "main/" + p + "/txtOffer",
+                             "main/" + p + "/" + receive, "main/" + p + "/" + cancel, "main/btnClose"});
             if (check) ExpectTextsFit(wallet->transform());
             Draw(run, width, height, "wallet_" + p + "_" + size + ".png");
         }
@@ -100,9 +103,10 @@ TEST(WalletPictures, TheCardTheWalletAndTheSettingsLayOutCleanly) {
         run.frames().StepSeconds(Scrapfur::PopupAnimation::kSeconds + 0.1);
         SettingUI* settings = run.ui()->GetBase<SettingUI>();
         ASSERT_NE(settings, nullptr);
-        if (check) ExpectApart(settings->transform(), {"main/title", "main/rowMusic", "main/rowAudio", "main/txtNameLabel",
-                                            "main/nameBox", "main/btnRandomName", "main/txtHint", "main/btnSaveName",
-                                            "main/btnClose"});
+        if (check)
+            ExpectApart(settings->transform(),
+                        {"main/title", "main/rowMusic", "main/rowAudio", "main/txtNameLabel", "main/nameBox",
+                         "main/btnRandomName", "main/txtHint", "main/btnSaveName", "main/btnClose"});
         if (check) ExpectTextsFit(settings->transform());
         Draw(run, width, height, "wallet_settings_" + size + ".png");
         EXPECT_EQ(log.CountContaining(LogLevel::Error, ""), 0) << size;

@@ -1,7 +1,10 @@
 #include "content/content.h"
 #include "data/save/data_mgr.h"
 #include "demo_ads_world.h"
+#include "engine/asset/sprite.h"
 #include "engine/core/log.h"
+#include "engine/object/rect_transform.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -10,6 +13,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/event/event_manager.h"
 #include "framework/persistence/save_kit.h"
+#include "framework/ui/res_fly_effect.h"
 #include "framework/ui/simple_mono.h"
 #include "screens/common/popup_animation.h"
 #include "screens/progression/coin_and_diamond_ui.h"
@@ -17,10 +21,6 @@
 #include "screens/progression/obj_player_info.h"
 #include "screens/progression/setting_ui.h"
 #include "screens/progression/tips_ui.h"
-#include "engine/asset/sprite.h"
-#include "engine/object/rect_transform.h"
-#include "engine/render/particles/particle_system.h"
-#include "framework/ui/res_fly_effect.h"
 #include "services/demo/vanta_test_sdk.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,8 @@ protected:
         settings.interstitials = false;
         Vanta::DemoSdkSettings::Set(settings);
         for (MessageName name : {MessageName::UpdateCoin, MessageName::UpdateDiamond, MessageName::UpdateName})
-            Korvo::Event()->Register(name, VantaFramework::Listener([this, name](const VantaFramework::MessageData*) { ++sent[name]; }));
+            Korvo::Event()->Register(
+                name, VantaFramework::Listener([this, name](const VantaFramework::MessageData*) { ++sent[name]; }));
     }
     /// Opens a panel and waits until it has popped up.
     template <class T>
@@ -84,10 +85,10 @@ TEST_F(WalletSettingsTest, TheCoinPackCreditsOnceAVideoAndTellsTheCountersAfterT
     EXPECT_EQ(DataMgr::resources().Coin(), 3120);
     EXPECT_EQ(DataMgr::resources().Diamond(), 7);
     EXPECT_EQ(ui()->CoinEffect()->particleSystem()->particleCount(), 30);
-    EXPECT_EQ(sent[MessageName::UpdateCoin], 0);  // the counter moves when the coins land
+    EXPECT_EQ(sent[MessageName::UpdateCoin], 0); // the counter moves when the coins land
     frames().StepSeconds(2.0);
     EXPECT_EQ(sent[MessageName::UpdateCoin], 1);
-    EXPECT_EQ(AnalyticsMentions("CoinAndDiamondUI_CoinGiftPack"), 2);  // the click and the video
+    EXPECT_EQ(AnalyticsMentions("CoinAndDiamondUI_CoinGiftPack"), 2); // the click and the video
     EXPECT_EQ(AnalyticsMentions("get_CoinGiftPack"), 1);
 
     // Each claim needs its own video and pays again; the diamond page the same with 200.
@@ -123,7 +124,7 @@ TEST_F(WalletSettingsTest, WithoutAVideoThePackTipsAndCreditsNothing) {
 TEST_F(WalletSettingsTest, TheWalletShowsOnePageAtATimeAndEveryCloseSendsBothUpdates) {
     CoinAndDiamondUI* wallet = Opened<CoinAndDiamondUI>();
     ASSERT_NE(wallet, nullptr);
-    EXPECT_TRUE(wallet->page1->gameObject()->activeSelf());  // the coin page unless told otherwise
+    EXPECT_TRUE(wallet->page1->gameObject()->activeSelf()); // the coin page unless told otherwise
     EXPECT_FALSE(wallet->page2->gameObject()->activeSelf());
     for (auto page : {CoinAndDiamondUI::Page::Diamond, CoinAndDiamondUI::Page::Coin, CoinAndDiamondUI::Page::Diamond}) {
         wallet->OpenPage(page);
@@ -148,7 +149,7 @@ TEST_F(WalletSettingsTest, TheWalletShowsOnePageAtATimeAndEveryCloseSendsBothUpd
 
 TEST_F(WalletSettingsTest, TheSwitchesMuteAtOnceAndAreStoredUnderTheirOwnKeys) {
     VantaFramework::AudioManager* audio = Korvo::Audio();
-    audio->SetIsMuteAudio(true);  // shown as it stands when the panel opens
+    audio->SetIsMuteAudio(true); // shown as it stands when the panel opens
     SettingUI* settings = Opened<SettingUI>();
     ASSERT_NE(settings, nullptr);
     EXPECT_FALSE(settings->btnMusic->isOn());
@@ -212,10 +213,10 @@ TEST_F(WalletSettingsTest, ATypedNameIsSavedAndUnsafeOrEmptyNamesAreRefusedWithA
     };
     const Case refused[] = {
         {"", "昵称不能为空"},
-        {"   　", "昵称不能为空"},  // ASCII and ideographic spaces
+        {"   　", "昵称不能为空"}, // ASCII and ideographic spaces
         {"坏\n名字", "昵称含有不能使用的字符"},
         {"abc\x1b[2J", "昵称含有不能使用的字符"},
-        {"名\xe2\x80\xae字", "昵称含有不能使用的字符"},  // a right-to-left override
+        {"名\xe2\x80\xae字", "昵称含有不能使用的字符"}, // a right-to-left override
         {"\xff\xfe", "昵称含有不能使用的字符"},
         {"一二三四五六七八九十甲乙丙", "昵称最多12个字"},
     };

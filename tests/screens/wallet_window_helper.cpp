@@ -74,19 +74,21 @@ void Feed(Engine::World& world, const Engine::Window& window, const SDL_Event& e
     auto at = [&](int x, int y) { return window.WindowToScreen({static_cast<float>(x), static_cast<float>(y)}); };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) events.Process({Engine::kMousePointerId, PointerPhase::Down, at(event.button.x, event.button.y)});
+        if (event.button.button == SDL_BUTTON_LEFT)
+            events.Process({Engine::kMousePointerId, PointerPhase::Down, at(event.button.x, event.button.y)});
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) events.Process({Engine::kMousePointerId, PointerPhase::Up, at(event.button.x, event.button.y)});
+        if (event.button.button == SDL_BUTTON_LEFT)
+            events.Process({Engine::kMousePointerId, PointerPhase::Up, at(event.button.x, event.button.y)});
         break;
     case SDL_MOUSEMOTION:
         events.Process({Engine::kMousePointerId, PointerPhase::Move, at(event.motion.x, event.motion.y)});
         break;
     case SDL_KEYDOWN:
-        if (!event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) Engine::FrameInput::Of(world).ReportBackKey();
+        if (!event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
+            Engine::FrameInput::Of(world).ReportBackKey();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -95,7 +97,8 @@ void Feed(Engine::World& world, const Engine::Window& window, const SDL_Event& e
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--size WxH] [--show wallet|diamond|settings|card] [--screenshot FILE] [--frames N]\n",
+        std::fprintf(stderr,
+                     "usage: %s [--size WxH] [--show wallet|diamond|settings|card] [--screenshot FILE] [--frames N]\n",
                      argv[0]);
         return 2;
     }
@@ -121,12 +124,13 @@ int main(int argc, char** argv) {
     VantaFramework::Korvo::Pool()->Init();
     Scrapfur::InstallDemoAdPanels(world);
     Vanta::DemoSdkSettings settings;
-    settings.interstitials = false;  // the panels themselves, not the advertisement over them
+    settings.interstitials = false; // the panels themselves, not the advertisement over them
     Vanta::DemoSdkSettings::Set(settings);
 
     VantaFramework::UIManager* ui = VantaFramework::Korvo::UI();
     ui->InitEffect();
-    VantaFramework::Korvo::Asset()->LoadTemplateAsync("UI/UIItem/Obj_PlayerInfo", ui->LayerRoot(VantaFramework::UILayer::Bottom), nullptr);
+    VantaFramework::Korvo::Asset()->LoadTemplateAsync("UI/UIItem/Obj_PlayerInfo",
+                                                      ui->LayerRoot(VantaFramework::UILayer::Bottom), nullptr);
     using Scrapfur::CoinAndDiamondUI;
     if (options.show == "wallet" || options.show == "diamond") {
         const auto page = options.show == "wallet" ? CoinAndDiamondUI::Page::Coin : CoinAndDiamondUI::Page::Diamond;
@@ -138,7 +142,7 @@ int main(int argc, char** argv) {
     Engine::UIDrawPass draw(world, std::make_unique<Engine::CachedTextureSource>(scene.textures()));
     world.AddPhaseHandler(Engine::FramePhase::Render, [&] {
         SDL_Rect view = window->gameViewport();
-        SDL_SetRenderDrawColor(window->renderer(), 90, 140, 200, 255);  // stands in for the home screen
+        SDL_SetRenderDrawColor(window->renderer(), 90, 140, 200, 255); // stands in for the home screen
         SDL_RenderFillRect(window->renderer(), &view);
         draw.Draw(window->renderer(), view);
     });

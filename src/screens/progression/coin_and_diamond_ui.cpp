@@ -71,7 +71,8 @@ void CoinAndDiamondUI::Receive(ResourcesType type, int amount, const std::string
         else wallet.SetDiamond(wallet.Diamond() + amount);
         // The panel may be gone by the time the video ends: nothing here touches it.
         const MessageName update = coin ? MessageName::UpdateCoin : MessageName::UpdateDiamond;
-        VantaFramework::Korvo::UI()->PlayResAni(type, amount, [update] { VantaFramework::Korvo::Event()->Send(update); });
+        VantaFramework::Korvo::UI()->PlayResAni(type, amount,
+                                                [update] { VantaFramework::Korvo::Event()->Send(update); });
         SdkExtension::ReportResEvent(type, amount, report);
     });
 }

@@ -50,7 +50,7 @@ void SettingUI::Awake() {
 
     if (Engine::Transform* box = Find<Engine::Transform>("main/nameBox")) {
         nameField = box->gameObject()->AddComponent<Engine::InputField>();
-        nameField->characterLimit = kMaxNicknameLength * 2;  // room to see what is refused
+        nameField->characterLimit = kMaxNicknameLength * 2; // room to see what is refused
         nameField->SetTextComponent(txtRandomName.get());
         nameField->onValueChanged().AddListener([this](const std::string& typed) { _userName = typed; });
     }
