@@ -15,6 +15,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -110,5 +111,21 @@ TEST(WalletPictures, TheCardTheWalletAndTheSettingsLayOutCleanly) {
         if (check) ExpectTextsFit(settings->transform());
         Draw(run, width, height, "wallet_settings_" + size + ".png");
         EXPECT_EQ(log.CountContaining(LogLevel::Error, ""), 0) << size;
+    }
+}
+
+// The same panels in a real window (skipped without a display: run it under Xvfb).
+TEST(WalletPictures, TheCardTheWalletAndTheSettingsOpenInARealWindow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    for (const char* show : {"wallet", "diamond", "settings"}) {
+        for (const char* size : {"1280x720", "1920x1080"}) {
+            const std::string name = std::string("wallet_window_") + show + "_" + size + ".png";
+            const std::filesystem::path png = std::filesystem::path(testing::TempDir()) / name;
+            std::filesystem::remove(png);
+            const std::string command = std::string(wallet_window_helper_PATH) + " --size " + size + " --show " + show +
+                                        " --screenshot " + png.string() + " --frames 90 > /dev/null 2>&1";
+            EXPECT_EQ(std::system(command.c_str()), 0) << name;
+            EXPECT_TRUE(std::filesystem::exists(png)) << name;
+        }
     }
 }
