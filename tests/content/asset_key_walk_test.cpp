@@ -108,7 +108,7 @@ std::vector<PendingKey> PendingKeys() {
     }
     // Progression screens, the wallet and the player card with their large coin and diamond.
     panels({"ShopUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI",
-            "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI", "CoinAndDiamondUI", "SettingUI",
+            "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI",
             "DouyinRecordUI", "DouyinSidebarUI"});
     for (const char* icon : {"icon_coin", "icon_diamond", "icon_coin_small", "icon_diamond_small"}) {
         keys.push_back({AssetKind::Sprite, std::string("EffectArt/") + icon});
@@ -311,7 +311,10 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/PlayUI/ZombieModeWindow", "ZombieModeWindow"},
             {"UI/PlayUI/ReturnWindow", "ReturnWindow"},
             {"UI/IntensifyUI", "IntensifyUI"},
-            {"UI/RankUI", "RankUI"}};
+            {"UI/RankUI", "RankUI"},
+            {"UI/CoinAndDiamondUI", "CoinAndDiamondUI"},
+            {"UI/SettingUI", "SettingUI"},
+            {"UI/UIItem/Obj_PlayerInfo", "Obj_PlayerInfo"}};
 }
 
 void WalkPanels(Walk& walk) {
