@@ -97,9 +97,6 @@ std::vector<PendingKey> PendingKeys() {
     const auto panels = [&keys](std::initializer_list<const char*> names) {
         for (const char* name : names) keys.push_back({AssetKind::Template, std::string("UI/") + name});
     };
-    // Launch, home, mode menus and matchmaking (they bring the scene "Home" too).
-    panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI"});
-    keys.push_back({AssetKind::Template, "App/Prefab/UIItem/Arrow"});
     // Battle screens: HUD, health bars, kill feed, scores, results.
     panels({"PlayUI", "CountDownUI", "ScoreUI", "GameOverUI", "SummarizeUI", "UIItem/Obj_HpItem_Role",
             "UIItem/Obj_HpItem_Zombie", "UIItem/Obj_KillTips", "UIItem/Obj_Score"});
@@ -291,7 +288,15 @@ void WalkTemplates(Walk& walk) {
 
 /// The panels and panel parts whose layouts exist: "UI/<name>" with the root's name.
 std::vector<std::pair<std::string, std::string>> PanelLayouts() {
-    return {{"UI/TipsUI", "TipsUI"}, {"UI/TipBoxUI", "TipBoxUI"}, {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"}};
+    return {{"UI/TipsUI", "TipsUI"},
+            {"UI/TipBoxUI", "TipBoxUI"},
+            {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"},
+            {"UI/LoadingUI", "LoadingUI"},
+            {"UI/HomeUI", "HomeUI"},
+            {"UI/AthleticsUI", "AthleticsUI"},
+            {"UI/LeisureUI", "LeisureUI"},
+            {"UI/MatchUI", "MatchUI"},
+            {"App/Prefab/UIItem/Arrow", "Arrow"}};
 }
 
 void WalkPanels(Walk& walk) {

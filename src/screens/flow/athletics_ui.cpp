@@ -29,7 +29,7 @@ void AthleticsUI::Awake() {
     btnTeam = Find<Engine::Button>(kCards[1]);
     btnBursh = Find<Engine::Button>(kCards[2]);
     for (const char* card : kCards) {
-        txtCounts.emplace_back(Find<Engine::Text>(fmt::format("{}/txtCount", card)));
+        txtCounts.emplace_back(Find<Engine::Text>(fmt::format("{}/online/txtCount", card)));
         Engine::Transform* badge = Find<Engine::Transform>(fmt::format("{}/objTip", card));
         objTips.emplace_back(badge ? badge->gameObject() : nullptr);
     }

@@ -30,8 +30,9 @@ std::string GunLine(const std::string& name, int gunID) {
 void ObjBroadcast::Awake() {
     m_Animator = GetComponent<Engine::AnchorSlide>();
     txtTips = Find<Engine::Text>("txtTips");
-    PlayBroadCast();
 }
+
+void ObjBroadcast::Start() { PlayBroadCast(); }
 
 void ObjBroadcast::PlayBroadCast() {
     SetText();

@@ -32,8 +32,9 @@ public:
     Engine::Ref<Engine::AnchorSlide> m_Animator;
     Engine::Ref<Engine::Text> txtTips;
 
-    /// Finds the parts and plays the strip.
     void Awake() override;
+    /// Plays the strip: before it is first drawn, once the tree it was built in stands.
+    void Start() override;
     /// SetText, then the release after kLifeSeconds.
     void PlayBroadCast();
     void SetText();
