@@ -2,6 +2,7 @@
 
 #include "app/game_run.h"
 #include "app/input/desktop_input.h"
+#include "app/input/window_pointers.h"
 #include "app/match_mode.h"
 #include "app/overlay/overlay_hud.h"
 #include "app/run_options.h"
@@ -23,6 +24,7 @@
 #include "engine/render/sdl/cached_texture_source.h"
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_draw_pass.h"
 #include "screens/flow/flow_hooks.h"
 #include "screens/flow/flow_scenes.h"
@@ -119,8 +121,10 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
     Engine::FrameInput& frameInput = Engine::FrameInput::Of(run.world());
-    auto handle = [&input, &frameInput](const SDL_Event& event) {
+    WindowPointers pointers(window, Engine::EventSystem::Of(run.world()));
+    auto handle = [&input, &frameInput, &pointers](const SDL_Event& event) {
         if (IsBackKey(event)) frameInput.ReportBackKey();
+        pointers.HandleEvent(event);
         input.HandleEvent(event);
     };
     while (window.PumpEvents(handle)) {
@@ -148,6 +152,11 @@ int RunWindowApp(const AppOptions& options) {
         }
     }
     OpenPreferences preferences(options);
+    // The window and the controllers outlive the input and the run: the world lets go of its
+    // textures and sounds, and the input of its pads, first. They open once the command line's
+    // settings have been taken.
+    std::unique_ptr<Engine::Window> window;
+    std::optional<ControllerSubsystem> controllers;
     // The controls outlive the run: its HUD connects them to the player's fighter.
     PlayerControls controls;
     DesktopInput input(controls);
@@ -166,9 +175,9 @@ int RunWindowApp(const AppOptions& options) {
         windowOptions.width = options.windowWidth;
         windowOptions.height = options.windowHeight;
     }
-    std::unique_ptr<Engine::Window> window = Engine::Window::Open(windowOptions);
+    window = Engine::Window::Open(windowOptions);
     if (!window) return 1;
-    ControllerSubsystem controllers;
+    controllers.emplace();
     Engine::World& world = run.world();
     Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
     Content::ArtLoader::Install(world);
@@ -177,13 +186,11 @@ int RunWindowApp(const AppOptions& options) {
 
     const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     Engine::Random::InitState(seed);
+    Engine::Log::Info("Window: seed " + std::to_string(seed) + ", renderer " + window->rendererName());
     if (quickMatch) {
-        Engine::Log::Info(std::string("Quick match: ") + std::string(NameOf(*quickMatch)) + ", seed " +
-                          std::to_string(seed) + ", renderer " + window->rendererName());
         InstallFlowHooks(world);
         StartQuickMatch(*quickMatch);
     } else {
-        Engine::Log::Info("Launch: seed " + std::to_string(seed) + ", renderer " + window->rendererName());
         run.LoadScene("Launch");
     }
     return FrameLoop(*window, run, input, options, [&run, &options] {
