@@ -210,7 +210,7 @@ def btn_athletics():
         for turn in (-28, 28):
             a = math.radians(turn)
             x0, y0, x1, y1 = gun.bounds
-            k = 100 / (x1 - x0)
+            k = 130 / (x1 - x0)
             cx, cy = 125, 50
             ox = cx - k * ((x0 + x1) / 2 * math.cos(a) - (y0 + y1) / 2 * math.sin(a))
             oy = cy - k * ((x0 + x1) / 2 * math.sin(a) + (y0 + y1) / 2 * math.cos(a))

@@ -18,6 +18,8 @@ MatchUI* OpenMatchUI() { return VantaFramework::Korvo::UI()->GetBase<MatchUI>();
 
 } // namespace
 
+MatchScreens::MatchScreens(HeadlessBattleScreens* headless) : m_Headless(headless) {}
+
 void MatchScreens::Install(Engine::World& world) {
     HeadlessBattleScreens* headless = BattleScreens::Headless(world);
     if (!headless) return;

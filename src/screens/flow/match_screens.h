@@ -40,7 +40,7 @@ public:
     HeadlessBattleScreens* headless() const { return m_Headless.get(); }
 
 private:
-    explicit MatchScreens(HeadlessBattleScreens* headless) : m_Headless(headless) {}
+    explicit MatchScreens(HeadlessBattleScreens* headless);
 
     Engine::Ref<HeadlessBattleScreens> m_Headless;
 };

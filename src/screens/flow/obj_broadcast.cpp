@@ -1,6 +1,7 @@
 #include "screens/flow/obj_broadcast.h"
 
 #include "data/save/data_mgr.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/anchor_slide.h"
 #include "engine/ui/text.h"
@@ -35,7 +36,12 @@ void ObjBroadcast::Awake() {
 void ObjBroadcast::Start() { PlayBroadCast(); }
 
 void ObjBroadcast::PlayBroadCast() {
-    SetText();
+    if (DataMgr::IsInitialized()) {
+        SetText();
+    } else {
+        // A run without the player's data (a tool, a layout check) has no names to congratulate.
+        Engine::Log::Warning("ObjBroadcast: no save data; the news strip runs empty");
+    }
     VantaFramework::Korvo::Asset()->ReleaseInstance(gameObject(), kLifeSeconds);
 }
 
