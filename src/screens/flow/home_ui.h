@@ -42,9 +42,6 @@ public:
     static constexpr const char* kPortraitPrefix = "RoleSpine/RoleSpine_";
     static constexpr const char* kComingSoon = "敬请期待";
     static constexpr const char* kAllRolesOwned = "已拥有所有非隐藏角色";
-    /// The buttons that carry a red point, by the names of their objects.
-    static constexpr const char* kRedPointButtons[] = {"BtnIntensify", "BtnActivity", "BtnSign",
-                                                       "BtnRank",      "BtnLuckDraw", "BtnSidebar"};
 
     Engine::Ref<Engine::Transform> main;
     Engine::Ref<Engine::Button> btnGoldWeapons;
