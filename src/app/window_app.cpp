@@ -29,6 +29,7 @@
 #include "screens/flow/flow_hooks.h"
 #include "screens/flow/flow_scenes.h"
 #include "screens/flow/quick_match.h"
+#include "screens/platform/demo_ad_panels.h"
 #include "screens/screens.h"
 
 #include <SDL.h>
@@ -183,6 +184,8 @@ int RunWindowApp(const AppOptions& options) {
     Content::ArtLoader::Install(world);
     Overlay::OverlayHud::Install(world, &controls);
     RegisterScreens(world);
+    // The demo channel's advertisements show as panels on the desktop.
+    InstallDemoAdPanels(world);
 
     const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     Engine::Random::InitState(seed);

@@ -1,15 +1,19 @@
 #include "screens/screens.h"
 
 #include "framework/ui/panel_classes.h"
+#include "screens/battle/windows/battle_windows.h"
 #include "screens/flow/flow_panels.h"
+#include "screens/platform/demo_ad_panels.h"
 #include "screens/progression/progression_panels.h"
 
 namespace Scrapfur {
 
 void RegisterScreens(Engine::World& world) {
     VantaFramework::PanelClasses& classes = VantaFramework::PanelClasses::Of(world);
+    RegisterBattleWindows(classes);
     RegisterFlowPanels(classes);
     RegisterProgressionPanels(classes);
+    RegisterPlatformPanels(classes);
 }
 
 } // namespace Scrapfur
