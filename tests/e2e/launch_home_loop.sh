@@ -41,7 +41,9 @@ trap cleanup EXIT
 # Under AddressSanitizer the display's GL and D-Bus libraries leak a little at exit; leaks are the
 # unit tests' business, this run checks the flow.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --analytics "$events" --seed 7 --autopilot --window 1280x720 \
+# No interstitial is ready on the demo channel: the menus and matchmaking ask for one, and the
+# clicks below are meant for the screens under it.
+SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --analytics "$events" --seed 7 --autopilot --window 1280x720 --no-interstitials \
     >"$log" 2>&1 &
 game_pid=$!
 

@@ -160,6 +160,13 @@ TEST(MatchUI, TheMatchStartsBehindItsTransition) {
     ASSERT_TRUE(run.StepUntil([&] { return !match.get(); }));
     EXPECT_EQ(run.ui()->GetBase<MatchUI>(), nullptr);
     ASSERT_TRUE(run.StepUntil([] { return GameManager::Instance->gameStatue == GameStatue::Running; }));
+    // Matchmaking's banner does not stay over the match.
+    std::vector<std::string> banners;
+    for (const std::string& call : run.platform->calls) {
+        if (call.find("Banner") != std::string::npos) banners.push_back(call);
+    }
+    ASSERT_FALSE(banners.empty());
+    EXPECT_EQ(banners.back(), "HideBanner");
 }
 
 TEST(MatchUI, WithoutItsSkeletonTheTransitionIsDoneAtOnce) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots of the screens before a match: the home screen, the two mode menus and
 # matchmaking, each in a real window under a virtual display, reached by clicking through it as a
-# player would (xdotool). The window shoots itself after a number of frames (--screenshot).
+# player would (xdotool). The window shoots itself after a number of frames (--screenshot). The
+# demo channel has no interstitial ready, so the menus and matchmaking show without one over them.
 # Usage: tools/screenshots/flow.sh [BUILD_DIR] [WxH] [OUT_DIR]
 #        (defaults build/release, 1280x720, docs/screenshots; needs Xvfb and xdotool)
 set -euo pipefail
@@ -32,7 +33,7 @@ shoot() {
     local xvfb=$!
     for _ in $(seq 1 40); do [ -s "$run/display" ] && break; sleep 0.25; done
     export DISPLAY=":$(head -n 1 "$run/display")"
-    SDL_AUDIODRIVER=dummy "$build/scrapfur" --data-dir "$run/data" --seed 3 --window "$size" \
+    SDL_AUDIODRIVER=dummy "$build/scrapfur" --data-dir "$run/data" --seed 3 --window "$size" --no-interstitials \
         --screenshot "$out/$name.png" --frames "$frames" >"$run/log" 2>&1 &
     local game=$!
     for _ in $(seq 1 120); do grep -q "首场景加载完成" "$run/log" && break; sleep 0.25; done

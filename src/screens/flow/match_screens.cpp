@@ -4,6 +4,7 @@
 #include "battle/hud/headless_battle_screens.h"
 #include "framework/core/korvo.h"
 #include "screens/flow/match_ui.h"
+#include "services/sdk/vanta_sdk.h"
 
 namespace Scrapfur {
 
@@ -53,6 +54,8 @@ void MatchScreens::InitScoreUI(const std::vector<Role*>& roleList) {
 }
 
 void MatchScreens::OpenPlayUI(std::function<void(IBattleHud*)> opened) {
+    // Matchmaking put the banner up; the match plays without it, as the battle panel has it.
+    Vanta::VantaSdk::Instance()->HideBanner();
     if (HeadlessBattleScreens* screens = m_Headless.get()) screens->OpenPlayUI(std::move(opened));
 }
 

@@ -18,8 +18,9 @@ class HeadlessBattleScreens;
 /// The battle screens of a run that reaches matches through matchmaking, for as long as the
 /// battle panels' own screens are not installed: the transition and the background come from the
 /// open MatchUI, closing the panels closes MatchUI too (it stays open over the battle until the
-/// transition has played), and everything else goes to the headless screens (which the window's
-/// overlay draws from). Without an open MatchUI the headless screens do it all.
+/// transition has played), the HUD opens without matchmaking's banner, and everything else goes
+/// to the headless screens (which the window's overlay draws from). Without an open MatchUI the
+/// headless screens do it all.
 class MatchScreens final : public IBattleScreens {
 public:
     /// Wraps the world's headless screens; nothing when other screens are installed, since those
