@@ -34,7 +34,8 @@ TEST(ObjBroadcast, EachKindCongratulatesInItsOwnWords) {
         // A fighter the table no longer offers (or none at all): the gun line instead.
         {2, 0, "恭 喜 玩 家 <color=yellow>小明</color> 解 锁 武 器 <color=yellow>" + gunOne + "</color>"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ObjBroadcast::MakeText("小明", c.kind, c.id), c.text) << c.kind << " " << c.id;
+    for (const Case& c : cases)
+        EXPECT_EQ(ObjBroadcast::MakeText("小明", c.kind, c.id), c.text) << c.kind << " " << c.id;
 }
 
 TEST(ObjBroadcast, TheFighterDrawnIsOneTheTableOffersAndTheDrawEnds) {

@@ -10,8 +10,8 @@
 #include "engine/ui/button.h"
 #include "framework/core/korvo.h"
 #include "launch_run.h"
-#include "screens/flow/flow_hooks.h"
 #include "screens/flow/athletics_ui.h"
+#include "screens/flow/flow_hooks.h"
 #include "screens/flow/game_to_main_scene_command.h"
 #include "screens/flow/leisure_ui.h"
 #include "screens/flow/match_screens.h"
@@ -50,10 +50,12 @@ protected:
     void StartMatch(GameModelType mode) {
         HomeUI* home = run.Home();
         ASSERT_NE(home, nullptr);
-        const bool leisure = mode != GameModelType::Single && mode != GameModelType::Team && mode != GameModelType::Blast;
+        const bool leisure =
+            mode != GameModelType::Single && mode != GameModelType::Team && mode != GameModelType::Blast;
         (leisure ? home->btnLeisure : home->btnAthletics)->onClick().Invoke();
         VantaFramework::UIManager* ui = VantaFramework::Korvo::UI();
-        ASSERT_TRUE(run.StepUntil([&] { return leisure ? ui->GetBase<LeisureUI>() != nullptr : ui->GetBase<AthleticsUI>() != nullptr; }));
+        ASSERT_TRUE(run.StepUntil(
+            [&] { return leisure ? ui->GetBase<LeisureUI>() != nullptr : ui->GetBase<AthleticsUI>() != nullptr; }));
         Engine::Button* card = nullptr;
         switch (mode) {
         case GameModelType::Single: card = ui->GetBase<AthleticsUI>()->btnSingle.get(); break;

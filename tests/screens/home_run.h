@@ -61,7 +61,9 @@ public:
     }
     void HideNativeIcon() override { Note("HideNativeIcon"); }
     void ShowInters(const std::string& scene) override { Note("ShowInters " + scene); }
-    void ShowBanner(Vanta::BannerType type) override { Note(type == Vanta::BannerType::Bottom ? "ShowBanner Bottom" : "ShowBanner Top"); }
+    void ShowBanner(Vanta::BannerType type) override {
+        Note(type == Vanta::BannerType::Bottom ? "ShowBanner Bottom" : "ShowBanner Top");
+    }
     void HideBanner() override { Note("HideBanner"); }
     void OpenReview() override { Note("OpenReview"); }
     void OpenMoreGame() override { Note("OpenMoreGame"); }

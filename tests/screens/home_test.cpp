@@ -50,60 +50,119 @@ std::string TipShown(HomeRun::Run& run) {
 TEST(HomeRedPoints, EachButtonLightsWhenItsRewardWaits) {
     struct Case {
         const char* name;
-        int signInTimes;  // days started, this one included
+        int signInTimes; // days started, this one included
         std::function<void()> save;
         bool enterFromSidebar;
         std::set<std::string> lit;
     };
     const std::vector<Case> cases{
         {"a first start: day 1 to collect and the free draw", 1, [] {}, false, {"BtnSign", "BtnLuckDraw"}},
-        {"everything collected", 1, [] { ClaimSignIn(0, 0); DataMgr::activity().SetCanFreeDraw(false); }, false, {}},
-        {"third day, day 3 waiting", 3, [] { ClaimSignIn(0, 1); DataMgr::activity().SetCanFreeDraw(false); }, false,
+        {"everything collected",
+         1,
+         [] {
+             ClaimSignIn(0, 0);
+             DataMgr::activity().SetCanFreeDraw(false);
+         },
+         false,
+         {}},
+        {"third day, day 3 waiting",
+         3,
+         [] {
+             ClaimSignIn(0, 1);
+             DataMgr::activity().SetCanFreeDraw(false);
+         },
+         false,
          {"BtnSign"}},
-        {"days beyond the ones started do not count", 3,
-         [] { ClaimSignIn(0, 2); DataMgr::activity().SetCanFreeDraw(false); }, false, {}},
-        {"past the seventh day only the seven awards count", 9,
-         [] { ClaimSignIn(0, 6); DataMgr::activity().SetCanFreeDraw(false); }, false, {}},
-        {"rank 2 reached, its award waiting", 1,
-         [] { ClaimSignIn(0, 0); DataMgr::activity().SetCanFreeDraw(false); DataMgr::militaryRank().SetExp(ExpOfRank(2)); },
-         false, {"BtnRank"}},
-        {"rank 15 reached with 2 to 14 collected", 1,
+        {"days beyond the ones started do not count",
+         3,
+         [] {
+             ClaimSignIn(0, 2);
+             DataMgr::activity().SetCanFreeDraw(false);
+         },
+         false,
+         {}},
+        {"past the seventh day only the seven awards count",
+         9,
+         [] {
+             ClaimSignIn(0, 6);
+             DataMgr::activity().SetCanFreeDraw(false);
+         },
+         false,
+         {}},
+        {"rank 2 reached, its award waiting",
+         1,
+         [] {
+             ClaimSignIn(0, 0);
+             DataMgr::activity().SetCanFreeDraw(false);
+             DataMgr::militaryRank().SetExp(ExpOfRank(2));
+         },
+         false,
+         {"BtnRank"}},
+        {"rank 15 reached with 2 to 14 collected",
+         1,
          [] {
              ClaimSignIn(0, 0);
              DataMgr::activity().SetCanFreeDraw(false);
              DataMgr::militaryRank().SetExp(ExpOfRank(15));
              for (int level = 2; level <= 14; ++level) DataMgr::militaryRank().ReceiveMilitaryRankAward(level);
          },
-         false, {"BtnRank"}},
-        {"every rank award collected", 1,
+         false,
+         {"BtnRank"}},
+        {"every rank award collected",
+         1,
          [] {
              ClaimSignIn(0, 0);
              DataMgr::activity().SetCanFreeDraw(false);
              DataMgr::militaryRank().SetExp(ExpOfRank(15));
              for (int level = 2; level <= 15; ++level) DataMgr::militaryRank().ReceiveMilitaryRankAward(level);
          },
-         false, {}},
-        {"an activity at its goal", 1, [] { ClaimSignIn(0, 0); DataMgr::activity().SetCanFreeDraw(false); ReachActivity(1, 0); },
-         false, {"BtnActivity"}},
-        {"an activity past its goal still waits", 1,
-         [] { ClaimSignIn(0, 0); DataMgr::activity().SetCanFreeDraw(false); ReachActivity(4, 3); }, false, {"BtnActivity"}},
-        {"an activity collected", 1,
+         false,
+         {}},
+        {"an activity at its goal",
+         1,
+         [] {
+             ClaimSignIn(0, 0);
+             DataMgr::activity().SetCanFreeDraw(false);
+             ReachActivity(1, 0);
+         },
+         false,
+         {"BtnActivity"}},
+        {"an activity past its goal still waits",
+         1,
+         [] {
+             ClaimSignIn(0, 0);
+             DataMgr::activity().SetCanFreeDraw(false);
+             ReachActivity(4, 3);
+         },
+         false,
+         {"BtnActivity"}},
+        {"an activity collected",
+         1,
          [] {
              ClaimSignIn(0, 0);
              DataMgr::activity().SetCanFreeDraw(false);
              ReachActivity(2, 0);
              DataMgr::activity().SetActivityReceiveStatus(2);
          },
-         false, {}},
-        {"entered from the side bar, its reward not taken", 1,
-         [] { ClaimSignIn(0, 0); DataMgr::activity().SetCanFreeDraw(false); }, true, {"BtnSidebar"}},
-        {"entered from the side bar, its reward taken", 1,
+         false,
+         {}},
+        {"entered from the side bar, its reward not taken",
+         1,
+         [] {
+             ClaimSignIn(0, 0);
+             DataMgr::activity().SetCanFreeDraw(false);
+         },
+         true,
+         {"BtnSidebar"}},
+        {"entered from the side bar, its reward taken",
+         1,
          [] {
              ClaimSignIn(0, 0);
              DataMgr::activity().SetCanFreeDraw(false);
              Engine::PreferenceStore::Current().SetInt("SidebarReward", 1);
          },
-         true, {}},
+         true,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +193,7 @@ TEST(HomeRedPoints, TheSideBarsPointFollowsItsMessage) {
 // The sign-in opens by itself on the first start of a day with an award waiting, and only then.
 TEST(HomeSignIn, OpensOnTheDaysFirstStartWithAnAwardWaiting) {
     TempPrefs prefs;
-    HomeRun::Store("signInTimes", 2);  // the third day
+    HomeRun::Store("signInTimes", 2); // the third day
     {
         HomeRun::Run run;
         run.AddStandIn("SevenSignInUI");
@@ -145,7 +204,7 @@ TEST(HomeSignIn, OpensOnTheDaysFirstStartWithAnAwardWaiting) {
         EXPECT_NE(run.Home(), nullptr) << "over the home screen";
     }
     {
-        HomeRun::Run again;  // the second start of the same day
+        HomeRun::Run again; // the second start of the same day
         again.AddStandIn("SevenSignInUI");
         ASSERT_FALSE(DataMgr::activity().isFirstLoginInToday);
         again.OpenHome();
@@ -153,7 +212,7 @@ TEST(HomeSignIn, OpensOnTheDaysFirstStartWithAnAwardWaiting) {
         EXPECT_EQ(again.StandIn("SevenSignInUI"), nullptr);
     }
     HomeRun::Store("signInTimes", 3);
-    HomeRun::Store("lastSignInDay", 0);  // the next day, with every award collected
+    HomeRun::Store("lastSignInDay", 0); // the next day, with every award collected
     {
         HomeRun::Run nextDay;
         nextDay.AddStandIn("SevenSignInUI");
@@ -192,7 +251,7 @@ TEST(HomeFigure, EachFighterIsLoadedOnceAndShownWithTheSelectedGun) {
 
     roles.SetCurrentSelectRoleID(b);
     home->RefreshRoleSpine();
-    home->RefreshRoleSpine();  // while it loads: not a second load
+    home->RefreshRoleSpine(); // while it loads: not a second load
     ASSERT_TRUE(run.StepUntil([&] { return shownIs(b); }));
     EXPECT_EQ(root->childCount(), 2);
 
@@ -225,7 +284,7 @@ struct ButtonCase {
     const char* button;
     Engine::Ref<Engine::Button> HomeUI::*field;
     const char* panel;
-    const char* source;  // empty: not reported
+    const char* source; // empty: not reported
 };
 
 const ButtonCase kButtons[] = {
@@ -252,7 +311,7 @@ TEST(HomeButtons, EachOpensItsPanelAndReportsItsSource) {
         HomeRun::Run run;
         const bool standIn = !VantaFramework::PanelClasses::Of(run.world()).Has(c.panel);
         if (standIn) run.AddStandIn(c.panel);
-        DataMgr::activity().isFirstLoginInToday = false;  // no sign-in pop-up in the way
+        DataMgr::activity().isFirstLoginInToday = false; // no sign-in pop-up in the way
         HomeUI* home = run.OpenHome();
         ASSERT_NE((home->*c.field).get(), nullptr);
         const size_t reports = run.platform->UIReports().size();
@@ -269,7 +328,9 @@ TEST(HomeButtons, EachOpensItsPanelAndReportsItsSource) {
         if (!standIn) continue;
         const HomeRun::StandInPanel* opened = run.StandIn(c.panel);
         const std::string button = c.button;
-        EXPECT_EQ(opened->shopPage, button == "BtnWeapons" ? IShopUI::kGunsPage : button == "BtnRole" ? IShopUI::kFightersPage : -1);
+        EXPECT_EQ(opened->shopPage, button == "BtnWeapons" ? IShopUI::kGunsPage
+                                    : button == "BtnRole"  ? IShopUI::kFightersPage
+                                                           : -1);
         EXPECT_EQ(opened->walletPage, button == "BtnGoldBox"      ? IWalletUI::kCoinPage
                                       : button == "BtnDiamondBox" ? IWalletUI::kDiamondPage
                                                                   : -1);
@@ -317,7 +378,8 @@ TEST(HomeExtras, EachChannelShowsItsOwnAndTakesItDownWhenHidden) {
         {"WeChat_Lumen", Vanta::ChannelName::Unknown, {"ShowNativeIcon HomeUI 0.4 0"}, {"HideNativeIcon"}, false},
         {"IOSInland", Vanta::ChannelName::Vivo, {}, {}, false},
     };
-    const std::set<std::string> extras{"ShowFloatIconAd 1 1", "HideFloatIcon", "ShowNativeIcon HomeUI 0.4 0", "HideNativeIcon"};
+    const std::set<std::string> extras{"ShowFloatIconAd 1 1", "HideFloatIcon", "ShowNativeIcon HomeUI 0.4 0",
+                                       "HideNativeIcon"};
     auto extrasOf = [&extras](const std::vector<std::string>& calls, size_t from) {
         std::vector<std::string> out;
         for (size_t i = from; i < calls.size(); ++i) {

@@ -28,7 +28,8 @@ constexpr const char* kHeadPrefix = "UserIcon/pipei_touxiang_";
 std::vector<Engine::Image*> Slots(Engine::Transform* layout) {
     std::vector<Engine::Image*> slots;
     Engine::Transform* content = layout->Find("content");
-    for (Engine::Transform* slot : content->children()) slots.push_back(slot->Find("imgRoleIcon")->gameObject()->GetComponent<Engine::Image>());
+    for (Engine::Transform* slot : content->children())
+        slots.push_back(slot->Find("imgRoleIcon")->gameObject()->GetComponent<Engine::Image>());
     return slots;
 }
 
@@ -70,7 +71,7 @@ struct Matchmaking {
     HomeRun::Run& run;
     MatchUI* match = nullptr;
     std::vector<int> order;
-    std::vector<double> times;  // game seconds of each arrival
+    std::vector<double> times; // game seconds of each arrival
     std::vector<bool> visible;
 };
 
@@ -80,7 +81,8 @@ TEST(MatchUI, TheRowRevealsHeadsInOrderAndLoadsTheMatchAfterTheLast) {
         int count;
         TeamType team;
     };
-    for (const Case& c : {Case{GameModelType::Biochemical, 3, TeamType::Blue}, Case{GameModelType::Single, 6, TeamType::None}}) {
+    for (const Case& c :
+         {Case{GameModelType::Biochemical, 3, TeamType::Blue}, Case{GameModelType::Single, 6, TeamType::None}}) {
         SCOPED_TRACE(std::string(NameOf(c.mode)));
         TempPrefs prefs;
         HomeRun::Run run;
@@ -108,7 +110,9 @@ TEST(MatchUI, TheRowRevealsHeadsInOrderAndLoadsTheMatchAfterTheLast) {
         EXPECT_EQ(match->m_RoleDatas[0].userIconPath, std::string(kHeadPrefix) + "0");
         for (const RoleData& record : match->m_RoleDatas) EXPECT_EQ(record.teamType, c.team);
 
-        for (int i = 1; i <= c.count; ++i) EXPECT_TRUE(log.Has(Engine::LogLevel::Info, "加载进度:" + std::to_string(i) + "/ " + std::to_string(c.count)));
+        for (int i = 1; i <= c.count; ++i)
+            EXPECT_TRUE(
+                log.Has(Engine::LogLevel::Info, "加载进度:" + std::to_string(i) + "/ " + std::to_string(c.count)));
         EXPECT_TRUE(log.Has(Engine::LogLevel::Info, "加载场景完成,正在进入......"));
         ASSERT_TRUE(run.StepUntil([] { return GameManager::Instance.get() && GameManager::Instance->player; }));
         EXPECT_EQ(GameManager::Instance->roleList.size(), static_cast<size_t>(c.count));

@@ -52,9 +52,11 @@ TEST(ModeMenus, EachCardSetsItsModeAndMatchesItsParticipants) {
         const char* source;
     };
     const Case cases[] = {
-        {false, &AthleticsUI::btnSingle, nullptr, GameModelType::Single, GameTemeType::PVP_Single, 6, "AthleticsUI_BtnSingle"},
+        {false, &AthleticsUI::btnSingle, nullptr, GameModelType::Single, GameTemeType::PVP_Single, 6,
+         "AthleticsUI_BtnSingle"},
         {false, &AthleticsUI::btnTeam, nullptr, GameModelType::Team, GameTemeType::PVP_Team, 6, "AthleticsUI_BtnTeam"},
-        {false, &AthleticsUI::btnBursh, nullptr, GameModelType::Blast, GameTemeType::PVP_Team, 6, "AthleticsUI_BtnBursh"},
+        {false, &AthleticsUI::btnBursh, nullptr, GameModelType::Blast, GameTemeType::PVP_Team, 6,
+         "AthleticsUI_BtnBursh"},
         {true, nullptr, &LeisureUI::btnOuterSpaceModel, GameModelType::OuterSpace, GameTemeType::PVP_Team, 6,
          "LeisureUI_BtnOuterSpaceModel"},
         {true, nullptr, &LeisureUI::btnCaptureFlagModel, GameModelType::CaptureFlag, GameTemeType::PVP_Team, 6,
@@ -219,12 +221,14 @@ TEST(LeisureMenu, TheCardsPopInTurnThenIdleUntilTheMenuHides) {
     EXPECT_EQ(scale(menu->btnBiochemicalModel), 0.0f);
     EXPECT_FALSE(idles(menu->btnGrenadeModel));
     run.StepSeconds(0.8f);
-    for (auto* card : {&menu->btnOuterSpaceModel, &menu->btnCaptureFlagModel, &menu->btnGrenadeModel, &menu->btnBiochemicalModel}) {
+    for (auto* card :
+         {&menu->btnOuterSpaceModel, &menu->btnCaptureFlagModel, &menu->btnGrenadeModel, &menu->btnBiochemicalModel}) {
         EXPECT_TRUE(idles(*card));
         EXPECT_NEAR(scale(*card), 1.0f, IdleBounce::kSwell + 1e-3);
     }
     menu->Hide();
-    for (auto* card : {&menu->btnOuterSpaceModel, &menu->btnCaptureFlagModel, &menu->btnGrenadeModel, &menu->btnBiochemicalModel}) {
+    for (auto* card :
+         {&menu->btnOuterSpaceModel, &menu->btnCaptureFlagModel, &menu->btnGrenadeModel, &menu->btnBiochemicalModel}) {
         EXPECT_FALSE(idles(*card));
         EXPECT_EQ(scale(*card), 1.0f) << "at rest";
     }

@@ -23,7 +23,8 @@ void ArrowAni::CreateArrow() {
         arrow->transform()->SetLocalScale(Engine::Vector3::one());
         Engine::Tween::Value(1.0f, kEndScale, seconds,
                              [pulse, image](float v) {
-                                 if (Engine::Image* img = image.get()) img->SetColor({1, 1, 1, (kEndScale - v) / kEndScale});
+                                 if (Engine::Image* img = image.get())
+                                     img->SetColor({1, 1, 1, (kEndScale - v) / kEndScale});
                                  if (Engine::GameObject* go = pulse.get()) go->transform()->SetLocalScale({v, v, 1});
                              })
             .SetEase(Engine::Ease::Linear)

@@ -50,7 +50,8 @@ void AthleticsUI::OnShow() {
         SetText(txtCounts[i].get(), online);
         if (i < objTips.size()) SetActive(objTips[i].get(), online > kHotOnline);
     }
-    if (Vanta::VantaSdk::Instance()->GetChannelName() != Vanta::ChannelName::Oppo) SdkExtension::ShowInters("AthleticsUI");
+    if (Vanta::VantaSdk::Instance()->GetChannelName() != Vanta::ChannelName::Oppo)
+        SdkExtension::ShowInters("AthleticsUI");
     SdkExtension::HideBanner();
 }
 

@@ -36,9 +36,7 @@ bool LimitedRoleOnOffer() {
     return false;
 }
 
-bool InBuild(const std::string& panel) {
-    return VantaFramework::PanelClasses::Of(Engine::World::Current()).Has(panel);
-}
+bool InBuild(const std::string& panel) { return VantaFramework::PanelClasses::Of(Engine::World::Current()).Has(panel); }
 
 } // namespace
 
@@ -342,7 +340,9 @@ void HomeUI::OnBtnRank() { OpenPanel("RankUI", "HomeUI_BtnRank"); }
 
 void HomeUI::OnBtnLuckDraw() { OpenPanel("DrawUI", "HomeUI_BtnLuckDraw"); }
 
-void HomeUI::OnBtnSidebar() { OpenPanel("DouyinSidebarUI", "", {.setUp = {}, .hideADFirst = false, .hideAD = false, .report = false}); }
+void HomeUI::OnBtnSidebar() {
+    OpenPanel("DouyinSidebarUI", "", {.setUp = {}, .hideADFirst = false, .hideAD = false, .report = false});
+}
 
 void HomeUI::OnBtnMoreGame() {
     PlayClickSFX();

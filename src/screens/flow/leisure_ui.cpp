@@ -47,8 +47,8 @@ void LeisureUI::OnInit(const VantaFramework::ObjectArgs& /*args*/) {
 
 void LeisureUI::OnShow() {
     // Grenades first, then capture the flag, outer space and zombie survival, 0.1 s apart.
-    const std::array<Engine::Button*, 4> order{btnGrenadeModel.get(), btnCaptureFlagModel.get(), btnOuterSpaceModel.get(),
-                                               btnBiochemicalModel.get()};
+    const std::array<Engine::Button*, 4> order{btnGrenadeModel.get(), btnCaptureFlagModel.get(),
+                                               btnOuterSpaceModel.get(), btnBiochemicalModel.get()};
     Engine::SequenceHandle pops = Engine::Tween::Sequence();
     for (size_t i = 0; i < order.size(); ++i) {
         if (!order[i]) continue;
@@ -58,7 +58,8 @@ void LeisureUI::OnShow() {
     }
     pops.SetLink(this);
     VantaFramework::Korvo::UI()->HideUI("HomeUI");
-    if (Vanta::VantaSdk::Instance()->GetChannelName() != Vanta::ChannelName::Oppo) SdkExtension::ShowInters("LeisureUI");
+    if (Vanta::VantaSdk::Instance()->GetChannelName() != Vanta::ChannelName::Oppo)
+        SdkExtension::ShowInters("LeisureUI");
     SdkExtension::HideBanner();
 }
 

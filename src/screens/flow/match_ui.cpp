@@ -61,8 +61,8 @@ void MatchUI::Init(int roleCount) {
     m_RoleHeadList.clear();
     SaveWeapon& weapons = DataMgr::weapon();
     Table::SaveWeaponTable saved;
-    m_PlayerSelectSaveWeaponTable = weapons.TryGetSaveWeaponTable(weapons.CurrentSelectWeaponID(), saved) ? saved
-                                                                                                           : Table::SaveWeaponTable{};
+    m_PlayerSelectSaveWeaponTable =
+        weapons.TryGetSaveWeaponTable(weapons.CurrentSelectWeaponID(), saved) ? saved : Table::SaveWeaponTable{};
     if (const Table::RoleTable* role = DataMgr::role().GetCurrentSelectRoleTable()) m_PlayerSelectRoleCfg = *role;
 
     switch (GameData::gameTemeType) {
@@ -76,7 +76,8 @@ void MatchUI::Init(int roleCount) {
 
 void MatchUI::OnShow() {
     const bool oppo = Vanta::VantaSdk::Instance()->GetChannelName() == Vanta::ChannelName::Oppo;
-    if (!oppo && Vanta::AppConfig::CHANNEL() != Vanta::AppChannel::ByteDanceMiniGame) SdkExtension::ShowInters("MatchUI");
+    if (!oppo && Vanta::AppConfig::CHANNEL() != Vanta::AppChannel::ByteDanceMiniGame)
+        SdkExtension::ShowInters("MatchUI");
     Engine::Log::Info("显示banner");
     SdkExtension::ShowBanner(Vanta::BannerType::Bottom);
 }

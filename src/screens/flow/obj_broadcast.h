@@ -18,9 +18,12 @@ namespace Scrapfur {
 class ObjBroadcast : public VantaFramework::SimpleMono {
 public:
     // The spaces between the characters belong to the texts: the strip reads them spaced out.
-    static constexpr const char* m_Tip1 = "恭 喜 玩 家 <color=yellow>#Name</color> 晋 升 为 <color=yellow>#Rank</color>";
-    static constexpr const char* m_Tip2 = "恭 喜 玩 家 <color=yellow>#Name</color> 解 锁 武 器 <color=yellow>#Gun</color>";
-    static constexpr const char* m_Tip3 = "恭 喜 玩 家 <color=yellow>#Name</color> 获 得 角色 <color=yellow>#Role</color>";
+    static constexpr const char* m_Tip1 =
+        "恭 喜 玩 家 <color=yellow>#Name</color> 晋 升 为 <color=yellow>#Rank</color>";
+    static constexpr const char* m_Tip2 =
+        "恭 喜 玩 家 <color=yellow>#Name</color> 解 锁 武 器 <color=yellow>#Gun</color>";
+    static constexpr const char* m_Tip3 =
+        "恭 喜 玩 家 <color=yellow>#Name</color> 获 得 角色 <color=yellow>#Role</color>";
     /// Game seconds from creation to the strip's release.
     static constexpr float kLifeSeconds = 5.0f;
     /// The ranges the congratulations draw from.
