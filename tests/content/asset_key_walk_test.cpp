@@ -97,9 +97,6 @@ std::vector<PendingKey> PendingKeys() {
     const auto panels = [&keys](std::initializer_list<const char*> names) {
         for (const char* name : names) keys.push_back({AssetKind::Template, std::string("UI/") + name});
     };
-    // Launch, home, mode menus and matchmaking (they bring the scene "Home" too).
-    panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI"});
-    keys.push_back({AssetKind::Template, "App/Prefab/UIItem/Arrow"});
     // Battle screens: HUD, health bars, kill feed, scores, results.
     panels({"PlayUI", "ScoreUI", "GameOverUI", "SummarizeUI", "UIItem/Obj_HpItem_Role", "UIItem/Obj_HpItem_Zombie",
             "UIItem/Obj_Score"});
@@ -314,7 +311,11 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/RankUI", "RankUI"},
             {"UI/CoinAndDiamondUI", "CoinAndDiamondUI"},
             {"UI/SettingUI", "SettingUI"},
-            {"UI/UIItem/Obj_PlayerInfo", "Obj_PlayerInfo"}};
+            {"UI/UIItem/Obj_PlayerInfo", "Obj_PlayerInfo"},
+            {"UI/AthleticsUI", "AthleticsUI"},
+            {"UI/LeisureUI", "LeisureUI"},
+            {"UI/MatchUI", "MatchUI"},
+            {"App/Prefab/UIItem/Arrow", "Arrow"}};
 }
 
 void WalkPanels(Walk& walk) {

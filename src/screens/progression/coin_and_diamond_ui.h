@@ -3,6 +3,7 @@
 #include "data/tables/table_enums.h"
 #include "engine/object/object.h"
 #include "framework/ui/base_ui.h"
+#include "screens/common/panel_seams.h"
 #include "services/game/ss_names.h"
 
 #include <string>
@@ -17,7 +18,7 @@ namespace Scrapfur {
 
 /// The wallet: a popup with a coin page and a diamond page, each with a free pack for watching a
 /// rewarded video. Shops open it on the page of what the player cannot afford.
-class CoinAndDiamondUI : public VantaFramework::BaseUI {
+class CoinAndDiamondUI : public VantaFramework::BaseUI, public IWalletUI {
 public:
     enum class Page { Coin = 0, Diamond = 1 };
 
@@ -43,6 +44,8 @@ public:
     void OnShow() override;
     /// Shows exactly one of the pages.
     void OpenPage(Page page);
+    /// The same for the home screen, which knows the pages by number (IWalletUI's).
+    void OpenPage(int page) override { OpenPage(page == kDiamondPage ? Page::Diamond : Page::Coin); }
 
 private:
     void OnBtnClose();
