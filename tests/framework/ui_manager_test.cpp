@@ -259,6 +259,17 @@ TEST_F(UIManagerTest, PreloadingCachesTheTemplateSoTheFirstOpenIsImmediate) {
     EXPECT_TRUE(answered);
 }
 
+TEST_F(UIManagerTest, APanelOfAnotherClassThanOpenedIsAnErrorNotACallback) {
+    RegisterPanel<ShopUI>(catalog, "RankUI", UILayer::Middle);  // the wrong class behind the key
+    LogCapture log;
+    int calls = 0;
+    ui->Open<RankUI>([&](RankUI*) { ++calls; });
+    w.Step();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(log.Count(LogLevel::Error, "UI/RankUI.prefab holds another panel class than RankUI"), 1);
+    EXPECT_EQ(ui->GetBase<RankUI>(), nullptr);
+}
+
 TEST_F(UIManagerTest, ShowAndHideByNameRunTheHooksAndIgnoreUnknownNames) {
     ShopUI* shop = OpenNow<ShopUI>();
     journal.clear();

@@ -118,6 +118,10 @@ void UIManager::OnPanelTemplate(const std::string& uiName, std::shared_ptr<Engin
     if (panel && callback) callback(panel);
 }
 
+void UIManager::WrongClass(const std::string& uiName) {
+    Engine::Log::Error(PanelKey(uiName) + " holds another panel class than " + uiName);
+}
+
 void UIManager::Cache(const std::string& uiName, const std::shared_ptr<Engine::Template>& loaded) {
     if (m_CachePanelDic.contains(uiName)) {
         Korvo::Asset()->ReleaseAsset(loaded);
