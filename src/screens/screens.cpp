@@ -1,12 +1,14 @@
 #include "screens/screens.h"
 
 #include "framework/ui/panel_classes.h"
+#include "screens/flow/flow_panels.h"
 #include "screens/progression/progression_panels.h"
 
 namespace Scrapfur {
 
 void RegisterScreens(Engine::World& world) {
     VantaFramework::PanelClasses& classes = VantaFramework::PanelClasses::Of(world);
+    RegisterFlowPanels(classes);
     RegisterProgressionPanels(classes);
 }
 

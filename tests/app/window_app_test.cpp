@@ -32,7 +32,7 @@ TEST(WindowAppTest, QuickMatchDrawsFramesAndSavesTheScreenshot) {
     options.screenshot = (dir / "team.png").string();
     options.frames = 5;
 
-    EXPECT_EQ(Scrapfur::RunWindowApp(options, Scrapfur::Content::RegisterAll), 0);
+    EXPECT_EQ(Scrapfur::RunWindowApp(options), 0);
     ASSERT_TRUE(fs::exists(dir / "team.png"));
     EXPECT_GT(fs::file_size(dir / "team.png"), 0u);
     fs::remove_all(dir);
@@ -41,7 +41,7 @@ TEST(WindowAppTest, QuickMatchDrawsFramesAndSavesTheScreenshot) {
 TEST(WindowAppTest, UnknownQuickMatchModeIsRefusedBeforeAnyWindow) {
     Scrapfur::AppOptions options;
     options.quickMatch = "Tag";
-    EXPECT_EQ(Scrapfur::RunWindowApp(options, Scrapfur::Content::RegisterAll), 2);
+    EXPECT_EQ(Scrapfur::RunWindowApp(options), 2);
 }
 
 } // namespace

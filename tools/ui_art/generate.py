@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 OWNED = "UIArt"
-MODULES = ("frames", "buttons", "tips")
+MODULES = ("frames", "buttons", "tips", "scenes")
 
 
 def pictures():
