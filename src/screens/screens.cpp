@@ -1,6 +1,7 @@
 #include "screens/screens.h"
 
 #include "framework/ui/panel_classes.h"
+#include "screens/battle/results/results_panels.h"
 #include "screens/flow/flow_panels.h"
 #include "screens/progression/progression_panels.h"
 
@@ -10,6 +11,7 @@ void RegisterScreens(Engine::World& world) {
     VantaFramework::PanelClasses& classes = VantaFramework::PanelClasses::Of(world);
     RegisterFlowPanels(classes);
     RegisterProgressionPanels(classes);
+    RegisterResultsPanels(classes);
 }
 
 } // namespace Scrapfur

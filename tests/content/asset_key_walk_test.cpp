@@ -15,6 +15,7 @@
 #include "engine/ui/particle_graphic.h"
 #include "framework/core/korvo.h"
 #include "framework/pool/pool_enum.h"
+#include "screens/battle/results/obj_score.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -101,10 +102,8 @@ std::vector<PendingKey> PendingKeys() {
     panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI"});
     keys.push_back({AssetKind::Template, "App/Prefab/UIItem/Arrow"});
     // Battle screens: HUD, health bars, kill feed, scores, results.
-    panels({"PlayUI", "CountDownUI", "ScoreUI", "GameOverUI", "SummarizeUI", "UIItem/Obj_HpItem_Role",
-            "UIItem/Obj_HpItem_Zombie", "UIItem/Obj_KillTips", "UIItem/Obj_Score"});
-    for (const char* picture : {"blood_Blue", "blood_Red", "img_Blue", "img_Red", "border_Blue", "border_Red",
-                                "tips_Play", "tips_Players", "tips_Play1", "tips_Play2"}) {
+    panels({"PlayUI", "CountDownUI", "UIItem/Obj_HpItem_Role", "UIItem/Obj_HpItem_Zombie", "UIItem/Obj_KillTips"});
+    for (const char* picture : {"blood_Blue", "blood_Red", "img_Blue", "img_Red", "border_Blue", "border_Red"}) {
         keys.push_back({AssetKind::Sprite, std::string("UI/") + picture});
     }
     // Progression screens, the wallet and the player card with their large coin and diamond.
@@ -257,6 +256,10 @@ void WalkTables(Walk& walk) {
     for (int n = 0; n < 60; ++n) {
         walk.Need(AssetKind::Sprite, std::string(Scrapfur::Constants::Sprite_UserIcon) + std::to_string(n), "head pictures");
     }
+    for (const char* row : {Scrapfur::ObjScore::kBgPlayer, Scrapfur::ObjScore::kBgOthers, Scrapfur::ObjScore::kBgBlue,
+                            Scrapfur::ObjScore::kBgRed}) {
+        walk.Need(AssetKind::Sprite, row, "the scoreboard's rows");
+    }
     for (const char* zombie : {"SmallZombie", "BigZombie"}) {
         walk.NeedSkeleton(std::string("Skeleton/Role_") + zombie + ".skel", "zombies");
     }
@@ -291,7 +294,9 @@ void WalkTemplates(Walk& walk) {
 
 /// The panels and panel parts whose layouts exist: "UI/<name>" with the root's name.
 std::vector<std::pair<std::string, std::string>> PanelLayouts() {
-    return {{"UI/TipsUI", "TipsUI"}, {"UI/TipBoxUI", "TipBoxUI"}, {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"}};
+    return {{"UI/TipsUI", "TipsUI"},         {"UI/TipBoxUI", "TipBoxUI"},       {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"},
+            {"UI/GameOverUI", "GameOverUI"}, {"UI/ScoreUI", "ScoreUI"},         {"UI/SummarizeUI", "SummarizeUI"},
+            {"UI/UIItem/Obj_Score", "Obj_Score"}};
 }
 
 void WalkPanels(Walk& walk) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the screens' pictures under assets/UIArt (same bytes on every run); with --sheets also
 the contact sheet docs/art/ui.png. Each module lists its pictures in PICTURES: add a module's
-name to MODULES to have it written."""
+name to MODULES to have it written. Pictures the game asks for by a fixed "UI/<name>" key go
+beside the panel layouts, as assets/UI/<name>.svg."""
 import importlib
 import os
 import shutil
@@ -14,7 +15,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 OWNED = "UIArt"
-MODULES = ("frames", "buttons", "tips", "scenes")
+# The fixed keys among the layouts: only the pictures directly in assets/UI are this tool's.
+LOOSE = "UI"
+MODULES = ("frames", "buttons", "tips", "scenes", "results")
 
 
 def pictures():
@@ -22,7 +25,8 @@ def pictures():
     for name in MODULES:
         for make in importlib.import_module(name).PICTURES:
             pic = make()
-            assert pic.key.startswith(OWNED + "/"), pic.key
+            loose = pic.key.startswith(LOOSE + "/") and pic.key.count("/") == 1
+            assert pic.key.startswith(OWNED + "/") or loose, pic.key
             assert pic.key not in out, f"{pic.key} is drawn twice"
             out[pic.key] = pic
     return out
@@ -30,6 +34,10 @@ def pictures():
 
 def write_assets(pics):
     shutil.rmtree(os.path.join(ASSETS, OWNED), ignore_errors=True)
+    loose = os.path.join(ASSETS, LOOSE)
+    for name in os.listdir(loose):
+        if name.endswith(".svg"):
+            os.remove(os.path.join(loose, name))
     for key, pic in sorted(pics.items()):
         path = os.path.join(ASSETS, key + ".svg")
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -13,9 +13,11 @@
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
+#include "engine/ui/geometry_guard.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -52,8 +54,7 @@ public:
             SDL_FPoint uv{uvRect.x + v.uv.x * uvRect.width, uvRect.y + (1 - v.uv.y) * uvRect.height};
             m_Vertices.push_back({ToOutput(space, v.position), sdlColor, uv});
         }
-        SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
-                           mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+        Submit(texture, mesh.indices.data(), mesh.indices.size());
     }
 
     void DrawText(const Transform& space, const TextLayout& layout, Color textColor) override {
@@ -70,14 +71,14 @@ public:
             float top = g.pen.y + static_cast<float>(glyph.ascent) / scale;
             float w = static_cast<float>(glyph.width) / scale, h = static_cast<float>(glyph.height) / scale;
             SDL_Color c = ToSdl(GlyphColor(g, textColor));
-            SDL_Vertex quad[4] = {
+            m_Vertices = {
                 {ToOutput(space, {g.pen.x, top}), c, {0, 0}},
                 {ToOutput(space, {g.pen.x + w, top}), c, {1, 0}},
                 {ToOutput(space, {g.pen.x + w, top - h}), c, {1, 1}},
                 {ToOutput(space, {g.pen.x, top - h}), c, {0, 1}},
             };
             static constexpr int kIndices[6] = {0, 1, 2, 2, 3, 0};
-            SDL_RenderGeometry(m_Renderer, glyph.texture, quad, 4, kIndices, 6);
+            Submit(glyph.texture, kIndices, 6);
         }
     }
 
@@ -89,6 +90,46 @@ public:
     }
 
 private:
+    /// m_Vertices, made safe for the renderer first (see GeometryGuard).
+    void Submit(SDL_Texture* texture, const int* indices, size_t count) {
+        const SDL_FRect bounds{static_cast<float>(m_View.x), static_cast<float>(m_View.y), static_cast<float>(m_View.w),
+                               static_cast<float>(m_View.h)};
+        int w = 0, h = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (GeometryGuard::IsSafe(m_Vertices, indices, count, bounds, w, h)) {
+            SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), indices,
+                               static_cast<int>(count));
+            return;
+        }
+        m_Guard.Prepare(m_Vertices, indices, count, bounds, w, h);
+        SDL_Rect clip = m_View;
+        const bool clipped = SDL_RenderIsClipEnabled(m_Renderer);
+        if (clipped) SDL_RenderGetClipRect(m_Renderer, &clip);
+        // Copies are clipped by the renderer: keep them inside the view as the triangles are.
+        SDL_Rect inView;
+        if (!SDL_IntersectRect(&clip, &m_View, &inView)) return;
+        SDL_RenderSetClipRect(m_Renderer, &inView);
+        for (const GeometryGuard::Copy& copy : m_Guard.copies()) {
+            const SDL_Color& c = copy.color;
+            if (texture) {
+                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(texture, c.a);
+                SDL_RenderCopyF(m_Renderer, texture, &copy.source, &copy.target);
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+            } else {
+                SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(m_Renderer, &copy.target);
+            }
+        }
+        if (!m_Guard.indices().empty()) {
+            SDL_RenderGeometry(m_Renderer, texture, m_Guard.vertices().data(), static_cast<int>(m_Guard.vertices().size()),
+                               m_Guard.indices().data(), static_cast<int>(m_Guard.indices().size()));
+        }
+        if (clipped) SDL_RenderSetClipRect(m_Renderer, &clip);
+        else SDL_RenderSetClipRect(m_Renderer, nullptr);
+    }
+
     SDL_FPoint ToOutput(const Transform& space, Vector2 local) const {
         Vector3 world = space.TransformPoint({local.x, local.y, 0});
         return {static_cast<float>(m_View.x) + world.x, static_cast<float>(m_View.y + m_View.h) - world.y};
@@ -99,6 +140,7 @@ private:
     TextureSource& m_Textures;
     GlyphCache& m_Glyphs;
     std::vector<SDL_Vertex> m_Vertices;
+    GeometryGuard m_Guard;
 };
 
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
