@@ -12,6 +12,8 @@
 #include "framework/core/korvo.h"
 #include "screens/battle/results/game_over_ui.h"
 #include "screens/screens.h"
+#include "services/sdk/kv_items.h"
+#include "services/sdk/vanta_sdk.h"
 #include "support/content_run.h"
 #include "support/temp_prefs.h"
 
@@ -30,9 +32,40 @@
 // gives and End. The podium is opened the way the match controller opens it.
 namespace ResultsRun {
 
+/// A platform implementation (`Base`: the demo channel, or the test one whose videos always
+/// succeed at once) that also keeps every analytics event as "<event> <fields>" and every user
+/// property as "user <fields>".
+template <class Base>
+class Recording final : public Base {
+public:
+    explicit Recording(std::shared_ptr<std::vector<std::string>> out) : m_Out(std::move(out)) {}
+    void Track(const std::string& eventName, const Vanta::KVItems& items, Vanta::EventLevel) override {
+        m_Out->push_back(eventName + " " + Vanta::KVItemsExtension::ToTrackText(items));
+    }
+    void TrackUserProperty(const Vanta::KVItems& items) override {
+        m_Out->push_back("user " + Vanta::KVItemsExtension::ToTrackText(items));
+    }
+
+private:
+    std::shared_ptr<std::vector<std::string>> m_Out;
+};
+
 class Run {
 public:
     Run() : run(Testing::ContentRun()) { Scrapfur::RegisterScreens(run.world()); }
+
+    /// Installs the platform implementation `Base`, recording into `sent`.
+    template <class Base>
+    void UseSdk() {
+        Vanta::VantaSdk::Instance()->InstallSdk(std::make_unique<Recording<Base>>(sent));
+    }
+    /// The events sent of one name, "<event> <fields>".
+    std::vector<std::string> Sent(const std::string& event) const {
+        std::vector<std::string> out;
+        for (const std::string& s : *sent)
+            if (s.rfind(event + " ", 0) == 0) out.push_back(s);
+        return out;
+    }
 
     /// Loads a match of `mode` (participants as matchmaking makes them, the player first) and
     /// plays until it runs. The player stands idle: the test decides the scores.
@@ -111,6 +144,7 @@ public:
     }
 
     TempPrefs prefs;
+    std::shared_ptr<std::vector<std::string>> sent = std::make_shared<std::vector<std::string>>();
     Scrapfur::GameRun run;
     std::unique_ptr<Scrapfur::MatchSession> session;
 };

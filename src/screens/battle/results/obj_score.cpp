@@ -9,7 +9,10 @@
 
 namespace Scrapfur {
 
-void ObjScore::Awake() {
+void ObjScore::Awake() { FindWidgets(); }
+
+void ObjScore::FindWidgets() {
+    if (imgBg) return;
     imgBg = Find<Engine::Image>("imgBg");
     imgArrw = Find<Engine::Image>("imgArrw");
     imgRoleHead = Find<Engine::Image>("imgRoleHead");
@@ -21,6 +24,8 @@ void ObjScore::Awake() {
 
 void ObjScore::Init(const Role* role) {
     if (!role) return;
+    // A row made under a hidden board wakes only when the board shows.
+    FindWidgets();
     const bool isPlayer = role->isPlayer;
     const char* bg = isPlayer ? kBgPlayer : kBgOthers;
     if (GameData::gameTemeType == GameTemeType::PVP_Team) bg = role->teamType == TeamType::Blue ? kBgBlue : kBgRed;

@@ -40,6 +40,9 @@ public:
     void ShowMvp();
     /// Releases the background and head pictures.
     void Dispose() override;
+
+private:
+    void FindWidgets();
 };
 
 } // namespace Scrapfur
