@@ -1,6 +1,7 @@
 // Game seconds simulated per wall second: six-fighter Team matches played headless (the arenas
 // Map1..Map5 as the seeds draw them), against each arena with the same fighter bodies stepped by
 // raw Box2D alone.
+#include "app/game_run.h"
 #include "battle/headless/match_session.h"
 #include "battle/match/game_manager.h"
 #include "content/content.h"
@@ -74,14 +75,16 @@ void BM_TeamMatch(benchmark::State& state) {
     Engine::PreferenceStore::Current().Open(dir / Engine::PreferenceStore::kFileName);
     double simulated = 0;
     uint64_t seed = 1;
+    Scrapfur::RunSettings runSettings;
+    runSettings.registerContent = Scrapfur::Content::RegisterAll;
     for (auto _ : state) {
+        Scrapfur::GameRun run(runSettings);
         Scrapfur::MatchSettings settings;
         settings.mode = Scrapfur::GameModelType::Team;
         settings.seed = seed++;
-        settings.registerContent = Scrapfur::Content::RegisterAll;
-        Scrapfur::MatchSession session(settings);
+        Scrapfur::MatchSession session(run, settings);
         session.Run();
-        simulated += session.world().clock().time;
+        simulated += session.Elapsed();
     }
     Engine::PreferenceStore::Current().Close();
     std::filesystem::remove_all(dir);

@@ -2,6 +2,7 @@
 // frame limiter off, on the two renderers a display without a GPU gives: SDL's own ("software")
 // and Mesa's OpenGL on llvmpipe ("opengl"). Needs a display; tools/bench.sh starts Xvfb when
 // there is none. SCRAPFUR_BENCH_SCREENSHOTS=DIR saves the last measured frame of each renderer.
+#include "app/game_run.h"
 #include "battle/headless/match_session.h"
 #include "battle/match/game_manager.h"
 #include "content/art_loader.h"
@@ -69,12 +70,14 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
     Engine::Log::SetConsoleEnabled(false);
     {
         TempPreferences preferences;
+        Scrapfur::RunSettings runSettings;
+        runSettings.registerContent = Scrapfur::Content::RegisterAll;
+        runSettings.frameSeconds = kFrameSeconds;
+        Scrapfur::GameRun run(runSettings);
         Scrapfur::MatchSettings settings;
         settings.mode = Scrapfur::GameModelType::Team;
         settings.seed = 3;
-        settings.registerContent = Scrapfur::Content::RegisterAll;
-        settings.frameSeconds = kFrameSeconds;
-        Scrapfur::MatchSession session(settings);
+        Scrapfur::MatchSession session(run, settings);
         Engine::World& world = session.world();
         Scrapfur::Content::ArtLoader::Install(world);
         Engine::SceneRenderer scene(window->renderer());

@@ -3,6 +3,7 @@
 // with every trigger released. Heap allocations are counted per frame: bullets, shells and hit
 // effects come from the pools, so what firing adds is the sounds and the delayed returns.
 #include "allocation_counter.h"
+#include "app/game_run.h"
 #include "battle/headless/match_session.h"
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
@@ -29,17 +30,20 @@ public:
         Engine::Log::SetConsoleEnabled(false);
         m_Folder = std::filesystem::temp_directory_path() / ("scrapfur-weapons-bench-" + std::to_string(::getpid()));
         Engine::PreferenceStore::Current().Open(m_Folder / Engine::PreferenceStore::kFileName);
+        RunSettings runSettings;
+        runSettings.registerContent = Content::RegisterAll;
+        m_Run = std::make_unique<GameRun>(runSettings);
         MatchSettings settings;
         settings.mode = GameModelType::Team;
-        settings.registerContent = Content::RegisterAll;
         settings.autopilot = false;
-        m_Session = std::make_unique<MatchSession>(settings);
+        m_Session = std::make_unique<MatchSession>(*m_Run, settings);
         m_Session->StepUntilRunning();
         // Past the rebirth delays, with the pools' first batches made.
         for (int i = 0; i < 150; ++i) Frame();
     }
     ~FiringMatch() {
         m_Session.reset();
+        m_Run.reset();
         Engine::PreferenceStore::Current().Close();
         std::error_code ignored;
         std::filesystem::remove_all(m_Folder, ignored);
@@ -63,6 +67,7 @@ public:
 private:
     bool m_Firing;
     std::filesystem::path m_Folder;
+    std::unique_ptr<GameRun> m_Run;
     std::unique_ptr<MatchSession> m_Session;
 };
 

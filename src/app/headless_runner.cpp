@@ -1,11 +1,11 @@
 #include "app/headless_runner.h"
 
+#include "app/game_run.h"
 #include "app/match_mode.h"
 
 #include "battle/headless/match_session.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/scene/world.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,18 +61,21 @@ int RunHeadlessMatches(const AppOptions& options, const std::function<void(Engin
     DataFolder folder(options.dataDir);
     Engine::PreferenceStore::Current().Open(folder.path() / Engine::PreferenceStore::kFileName);
 
+    RunSettings runSettings;
+    runSettings.registerContent = registerContent;
+    runSettings.services.remoteConfig = options.remoteConfig;
     uint64_t firstSeed = options.seed.value_or(1);
     double simulated = 0;
     auto wallStart = std::chrono::steady_clock::now();
     for (int i = 0; i < options.matches; ++i) {
+        // A fresh run per match: a seed plays the same match whichever matches came before it.
+        GameRun run(runSettings);
         MatchSettings settings;
         settings.mode = *mode;
         settings.seed = firstSeed + static_cast<uint64_t>(i);
-        settings.registerContent = registerContent;
-        settings.remoteConfig = options.remoteConfig;
-        MatchSession session(settings);
+        MatchSession session(run, settings);
         MatchReport report = session.Run();
-        simulated += session.world().clock().time;
+        simulated += session.Elapsed();
         std::cout << report.ToJsonLine() << '\n' << std::flush;
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -1,12 +1,11 @@
 #include "app/window_app.h"
 
+#include "app/game_run.h"
 #include "app/input/desktop_input.h"
 #include "app/match_mode.h"
 #include "app/overlay/overlay_hud.h"
 #include "battle/headless/match_session.h"
-#include "battle/hud/headless_hud.h"
 #include "battle/hud/player_controls.h"
-#include "battle/role/role.h"
 #include "content/art_loader.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer_audio_output.h"
@@ -96,6 +95,25 @@ private:
     int m_Handler;
 };
 
+/// Shows a run in the window: its world drawn into the game view each frame, the SDL events to
+/// the desktop input, one `step` per frame, until the window closes or the screenshot is saved.
+int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const AppOptions& options,
+              const std::function<void()>& step) {
+    FrameDrawing drawing(run.world(), window);
+    std::optional<Engine::FrameCapture> capture;
+    if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
+    while (window.PumpEvents([&input](const SDL_Event& event) { input.HandleEvent(event); })) {
+        window.BeginFrame();
+        step();
+        if (capture) {
+            Engine::FrameCapture::State state = capture->AfterFrame(window.renderer());
+            if (state != Engine::FrameCapture::State::Waiting) return state == Engine::FrameCapture::State::Saved ? 0 : 1;
+        }
+        window.Present();
+    }
+    return 0;
+}
+
 } // namespace
 
 int RunWindowApp(const AppOptions& options, const std::function<void(Engine::AssetCatalog&)>& registerContent) {
@@ -107,39 +125,27 @@ int RunWindowApp(const AppOptions& options, const std::function<void(Engine::Ass
     if (!window) return 1;
     ControllerSubsystem controllers;
     OpenPreferences preferences(options);
+    // The controls outlive the run: its HUD connects them to the player's fighter.
+    PlayerControls controls;
+    DesktopInput input(controls);
+
+    RunSettings runSettings;
+    runSettings.registerContent = registerContent;
+    runSettings.services.remoteConfig = options.remoteConfig;
+    GameRun run(runSettings, std::make_unique<Engine::SystemTimeSource>());
+    Engine::World& world = run.world();
+    Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
+    Content::ArtLoader::Install(world);
+    Overlay::OverlayHud::Install(world, &controls);
 
     MatchSettings settings;
     settings.mode = *mode;
     settings.seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
-    settings.registerContent = registerContent;
-    settings.remoteConfig = options.remoteConfig;
     settings.autopilot = options.autopilot;
-    MatchSession session(settings, std::make_unique<Engine::SystemTimeSource>());
-    Engine::World& world = session.world();
-    Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
-    Content::ArtLoader::Install(world);
-    Overlay::OverlayHud::Install(world);
+    MatchSession session(run, settings);
     Engine::Log::Info(std::string("Quick match: ") + std::string(NameOf(*mode)) + ", seed " + std::to_string(settings.seed) +
                       ", renderer " + window->rendererName());
-
-    FrameDrawing drawing(world, *window);
-    PlayerControls controls;
-    DesktopInput input(controls);
-    std::optional<Engine::FrameCapture> capture;
-    if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
-
-    while (window->PumpEvents([&input](const SDL_Event& event) { input.HandleEvent(event); })) {
-        HeadlessHud* hud = session.hud();
-        controls.SetPlayer(hud ? hud->player.get() : nullptr);
-        window->BeginFrame();
-        session.Step();
-        if (capture) {
-            Engine::FrameCapture::State state = capture->AfterFrame(window->renderer());
-            if (state != Engine::FrameCapture::State::Waiting) return state == Engine::FrameCapture::State::Saved ? 0 : 1;
-        }
-        window->Present();
-    }
-    return 0;
+    return FrameLoop(*window, run, input, options, [&session] { session.Step(); });
 }
 
 } // namespace Scrapfur

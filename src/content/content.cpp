@@ -40,6 +40,9 @@ std::vector<std::pair<int, std::string>> Fighters(Engine::AssetCatalog& catalog)
     return out;
 }
 
+/// A scene of nothing but what the kept objects bring.
+void BuildBareScene() {}
+
 void RegisterBattleObjects(Engine::AssetCatalog& catalog) {
     catalog.RegisterTemplate("Game/Obj_Grenade", BuildGrenade);
     catalog.RegisterTemplate("Game/Obj_Bullet_Blue", [] { return BuildBullet(PoolEnum::BulletBlue); });
@@ -58,7 +61,7 @@ void RegisterBattleObjects(Engine::AssetCatalog& catalog) {
 
 } // namespace
 
-void RegisterAll(Engine::AssetCatalog& catalog) {
+void RegisterAllWith(Engine::AssetCatalog& catalog, const FlowScenes& flow) {
     auto animators = std::make_shared<AnimatorLibrary>(catalog);
     auto skeletons = std::make_shared<SkeletonLibrary>(catalog);
     catalog.RegisterTemplateKind("arena", [animators](const nlohmann::json& doc) {
@@ -80,6 +83,10 @@ void RegisterAll(Engine::AssetCatalog& catalog) {
     RegisterBattleObjects(catalog);
     RegisterUIEffects(catalog, skeletons);
     catalog.RegisterScene("Game", {BuildGameScene, {}});
+    catalog.RegisterScene("Launch", {flow.launch ? flow.launch : BuildBareScene, {}});
+    catalog.RegisterScene("Home", {flow.home ? flow.home : BuildBareScene, {}});
 }
+
+void RegisterAll(Engine::AssetCatalog& catalog) { RegisterAllWith(catalog, {}); }
 
 } // namespace Scrapfur::Content

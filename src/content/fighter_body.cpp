@@ -1,8 +1,8 @@
 #include "content/fighter_body.h"
 
 #include "battle/ai/search_scope.h"
-#include "battle/presentation/animator_event_fire.h"
 #include "battle/presentation/role_effect_manager.h"
+#include "battle/role/animator_event_fire.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
 #include "content/animator_library.h"

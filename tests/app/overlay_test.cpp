@@ -11,10 +11,10 @@
 #include "app/overlay/unit_bars.h"
 #include "battle/headless/match_session.h"
 #include "battle/hud/headless_battle_screens.h"
+#include "battle/hud/player_controls.h"
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
-#include "content/content.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/asset/asset_catalog.h"
@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/korvo.h"
 #include "framework/event/event_manager.h"
+#include "support/content_run.h"
 #include "support/fighter_scene.h"
 #include "support/temp_prefs.h"
 #include "support/test_world.h"
@@ -92,7 +93,7 @@ TEST(OverlayKillFeed, AKillShowsBothNamesInTheirSidesColoursForTwoSeconds) {
         EXPECT_EQ(s.hud->feed()->Entries(), std::vector<std::string>{expected});
         EXPECT_EQ(s.hud->feed()->streakText()->text(), "击杀！");
         EXPECT_TRUE(Shown(s.hud->feed()->streakText()));
-        ASSERT_EQ(s.hud->killFeed.size(), 1u);  // the recording goes on as before
+        ASSERT_EQ(s.hud->record().killFeed.size(), 1u);  // the recording goes on as before
 
         s.scene.StepSeconds(Overlay::KillFeed::kEntrySeconds + 0.1);
         EXPECT_TRUE(s.hud->feed()->Entries().empty());
@@ -175,7 +176,7 @@ TEST(OverlayNotices, TipsAndTheGameOverTipShowInTheMiddle) {
     s.hud->ShowGameOverTip();
     EXPECT_EQ(s.hud->notices()->gameOverText()->text(), "游戏结束\n胜利");
     EXPECT_TRUE(Shown(s.hud->notices()->gameOverText()));
-    EXPECT_EQ(s.hud->gameOverTips, 1);
+    EXPECT_EQ(s.hud->record().gameOverTips, 1);
 }
 
 TEST(OverlayBanners, EachSkeletonHasTheSkinsItIsShownWithAndItsAnimationLastsAsLongAsTheOverlayShowsIt) {
@@ -279,7 +280,7 @@ TEST(OverlayUnitBars, ADamageNumberRisesOnItsUnitsBarAndGoesBackToThePool) {
     ASSERT_NE(bar, nullptr);
 
     s.hud->JumpHp(bot, 12, bot->transform()->position());
-    ASSERT_EQ(s.hud->damageNumbers.size(), 1u);
+    ASSERT_EQ(s.hud->record().damageNumbers.size(), 1u);
     // The bar's own widgets come first; the number is its last child.
     Engine::Transform* last = bar->transform()->GetChild(bar->transform()->childCount() - 1);
     Engine::Text* number = last->gameObject()->GetComponent<Engine::Text>();
@@ -338,16 +339,18 @@ TEST(OverlayPlayerPanel, RoundsLeftTurnRedBelowAThirdOfTheMagazineAndHideForTheR
     EXPECT_EQ(s.hud->playerPanel()->healthText()->text(), "200/400");
 }
 
-TEST(OverlayInMatch, TheScreensOpenTheOverlayAndItCountsTheStartDown) {
+TEST(OverlayInMatch, TheScreensOpenTheOverlayItCountsTheStartDownAndTheActivationConnectsTheControls) {
     TempPrefs prefs;
+    PlayerControls controls;
+    GameRun run(Testing::ContentRun());
+    Overlay::OverlayHud::Install(run.world(), &controls);
     MatchSettings settings;
     settings.mode = GameModelType::Team;
-    settings.registerContent = Content::RegisterAll;
-    MatchSession session(settings);
-    Overlay::OverlayHud::Install(session.world());
-    ASSERT_TRUE(session.StepUntil([&] { return session.hud() && session.screens()->countDownEndTime >= 0; }));
-    auto* overlay = dynamic_cast<Overlay::OverlayHud*>(session.hud());
+    MatchSession session(run, settings);
+    ASSERT_TRUE(session.StepUntil([&] { return session.screens()->playUI() && session.screens()->countDownEndTime >= 0; }));
+    auto* overlay = dynamic_cast<Overlay::OverlayHud*>(session.screens()->playUI());
     ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(session.hud(), nullptr) << "the headless HUD is not the one open";
     // The wipe is still up as the HUD opens under it, and goes before the count-down ends.
     auto* cut = session.screens()->gameObject()->GetComponent<Overlay::MatchCut>();
     ASSERT_NE(cut, nullptr);
@@ -365,4 +368,5 @@ TEST(OverlayInMatch, TheScreensOpenTheOverlayAndItCountsTheStartDown) {
     EXPECT_FALSE(Shown(count));
     EXPECT_FALSE(cut->IsShown());
     EXPECT_NE(overlay->unitBars()->BarOf(session.gameManager()->player.get()), nullptr);
+    EXPECT_EQ(controls.player(), session.gameManager()->player.get()) << "the activation connected the controls";
 }

@@ -1,5 +1,8 @@
 #include "weapon_scene.h"
 
+#include "engine/asset/asset_catalog.h"
+#include "engine/asset/sprite.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -244,6 +247,35 @@ TEST(GunTest, ThreeRocketsOncePerSecondThenTheGunAgain) {
     // Back to the gun's own cadence: one shot per 0.22 s.
     arena.StepSeconds(0.5);
     EXPECT_EQ(gun->curAmmoCount(), 15 - 3);
+}
+
+TEST(GunTest, TheGunGivesBackThePictureItShowsWhenDisposedOrDestroyed) {
+    Arena arena(GameModelType::Team);
+    Engine::AssetCatalog& catalog = Engine::AssetCatalog::Of(arena.world());
+    const auto held = [&](const std::shared_ptr<Engine::Sprite>& sprite) { return catalog.ReferenceCount(sprite.get()); };
+    for (bool dispose : {false, true}) {
+        SCOPED_TRACE(dispose ? "disposed, then destroyed" : "destroyed with its fighter");
+        Role* role = arena.Fighter({.name = "Gunner", .team = TeamType::Blue, .weaponId = 1});
+        Gun* gun = role->gun.get();
+        arena.Step(2);
+        std::shared_ptr<Engine::Sprite> own = gun->skin->sprite();
+        ASSERT_TRUE(own);
+        EXPECT_EQ(held(own), 1);
+        gun->GetRPG();  // shows the launcher instead: the gun's own picture goes back
+        arena.Step(2);
+        std::shared_ptr<Engine::Sprite> launcher = gun->skin->sprite();
+        ASSERT_TRUE(launcher);
+        EXPECT_EQ(held(own), 0);
+        EXPECT_EQ(held(launcher), 1);
+        if (dispose) {
+            gun->Dispose();
+            gun->Dispose();
+            EXPECT_EQ(gun->skin->sprite(), nullptr);
+        }
+        GameObject::Destroy(role->gameObject());  // as the scene change does, without Dispose
+        arena.Step();
+        EXPECT_EQ(held(launcher), 0);
+    }
 }
 
 TEST(GunTest, EnlargedFightersFireLargerBulletsAndShells) {

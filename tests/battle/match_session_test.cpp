@@ -1,4 +1,5 @@
-// Whole matches on the real arenas, bodies and pools, played headless through MatchSession.
+// Whole matches on the real arenas, bodies and pools, played headless through MatchSession on a
+// game run.
 #include "battle/core/game_data.h"
 #include "battle/headless/match_session.h"
 #include "battle/hud/headless_battle_screens.h"
@@ -6,7 +7,6 @@
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "battle/zombie/zombie.h"
-#include "content/content.h"
 #include "data/save/data_mgr.h"
 #include "data/tables/constants.h"
 #include "engine/object/game_object.h"
@@ -16,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "framework/core/korvo.h"
+#include "support/content_run.h"
 #include "support/temp_prefs.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,13 @@ MatchSettings Settings(GameModelType mode, uint64_t seed) {
     MatchSettings s;
     s.mode = mode;
     s.seed = seed;
-    s.registerContent = Content::RegisterAll;
     return s;
+}
+
+/// The report of one match in a run of its own.
+std::string PlayedLine(GameModelType mode, uint64_t seed) {
+    GameRun run(Testing::ContentRun());
+    return MatchSession(run, Settings(mode, seed)).Run().ToJsonLine();
 }
 
 int Kills(const MatchReport& r, TeamType team) {
@@ -52,7 +58,8 @@ protected:
 
 TEST_P(WholeMatch, EndsByItsRulesWithAConsistentWinner) {
     GameModelType mode = GetParam();
-    MatchSession session(Settings(mode, 4));
+    GameRun run(Testing::ContentRun());
+    MatchSession session(run, Settings(mode, 4));
     MatchReport r = session.Run();
     ASSERT_NE(r.endReason, "timeout");
     GameManager* gm = session.gameManager();
@@ -141,10 +148,15 @@ TEST_F(MatchStart, FightersKeepTheParticipantOrderFaceTheirSidesAndDrawByListInd
     MatchSettings s = Settings(GameModelType::Team, 9);
     s.autopilot = false;
     // Six of one fighter kind, so their sprites differ only by the draw-order offset.
-    std::vector<RoleData> participants = MatchSession(s).participants();
+    std::vector<RoleData> participants;
+    {
+        GameRun rosterRun(Testing::ContentRun());
+        participants = MatchSession(rosterRun, s).participants();
+    }
     for (RoleData& d : participants) d.roleTable = participants.front().roleTable;
     s.participants = participants;
-    MatchSession session(s);
+    GameRun run(Testing::ContentRun());
+    MatchSession session(run, s);
     ASSERT_TRUE(session.StepUntil([&] {
         GameManager* gm = session.gameManager();
         return gm && gm->m_LoadComplete == 6;
@@ -169,7 +181,8 @@ TEST_F(MatchStart, FightersKeepTheParticipantOrderFaceTheirSidesAndDrawByListInd
 }
 
 TEST_F(MatchStart, TheStartSequenceOpensTheHudThenCountsDownThenActivatesEveryone) {
-    MatchSession session(Settings(GameModelType::Team, 2));
+    GameRun run(Testing::ContentRun());
+    MatchSession session(run, Settings(GameModelType::Team, 2));
     ASSERT_TRUE(session.StepUntil([&] { return session.hud() != nullptr; }));
     GameManager* gm = session.gameManager();
     HeadlessBattleScreens* screens = session.screens();
@@ -188,9 +201,9 @@ TEST_F(MatchStart, TheStartSequenceOpensTheHudThenCountsDownThenActivatesEveryon
 }
 
 TEST_F(MatchStart, TheSameSeedPlaysTheSameMatch) {
-    std::string first = MatchSession(Settings(GameModelType::Blast, 21)).Run().ToJsonLine();
-    std::string again = MatchSession(Settings(GameModelType::Blast, 21)).Run().ToJsonLine();
-    std::string other = MatchSession(Settings(GameModelType::Blast, 22)).Run().ToJsonLine();
+    std::string first = PlayedLine(GameModelType::Blast, 21);
+    std::string again = PlayedLine(GameModelType::Blast, 21);
+    std::string other = PlayedLine(GameModelType::Blast, 22);
     EXPECT_EQ(first, again);
     EXPECT_NE(first, other);
 }
@@ -198,7 +211,8 @@ TEST_F(MatchStart, TheSameSeedPlaysTheSameMatch) {
 TEST_F(MatchStart, AMatchThatDoesNotEndStopsAtTheTimeout) {
     MatchSettings s = Settings(GameModelType::Team, 3);
     s.timeoutSeconds = 20;
-    MatchSession session(s);
+    GameRun run(Testing::ContentRun());
+    MatchSession session(run, s);
     MatchReport r = session.Run();
     EXPECT_EQ(r.endReason, "timeout");
     EXPECT_EQ(r.winner, "none");
@@ -212,7 +226,8 @@ protected:
     void Start() {
         MatchSettings s = Settings(GameModelType::Biochemical, 5);
         s.autopilot = false;
-        session = std::make_unique<MatchSession>(s);
+        run = std::make_unique<GameRun>(Testing::ContentRun());
+        session = std::make_unique<MatchSession>(*run, s);
         ASSERT_TRUE(session->StepUntilRunning());
         for (const auto& r : session->gameManager()->roleList) r->activeAI = false;
     }
@@ -224,6 +239,7 @@ protected:
         return zombies;
     }
     TempPrefs prefs;
+    std::unique_ptr<GameRun> run;
     std::unique_ptr<MatchSession> session;
 };
 

@@ -283,6 +283,8 @@ void WalkTemplates(Walk& walk) {
         if (root) GameObject::Destroy(root);
     }
     walk.NeedScene("Game", "matchmaking");
+    walk.NeedScene("Launch", "start-up");
+    walk.NeedScene("Home", "the launch and the way back from a match");
 }
 
 void WalkPools(Walk& walk) {

@@ -1,17 +1,17 @@
 #include "content_world.h"
 
 #include "battle/ai/search_scope.h"
-#include "battle/presentation/animator_event_fire.h"
 #include "battle/presentation/role_effect_manager.h"
+#include "battle/role/animator_event_fire.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
 #include "battle/zombie/zombie.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/camera/camera_impulse.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/animation/skeleton_animation.h"
 #include "engine/render/skeleton_renderer.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 
 #include "app/overlay/overlay_widgets.h"
 #include "battle/core/game_data.h"
-#include "battle/hud/headless_hud.h"
+#include "app/overlay/overlay_hud.h"
+#include "battle/hud/hud_record.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
 #include "engine/object/game_object.h"
@@ -77,9 +78,10 @@ void PlayerPanel::OnDestroy() {
 }
 
 void PlayerPanel::Update() {
-    HeadlessHud* recorded = hud.get();
+    const OverlayHud* overlay = hud.get();
+    const HudRecord* recorded = overlay ? &overlay->record() : nullptr;
     Role* player = recorded ? recorded->player.get() : nullptr;
-    const HeadlessHud::HpBar* bar = player ? recorded->FindHpBar(player) : nullptr;
+    const HudRecord::HpBar* bar = player ? recorded->FindHpBar(player) : nullptr;
     float health = bar ? bar->hp : 1.0f;
     m_Health->SetFillAmount(health);
     m_Shield->SetFillAmount(bar ? bar->shield : 0.0f);
@@ -120,7 +122,7 @@ void PlayerPanel::OnUpdateAmmoCount(const MessageData* data) {
     if (left < -1) return;
     text->gameObject()->SetActive(left > 0);
     if (left == 0) return;
-    Role* player = hud ? hud->player.get() : nullptr;
+    Role* player = hud ? hud->record().player.get() : nullptr;
     Gun* gun = player ? player->gun.get() : nullptr;
     bool low = gun && static_cast<float>(gun->Ammo()) * kLowAmmoShare > static_cast<float>(left);
     text->SetColor(low ? Colors::kRed : Engine::Color::white());

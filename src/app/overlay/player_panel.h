@@ -15,16 +15,17 @@ struct MessageData;
 
 namespace Scrapfur {
 
-class HeadlessHud;
 
 namespace Overlay {
+
+class OverlayHud;
 
 /// The player's own state along the bottom: health and shield, rounds left and the reload,
 /// grenades, the plant or defuse prompt and the key help. Health follows the player's bar as the
 /// HUD recorded it; rounds and grenades come from the gun's and fighter's messages.
 class PlayerPanel : public Engine::Component {
 public:
-    Engine::Ref<HeadlessHud> hud;
+    Engine::Ref<OverlayHud> hud;
 
     static constexpr const char* kKeyHelp = "A/D 移动   W 跳跃   J 射击   K 手雷   R 换弹   E 安放/拆除";
 

@@ -2,7 +2,8 @@
 
 #include "app/overlay/overlay_widgets.h"
 #include "battle/core/game_data.h"
-#include "battle/hud/headless_hud.h"
+#include "app/overlay/overlay_hud.h"
+#include "battle/hud/hud_record.h"
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "data/tables/constants.h"
@@ -126,7 +127,8 @@ void ScoreBar::ShowScore(int blue, int red) {
 }
 
 void ScoreBar::Update() {
-    HeadlessHud* recorded = hud.get();
+    const OverlayHud* overlay = hud.get();
+    const HudRecord* recorded = overlay ? &overlay->record() : nullptr;
     if (!recorded) return;
     if (m_BlueText && recorded->scores.size() != m_ScoresShown) {
         m_ScoresShown = recorded->scores.size();

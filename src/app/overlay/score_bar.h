@@ -18,16 +18,17 @@ struct MessageData;
 
 namespace Scrapfur {
 
-class HeadlessHud;
 
 namespace Overlay {
+
+class OverlayHud;
 
 /// The top of the screen, laid out once for the match's mode: the score pair against the target
 /// (kills, team kills or flags), the bomb clock with the side's goal, or the zombie clock with the
 /// three fighters; the player's kills and deaths; the zombie wave warning.
 class ScoreBar : public Engine::Component {
 public:
-    Engine::Ref<HeadlessHud> hud;
+    Engine::Ref<OverlayHud> hud;
 
     static constexpr float kWarningSlideSeconds = 1.0f;
     static constexpr float kWarningHoldSeconds = 1.0f;

@@ -3,7 +3,8 @@
 #include "app/overlay/overlay_skeleton.h"
 #include "app/overlay/overlay_widgets.h"
 #include "battle/core/game_data.h"
-#include "battle/hud/headless_hud.h"
+#include "app/overlay/overlay_hud.h"
+#include "battle/hud/hud_record.h"
 #include "battle/role/role.h"
 #include "battle/unit/unit.h"
 #include "engine/animation/skeleton_animation.h"
@@ -95,7 +96,8 @@ UnitBar* UnitBars::MakeBar(Unit* unit, bool isZombie) {
 }
 
 void UnitBars::Sync() {
-    HeadlessHud* recorded = hud.get();
+    const OverlayHud* overlay = hud.get();
+    const HudRecord* recorded = overlay ? &overlay->record() : nullptr;
     if (!recorded) return;
     for (const auto& [key, state] : recorded->hpBars) {
         Unit* unit = key.get();

@@ -22,10 +22,11 @@ class Transform;
 
 namespace Scrapfur {
 
-class HeadlessHud;
 class Unit;
 
 namespace Overlay {
+
+class OverlayHud;
 
 /// The small bar over one fighter or zombie: name, health, shield, a reload mark and the item
 /// tip. It follows its unit's health-bar anchor on the screen; the damage numbers of hits on the
@@ -48,7 +49,7 @@ public:
 /// marks) and placed over its unit through the main camera after the frame's movement.
 class UnitBars : public Engine::Component {
 public:
-    Engine::Ref<HeadlessHud> hud;
+    Engine::Ref<OverlayHud> hud;
 
     /// The bar of a unit once the HUD has one for it, or nullptr.
     UnitBar* BarOf(const Unit* unit) const;

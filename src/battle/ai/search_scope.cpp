@@ -1,7 +1,7 @@
 #include "battle/ai/search_scope.h"
 
 #include "battle/core/game_data.h"
-#include "battle/role/role.h"
+#include "battle/unit/armed_unit.h"
 #include "battle/weapon/hit_target.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/colliders.h"
@@ -26,7 +26,7 @@ void SearchScope::SetRange(float radius) {
 
 void SearchScope::OnTriggerEnter2D(Engine::Collider2D* other) {
     Unit* unit = UnitOf(other);
-    Role* self = owner.get();
+    ArmedUnit* self = owner.get();
     if (!unit || !self) return;
     const bool enemy = GameData::gameTemeType == GameTemeType::PVP_Single ? unit->teamType == TeamType::None
                                                                           : unit->teamType != self->teamType;
@@ -51,7 +51,7 @@ void SearchScope::GetInRangeEnemy(std::vector<Engine::Ref<Unit>>& roles) {
 
 void SearchScope::GetInViewRoles(std::vector<Engine::Ref<Unit>>& roles) {
     if (roles.empty()) return;
-    Role* self = owner.get();
+    ArmedUnit* self = owner.get();
     Engine::Transform* eye = self ? self->head.get() : nullptr;
     if (!eye) return;
     inViewList.clear();

@@ -11,14 +11,14 @@ class CircleCollider2D;
 
 namespace Scrapfur {
 
-class Role;
+class ArmedUnit;
 class Unit;
 
 /// A fighter's sensing area: a circular trigger as wide as the gun's range. It keeps the enemies
 /// inside and picks the aiming target.
 class SearchScope : public Engine::Component {
 public:
-    Engine::Ref<Role> owner;
+    Engine::Ref<ArmedUnit> owner;
     /// Enemy units inside the circle, once per collider; dead ones stay until they leave.
     std::vector<Engine::Ref<Unit>> enemyList;
     std::vector<Engine::Ref<Unit>> inViewList;

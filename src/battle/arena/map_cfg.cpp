@@ -1,7 +1,7 @@
 #include "battle/arena/map_cfg.h"
 
 #include "battle/core/game_data.h"
-#include "battle/match/game_manager.h"
+#include "battle/core/match_access.h"
 #include "battle/unit/item.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -28,10 +28,7 @@ Engine::Vector3 PickPoint(const std::vector<Engine::Ref<Engine::Transform>>& poi
     return point ? point->position() : Engine::Vector3::zero();
 }
 
-bool MatchRunning() {
-    GameManager* match = GameManager::Instance.get();
-    return match && match->gameStatue == GameStatue::Running;
-}
+bool MatchRunning() { return MatchAccess::Statue() == GameStatue::Running; }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "battle/explosive/c4_bomb.h"
 
-#include "battle/match/game_manager.h"
+#include "battle/core/i_match.h"
+#include "battle/core/match_access.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody2d.h"
@@ -15,14 +16,10 @@ using VantaFramework::Korvo;
 
 namespace {
 
-bool MatchEnded() {
-    const GameManager* gm = GameManager::Instance.get();
-    return gm && gm->gameStatue == GameStatue::End;
-}
+bool MatchEnded() { return MatchAccess::Statue() == GameStatue::End; }
 
 void ShowTips(const std::string& text) {
-    GameManager* gm = GameManager::Instance.get();
-    if (IBattleHud* hud = gm ? gm->m_PlayUI.get() : nullptr) hud->ShowTips(text);
+    if (IMatch* match = MatchAccess::Match()) match->ShowTips(text);
 }
 
 } // namespace
@@ -47,7 +44,7 @@ Engine::Routine C4Bomb::InstallDone(float time, std::function<void()> succCb) {
     ShowTips("炸弹已安放");
     if (succCb) succCb();
     bombStatus = BombStatus::Start;
-    if (GameManager* gm = GameManager::Instance.get()) gm->UnInstallBombCountDown();
+    if (IMatch* match = MatchAccess::Match()) match->UnInstallBombCountDown();
 }
 
 void C4Bomb::StartUnInstallBomb(float time, std::function<void()> succCb) {
@@ -62,7 +59,7 @@ Engine::Routine C4Bomb::UnInstallDone(float time, std::function<void()> succCb) 
     ShowTips("炸弹已拆除");
     if (succCb) succCb();
     Release();
-    if (GameManager* gm = GameManager::Instance.get()) gm->Blast_GameOver(BlastTeamType::Dismantler);
+    if (IMatch* match = MatchAccess::Match()) match->Blast_GameOver(BlastTeamType::Dismantler);
 }
 
 void C4Bomb::Fail() {

@@ -1,6 +1,5 @@
 #include "battle/explosive/explosion.h"
 
-#include "battle/role/role.h"
 #include "battle/unit/unit.h"
 #include "data/tables/constants.h"
 #include "engine/core/random.h"
@@ -26,7 +25,7 @@ constexpr size_t kMaxHits = 32;
 
 } // namespace
 
-void Explode(Engine::Vector3 position, int layerMask, Role* owner) {
+void Explode(Engine::Vector3 position, int layerMask, Unit* owner) {
     Korvo::Audio()->PlayAudio3D("Sfx/sfx_grenadeBomb", position);
     Korvo::Pool()->GetObj(PoolEnum::ExplosionRoundFire, [position](Engine::GameObject* effect) {
         effect->transform()->SetPosition(position);

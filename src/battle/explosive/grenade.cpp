@@ -2,7 +2,7 @@
 
 #include "battle/core/game_data.h"
 #include "battle/explosive/explosion.h"
-#include "battle/role/role.h"
+#include "battle/unit/armed_unit.h"
 #include "data/tables/constants.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/layers.h"
@@ -20,7 +20,7 @@ constexpr float kRestingScale = 0.5f;
 /// Seconds a thrown grenade keeps its resting layer, clear of its thrower's hand.
 constexpr float kLeaveHandTime = 0.1f;
 
-bool IsBlueGrenade(const Role* owner) {
+bool IsBlueGrenade(const ArmedUnit* owner) {
     switch (GameData::gameTemeType) {
     case GameTemeType::PVP_Single: return owner->isPlayer;
     case GameTemeType::PVP_Team: return owner->teamType == TeamType::Blue;
@@ -34,7 +34,7 @@ bool IsBlueGrenade(const Role* owner) {
 
 void Grenade::Awake() { Receive(); }
 
-void Grenade::SetGrenade(Role* owner) {
+void Grenade::SetGrenade(ArmedUnit* owner) {
     m_Owner = owner;
     const std::shared_ptr<Engine::Sprite>& colour = owner && IsBlueGrenade(owner) ? blueGrenade : redGrenade;
     // A template without the colour pictures keeps the picture it has.
@@ -44,7 +44,7 @@ void Grenade::SetGrenade(Role* owner) {
 }
 
 void Grenade::ActiveGrenade() {
-    const Role* owner = m_Owner.get();
+    const ArmedUnit* owner = m_Owner.get();
     const Engine::Transform* hand = owner ? owner->trsGrenadePoint.get() : nullptr;
     Engine::Vector2 direction = Engine::Vector2((hand ? hand : transform())->right()).normalized();
     Launch();

@@ -14,7 +14,7 @@ class SpriteRenderer;
 
 namespace Scrapfur {
 
-class Role;
+class ArmedUnit;
 
 /// The hand grenade (pooled): rests in the thrower's hand, is thrown or dropped, and explodes
 /// 2.5 s after its fuse started. Disabling it (back to the pool, the scene left) cancels the fuse.
@@ -30,7 +30,7 @@ public:
 
     /// Prepares the grenade in the hand: its thrower and colour; in zombie survival the fuse
     /// starts now.
-    void SetGrenade(Role* owner);
+    void SetGrenade(ArmedUnit* owner);
     /// The throw, along the thrower's grenade point at 12 units per second.
     void ActiveGrenade();
     /// Arms it where it is and lets it fall (the holder died).
@@ -38,7 +38,7 @@ public:
     /// The resting state: half size, no collisions, held still.
     void Receive();
 
-    Role* owner() const { return m_Owner.get(); }
+    ArmedUnit* owner() const { return m_Owner.get(); }
     bool isFuseRunning() const { return m_Fuse.IsRunning(); }
 
 protected:
@@ -52,7 +52,7 @@ private:
     Engine::Routine SwitchToDefaultLayer();
     void Launch();
 
-    Engine::Ref<Role> m_Owner;
+    Engine::Ref<ArmedUnit> m_Owner;
     Engine::RoutineHandle m_Fuse;
 };
 

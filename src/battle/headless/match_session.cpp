@@ -1,84 +1,60 @@
 #include "battle/headless/match_session.h"
 
-#include "data/tables/operation_mgr.h"
-#include "data/tables/remote_config_setting.h"
-
 #include "battle/core/game_data.h"
+#include "battle/headless/match_host.h"
 #include "battle/headless/player_autopilot.h"
 #include "battle/hud/battle_screens.h"
 #include "battle/hud/headless_battle_screens.h"
 #include "battle/match/game_manager.h"
 #include "battle/match/roster.h"
 #include "battle/role/role.h"
-#include "data/save/data_mgr.h"
-#include "engine/asset/asset_catalog.h"
+#include "engine/asset/scene_load.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 #include "framework/core/korvo.h"
-#include "framework/persistence/save_kit.h"
 
 namespace Scrapfur {
 
-MatchSession::MatchSession(MatchSettings settings) : m_Settings(std::move(settings)) {
-    auto time = std::make_unique<Engine::ManualTimeSource>();
-    m_Time = time.get();
-    Start(std::move(time));
-}
-
-MatchSession::MatchSession(MatchSettings settings, std::unique_ptr<Engine::TimeSource> time)
-    : m_Settings(std::move(settings)) {
-    Start(std::move(time));
-}
-
-void MatchSession::Start(std::unique_ptr<Engine::TimeSource> time) {
-    m_World = std::make_unique<Engine::World>(std::move(time));
+MatchSession::MatchSession(IMatchHost& host, MatchSettings settings)
+    : m_Host(host), m_Settings(std::move(settings)), m_Match(std::make_shared<Engine::Ref<GameManager>>()) {
+    m_StartedAt = world().clock().time;
     Engine::Random::InitState(m_Settings.seed);
-    StartServices();
-    if (m_Settings.registerContent) m_Settings.registerContent(Engine::AssetCatalog::Of(*m_World));
     GameData::SetMode(m_Settings.mode);
     m_Participants = m_Settings.participants.empty() ? Roster::GetRoleData(ParticipantCountOf(m_Settings.mode))
                                                      : m_Settings.participants;
-    std::vector<RoleData> participants = m_Participants;
-    VantaFramework::Korvo::Asset()->LoadSceneAsync("Game", [participants](std::shared_ptr<Engine::SceneLoad> load) {
-        GameManager* gm = GameManager::Instance.get();
-        if (!load || !gm) {
-            Engine::Log::Error("Headless match: the scene \"Game\" has no GameManager");
-            return;
-        }
-        gm->Init(participants);
-    });
+    // The scene may come up after the session is gone (a session made only for its roster).
+    VantaFramework::Korvo::Asset()->LoadSceneAsync(
+        "Game", [participants = m_Participants, match = m_Match](std::shared_ptr<Engine::SceneLoad> load) {
+            GameManager* gm = GameManager::Instance.get();
+            if (!load || !gm) {
+                Engine::Log::Error("Headless match: the scene \"Game\" has no GameManager");
+                return;
+            }
+            *match = gm;
+            gm->Init(participants);
+        });
 }
 
-MatchSession::~MatchSession() = default;
+Engine::World& MatchSession::world() { return m_Host.world(); }
 
-void MatchSession::StartServices() {
-    VantaFramework::SaveKit::SetPrefix("Scrapfur_");
-    DataMgr::Init();
-    RemoteConfigSetting::Apply(m_Settings.remoteConfig);
-    OperationMgr::Init();
-    VantaFramework::Korvo::Event()->Init();
-    VantaFramework::Korvo::Pool()->Init();
-    VantaFramework::Korvo::Audio()->Init();
-}
+GameManager* MatchSession::gameManager() const { return m_Match->get(); }
 
-GameManager* MatchSession::gameManager() const { return GameManager::Instance.get(); }
-
-HeadlessBattleScreens* MatchSession::screens() const { return BattleScreens::Headless(*m_World); }
+HeadlessBattleScreens* MatchSession::screens() const { return BattleScreens::Headless(m_Host.world()); }
 
 HeadlessHud* MatchSession::hud() const {
     HeadlessBattleScreens* s = screens();
     return s ? s->hud() : nullptr;
 }
 
-bool MatchSession::TimedOut() const { return m_World->clock().time >= m_Settings.timeoutSeconds; }
+double MatchSession::Elapsed() const { return m_Host.world().clock().time - m_StartedAt; }
+
+bool MatchSession::TimedOut() const { return Elapsed() >= m_Settings.timeoutSeconds; }
 
 void MatchSession::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        if (m_Time) m_Time->Advance(m_Settings.frameSeconds);
-        m_World->Tick();
+        m_Host.StepFrame();
         AfterFrame();
     }
 }
@@ -86,7 +62,7 @@ void MatchSession::Step(int frames) {
 void MatchSession::AfterFrame() {
     GameManager* gm = gameManager();
     if (!gm) return;
-    double now = m_World->clock().time;
+    double now = m_Host.world().clock().time;
     if (m_RunningSince < 0 && gm->gameStatue != GameStatue::Start) m_RunningSince = now;
     if (m_Settings.autopilot && !m_AutopilotOn) {
         if (Role* player = gm->player.get()) {
@@ -115,8 +91,9 @@ bool MatchSession::StepUntilRunning() {
 
 MatchReport MatchSession::Run() {
     StepUntil([this] {
+        GameManager* gm = gameManager();
         HeadlessBattleScreens* s = screens();
-        return s && s->gameOver.opened;
+        return gm && gm->result.decided && s && s->gameOver.opened;
     });
     return Report();
 }
@@ -126,7 +103,7 @@ MatchReport MatchSession::Report() const {
     report.mode = m_Settings.mode;
     report.seed = m_Settings.seed;
     GameManager* gm = gameManager();
-    double now = m_World->clock().time;
+    double now = m_Host.world().clock().time;
     report.duration = m_RunningSince < 0 ? 0 : now - m_RunningSince;
     if (!gm) return report;
     if (gm->result.decided) {

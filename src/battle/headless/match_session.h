@@ -5,65 +5,54 @@
 #include "battle/headless/death_tally.h"
 #include "battle/headless/match_report.h"
 #include "battle/headless/stuck_detector.h"
+#include "engine/object/object.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace Engine {
-class AssetCatalog;
-class ManualTimeSource;
-class TimeSource;
 class World;
-} // namespace Engine
+}
 
 namespace Scrapfur {
 
 class GameManager;
 class HeadlessBattleScreens;
 class HeadlessHud;
+class IMatchHost;
 
 struct MatchSettings {
     GameModelType mode = GameModelType::Team;
     uint64_t seed = 1;
-    /// Registers the templates, kinds and scenes on the world's catalogue (the content layer's
-    /// registration function).
-    std::function<void(Engine::AssetCatalog&)> registerContent;
-    double frameSeconds = 0.02;
-    /// Game seconds after which an unfinished match stops with the reason "timeout".
+    /// Game seconds after the session starts at which an unfinished match stops with the reason
+    /// "timeout".
     double timeoutSeconds = 15 * 60;
     /// Drive the player's fighter with PlayerAutopilot; without it the player stands idle.
     bool autopilot = true;
     /// Participants instead of the roster matchmaking would build (tests); empty: the roster.
     std::vector<RoleData> participants;
-    /// The remote-configuration server (--remote-config); empty: the environment's, or none.
-    std::optional<std::string> remoteConfig;
 };
 
-/// One match in a world of its own: the services in start-up order, the content, the scene
-/// "Game", the roster, GameManager.Init. Headless it runs on a manual clock, frames as fast as
-/// they go; the window gives it a real clock. The current preference store must be open (the
-/// runner's data folder, a test's temp folder).
+/// One match on the world of a host (the game's run): the seed, the mode, the roster, the scene
+/// "Game", GameManager.Init; then frames, and the report. What the world holds besides (the
+/// services, the kept objects, the content) is the host's, and stays when the session ends: the
+/// run goes home and plays the next one. Headless the host's clock is manual, frames as fast as
+/// they go; the window's runs on real time.
 class MatchSession {
 public:
-    /// On a manual clock that each Step advances by `frameSeconds`.
-    explicit MatchSession(MatchSettings settings);
-    /// On `time` (the window's real time): Step ticks the world and leaves the clock alone.
-    MatchSession(MatchSettings settings, std::unique_ptr<Engine::TimeSource> time);
-    ~MatchSession();
+    /// Starts the match at once: seeds the generator, sets the mode, builds the roster and loads
+    /// "Game", whose controller gets the roster when the scene is up.
+    MatchSession(IMatchHost& host, MatchSettings settings);
     MatchSession(const MatchSession&) = delete;
     MatchSession& operator=(const MatchSession&) = delete;
 
-    Engine::World& world() { return *m_World; }
-    /// The manual clock; nullptr on a time source of the caller's.
-    Engine::ManualTimeSource* manualTime() { return m_Time; }
+    Engine::World& world();
     /// The controller once the scene is up, else nullptr.
     GameManager* gameManager() const;
     HeadlessBattleScreens* screens() const;
-    /// The HUD while it is open.
+    /// The HUD while it is open, when it is the headless one.
     HeadlessHud* hud() const;
     const std::vector<RoleData>& participants() const { return m_Participants; }
 
@@ -76,16 +65,18 @@ public:
     MatchReport Run();
     /// The match as it stands now.
     MatchReport Report() const;
+    /// Game seconds since the session started.
+    double Elapsed() const;
     bool TimedOut() const;
 
 private:
-    void Start(std::unique_ptr<Engine::TimeSource> time);
-    void StartServices();
     void AfterFrame();
 
+    IMatchHost& m_Host;
     MatchSettings m_Settings;
-    Engine::ManualTimeSource* m_Time = nullptr;
-    std::unique_ptr<Engine::World> m_World;
+    /// This match's controller, once its scene is up; shared with the scene load's callback.
+    std::shared_ptr<Engine::Ref<GameManager>> m_Match;
+    double m_StartedAt = 0;  // game time the session started
     std::vector<RoleData> m_Participants;
     StuckDetector m_Stuck;
     DeathTally m_Deaths;

@@ -25,10 +25,13 @@ std::shared_ptr<IBattleScreens::CutTo> HeadlessBattleScreens::PlayCutTo() {
     return std::make_shared<TimedCutTo>(Engine::Time::time() + CutToSeconds);
 }
 
+HeadlessHud* HeadlessBattleScreens::hud() const { return dynamic_cast<HeadlessHud*>(m_Hud.get()); }
+
 void HeadlessBattleScreens::CloseAllPanels() {
     ++panelsClosed;
-    if (HeadlessHud* open = m_Hud.get()) Engine::GameObject::Destroy(open->gameObject());
-    m_Hud.Reset();
+    if (Engine::GameObject* host = m_HudHost.get()) Engine::GameObject::Destroy(host);
+    m_HudHost.Reset();
+    m_Hud = {};
 }
 
 void HeadlessBattleScreens::InitScoreUI(const std::vector<Role*>& roleList) {
@@ -43,6 +46,7 @@ Engine::Routine HeadlessBattleScreens::OpenPlayUINextFrame(std::function<void(IB
     co_await Engine::NextFrame{};
     if (!m_Hud) {
         Engine::GameObject* host = Engine::GameObject::Create("PlayUI", transform());
+        m_HudHost = host;
         m_Hud = addHud ? addHud(*host) : host->AddComponent<HeadlessHud>();
     }
     if (opened) opened(m_Hud.get());

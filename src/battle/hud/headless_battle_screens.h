@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/hud/hud_handle.h"
 #include "battle/hud/i_battle_screens.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
@@ -28,11 +29,13 @@ public:
         double time = 0;  // game seconds when it opened
     };
 
-    /// The HUD, while open.
-    HeadlessHud* hud() const { return m_Hud.get(); }
-    /// Adds the HUD component to the object made for it when the HUD opens; the window puts its
-    /// drawn HUD here. Empty: a plain HeadlessHud.
-    std::function<HeadlessHud*(Engine::GameObject&)> addHud;
+    /// The HUD while it is open, whichever it is.
+    IBattleHud* playUI() const { return m_Hud.get(); }
+    /// The HUD while it is open, when it is the headless one (not the window's).
+    HeadlessHud* hud() const;
+    /// Adds the HUD component to the object "PlayUI" made for it when the HUD opens and returns
+    /// it: the window installs its drawn HUD here. Empty: a HeadlessHud.
+    std::function<IBattleHud*(Engine::GameObject&)> addHud;
     /// Game seconds at which the running start count-down calls back; negative before one runs.
     double countDownEndTime = -1;
     /// Transitions played; the window draws one for each.
@@ -56,7 +59,8 @@ private:
     Engine::Routine CountDown(std::function<void()> done);
     Engine::Routine OpenGameOverNextFrame(std::vector<Engine::Ref<Role>> roleCtrls, bool isWin);
 
-    Engine::Ref<HeadlessHud> m_Hud;
+    Engine::Ref<Engine::GameObject> m_HudHost;
+    HudHandle m_Hud;
 };
 
 } // namespace Scrapfur

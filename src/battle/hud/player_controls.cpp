@@ -1,6 +1,6 @@
 #include "battle/hud/player_controls.h"
 
-#include "battle/role/match_access.h"
+#include "battle/core/match_access.h"
 #include "battle/role/role.h"
 
 namespace Scrapfur {

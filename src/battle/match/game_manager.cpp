@@ -1,6 +1,7 @@
 #include "battle/match/game_manager.h"
 
 #include "battle/core/game_data.h"
+#include "battle/core/match_access.h"
 #include "battle/hud/battle_screens.h"
 #include "battle/role/role.h"
 #include "data/save/data_mgr.h"
@@ -10,11 +11,18 @@
 
 namespace Scrapfur {
 
-void GameManager::Awake() { Instance = this; }
+void GameManager::Awake() {
+    Instance = this;
+    MatchAccess::Open(*this, *this);
+}
 
 void GameManager::OnDestroy() {
     if (Instance.address() == this) Instance.Reset();
 }
+
+Role* GameManager::Player() const { return player.get(); }
+
+Engine::Transform* GameManager::MapRoot() const { return mapRoot.get(); }
 
 IBattleScreens& GameManager::screens() const { return BattleScreens::Of(world()); }
 

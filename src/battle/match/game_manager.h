@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/core/battle_enums.h"
+#include "battle/core/i_match.h"
 #include "battle/core/role_data.h"
 #include "battle/core/score.h"
 #include "battle/hud/hud_handle.h"
@@ -39,7 +40,8 @@ struct MatchResult {
 /// Runs one match: loads the arena and the fighters, places them, runs the start sequence, counts
 /// kills, checks the end of the match, schedules rebirths and relays what the HUD shows. One per
 /// "Game" scene; everything it starts dies with the scene. The mode operations live in modes/.
-class GameManager : public Engine::Component {
+/// The battle's entities see it only as IMatch.
+class GameManager : public Engine::Component, public IMatch {
 public:
     /// The one controller; empty before the scene exists and after it is left.
     static inline Engine::Ref<GameManager> Instance;
@@ -80,35 +82,43 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    GameStatue Statue() const override { return gameStatue; }
+    Role* Player() const override;
+    Engine::Transform* MapRoot() const override;
+
     /// Called once by matchmaking after the scene has loaded: starts loading the match.
     void Init(std::vector<RoleData> datas);
 
     /// A fighter killed a zombie.
-    void Kill(Role* kill);
+    void Kill(Role* kill) override;
     /// A fighter killed a fighter (after the victim's death handling updated the killer).
-    void Kill(Role* kill, Role* killed);
-    void RebirthRole(Role* role, bool immediatelyRebirth);
+    void Kill(Role* kill, Role* killed) override;
+    void RebirthRole(Role* role, bool immediatelyRebirth) override;
     /// The nearest living fighter, or nullptr; on equal distance the earlier in roleList.
-    Unit* GetNearestUnit(Unit* caller) const;
-    void ShowRoleDeadMask(Role* role);
+    Unit* GetNearestUnit(Unit* caller) const override;
+    void ShowRoleDeadMask(Role* role) override;
     void HideRoleDeadMask(Role* role);
-    void ShowCountdownDeathWnd(float rebirthTime);
-    void ShowZombieModeDeadWindow();
-    void SetCameraTarget(Engine::Transform* target);
+    void ShowCountdownDeathWnd(float rebirthTime) override;
+    void ShowZombieModeDeadWindow() override;
+    void SetCameraTarget(Engine::Transform* target) override;
     void CheckGameOver();
 
     // Display relays: forwarded unchanged to the HUD.
-    void LoadRoleHpItem(Role* role);
-    void LoadZombieHpItem(Unit* unit);
-    void HideHpItem(Unit* unit);
-    void ShowHpItem(Unit* unit);
-    void HpItem_Reload(Unit* unit);
-    void HpItem_SetHp(Unit* unit, float value);
-    void HpItem_SetShield(Unit* unit, float value);
-    void SetReloadGunStatus(Unit* unit, bool isShow);
+    void LoadRoleHpItem(Role* role) override;
+    void LoadZombieHpItem(Unit* unit) override;
+    void HideHpItem(Unit* unit) override;
+    void ShowHpItem(Unit* unit) override;
+    void HpItem_Reload(Unit* unit) override;
+    void HpItem_SetHp(Unit* unit, float value) override;
+    void HpItem_SetShield(Unit* unit, float value) override;
+    void SetReloadGunStatus(Unit* unit, bool isShow) override;
     /// `value` is rounded down to a whole number first.
-    void JumpHp(Unit* unit, float value, Engine::Vector3 pos);
-    void PlayGetItemTips(ItemType itemType, Unit* unit);
+    void JumpHp(Unit* unit, float value, Engine::Vector3 pos) override;
+    void PlayGetItemTips(ItemType itemType, Unit* unit) override;
+    void PlayReloadAni(float reloadTime) override;
+    void ShowTips(const std::string& text) override;
+    void VoiceBroadcast(VoiceBroadcastType type) override;
+    void ConnectControls(Role* role) override;
 
     // Score queries.
     /// All scores by kills, highest first; equal kills keep the load-completion order.
@@ -125,14 +135,14 @@ public:
     // Modes (modes/*.cpp).
     void InitOuterSpace();
     void InstallBombCountDown();
-    void UnInstallBombCountDown();
-    void Blast_GameOver(BlastTeamType blastTeamType);
-    void ShowBlastBtn();
-    void HideBlastBtn();
-    void ShowFlag(TeamType teamType);
-    Engine::Vector3 GetBlueBasePosition() const;
-    Engine::Vector3 GetRedBasePosition() const;
-    void UpdateCaptureFlagScore(TeamType teamType);
+    void UnInstallBombCountDown() override;
+    void Blast_GameOver(BlastTeamType blastTeamType) override;
+    void ShowBlastBtn() override;
+    void HideBlastBtn() override;
+    void ShowFlag(TeamType teamType) override;
+    Engine::Vector3 GetBlueBasePosition() const override;
+    Engine::Vector3 GetRedBasePosition() const override;
+    void UpdateCaptureFlagScore(TeamType teamType) override;
     void CK_CaptureFlagGameOver();
     void StartZombieModeCountDown();
     void CreateSingleZombie();

@@ -56,4 +56,20 @@ void GameManager::ShowZombieModeDeadWindow() {
     if (IBattleHud* hud = m_PlayUI.get()) hud->ShowZombieModeDeadWindow();
 }
 
+void GameManager::PlayReloadAni(float reloadTime) {
+    if (IBattleHud* hud = m_PlayUI.get()) hud->PlayReloadAni(reloadTime);
+}
+
+void GameManager::ShowTips(const std::string& text) {
+    if (IBattleHud* hud = m_PlayUI.get()) hud->ShowTips(text);
+}
+
+void GameManager::VoiceBroadcast(VoiceBroadcastType type) {
+    if (IBattleHud* hud = m_PlayUI.get()) hud->VoiceBroadcast(type);
+}
+
+void GameManager::ConnectControls(Role* role) {
+    if (IBattleHud* hud = m_PlayUI.get()) hud->SetPlayer(role);
+}
+
 } // namespace Scrapfur

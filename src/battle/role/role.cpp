@@ -1,7 +1,8 @@
 #include "battle/role/role.h"
 
 #include "battle/ai/search_scope.h"
-#include "battle/role/match_access.h"
+#include "battle/core/i_match.h"
+#include "battle/core/match_access.h"
 #include "battle/weapon/gun.h"
 #include "data/save/data_mgr.h"
 #include "data/tables/constants.h"
@@ -82,7 +83,7 @@ void Role::InitAttribute() {
 }
 
 void Role::InitUI() {
-    if (GameManager* match = Match()) match->LoadRoleHpItem(this);
+    if (IMatch* match = Match()) match->LoadRoleHpItem(this);
 }
 
 void Role::ActivateRole() {
@@ -91,7 +92,7 @@ void Role::ActivateRole() {
         activeAI = true;
         return;
     }
-    if (GameManager* match = Match(); match && match->m_PlayUI) match->m_PlayUI->SetPlayer(this);
+    if (IMatch* match = Match()) match->ConnectControls(this);
 }
 
 void Role::Rebirth() {
@@ -111,7 +112,7 @@ void Role::Rebirth() {
         g->ReSetWeapon();
         g->ResetWeaponPos();
     }
-    GameManager* match = Match();
+    IMatch* match = Match();
     if (match) {
         match->ShowHpItem(this);
         match->HpItem_Reload(this);

@@ -2,7 +2,7 @@
 
 #include "battle/core/battle_enums.h"
 #include "battle/core/role_data.h"
-#include "battle/unit/unit.h"
+#include "battle/unit/armed_unit.h"
 #include "data/tables/weapon_table.h"
 #include "engine/core/math.h"
 #include "engine/object/object.h"
@@ -29,15 +29,14 @@ class RoleEffectManager;
 /// A fighter: a cartoon animal with one gun, driven by the player's controls or by the bot
 /// decisions. Split by concern: role.cpp (set-up, frame, rebirth), role_move.cpp, role_aim.cpp,
 /// role_combat.cpp, role_items.cpp, role_bomb.cpp, role_flag.cpp, role_radio.cpp, role_ai.cpp.
-/// Every timed effect is a routine of this component, stopped at death and at rebirth.
-class Role : public Unit {
+/// Every timed effect is a routine of this component, stopped at death and at rebirth. What its
+/// gear reads of it is in ArmedUnit.
+class Role : public ArmedUnit {
 public:
     // Team radio calls.
     Engine::Vector2 commondIntervalRange{10, 15};
     float commondInterval = 5;
     float lastPlayCommond = 0;
-    /// The player holds the fire control; firing resumes with it after a reload.
-    bool uiInputShoot = false;
     /// The grenade in the hand between the throw order and the release.
     Engine::Ref<Grenade> currentGrenade;
     /// The bomb site the fighter stands in.
@@ -59,13 +58,8 @@ public:
     float moveInterval = 0;
 
     // From the body.
-    /// The visual root: 180° about the vertical axis faces left.
-    Engine::Ref<Engine::Transform> skin;
     Engine::Ref<Engine::Transform> body;
-    Engine::Ref<Engine::Transform> head;
     Engine::Ref<Engine::Transform> arm;
-    /// Where a grenade is held; its right direction is the throw direction.
-    Engine::Ref<Engine::Transform> trsGrenadePoint;
     Engine::Ref<Engine::Transform> c4BombInstallRoot;
     /// The bomb worn on the back.
     Engine::Ref<Engine::GameObject> c4BombRoot;
@@ -77,7 +71,6 @@ public:
     /// The halo shown while invincible.
     Engine::Ref<Engine::GameObject> aperture;
     Engine::Ref<Gun> gun;
-    Engine::Ref<Engine::Animator> armAni;
     Engine::Ref<Engine::Animator> legAni;
     /// The fighter that last killed this one, until this one takes revenge.
     Engine::Ref<Role> murderer;
@@ -88,9 +81,6 @@ public:
     bool canShoot = true;
     /// A display-only fighter: no physics-step work.
     bool isOnlyShow = false;
-    /// Ignores movement, aiming, jumping, reloading and grenades (dizzy, planting, defusing).
-    bool isOutControl = false;
-    bool isPlayer = false;
     /// Kills since the player's last death (the player only).
     int continueKillCount = 0;
     int grenadeCount = 1;
@@ -99,10 +89,6 @@ public:
     bool hasFlag = false;
     /// Absorbed before health.
     float m_Shield = 0;
-    /// Summed from talents; read by nothing.
-    float m_CriticalHitRate = 0;
-    /// Added to the gun's damage: 0.05 = +5 %.
-    float m_DamageBonus = 0;
     /// Seconds from death to rebirth.
     float m_RebirthTime = 0;
     /// Seconds of invincibility after rebirth.
@@ -113,7 +99,6 @@ public:
 
     /// The gun's table row; valid for the run.
     const Table::WeaponTable* WeaponTable() const { return m_WeaponTable; }
-    const ::Scrapfur::RoleData& RoleData() const { return m_RoleData; }
 
     /// For each timed effect in force, the action that ends it.
     std::function<void()> OnEnlargeCB;
@@ -151,12 +136,12 @@ public:
     void SetLookDir(Engine::Vector2 faceDir);
 
     // Fighting (role_combat.cpp).
-    void Shoot(bool isShoot);
+    void Shoot(bool isShoot) override;
     bool ReLoadGun();
     void ThrowGrenade();
     /// The throw animation's release event.
     void ActivateGrenade();
-    void GenerateImpulse();
+    void GenerateImpulse() override;
     /// `killer` is a fighter, a zombie, or null.
     void Dead(Unit* killer, Engine::Vector3 hitPoint);
     void OnKill(Role* enemy);
@@ -229,7 +214,6 @@ private:
     void SetEyesDead(bool dead);
     void SetRunning(bool running);
 
-    ::Scrapfur::RoleData m_RoleData;
     const Table::WeaponTable* m_WeaponTable = nullptr;
 
     Engine::RoutineHandle m_EnlargeTimer;

@@ -1,5 +1,6 @@
 #include "battle/ai/search_scope.h"
-#include "battle/role/match_access.h"
+#include "battle/core/i_match.h"
+#include "battle/core/match_access.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
 #include "engine/core/random.h"
@@ -51,7 +52,7 @@ void Role::AIMove() {
     moveInterval = Engine::Random::Range(kMinMoveInterval, kMaxMoveInterval);
 
     const float x = transform()->position().x;
-    GameManager* match = Match();
+    IMatch* match = Match();
     switch (teamType) {
     case TeamType::Red:
         if (hasFlag && match) MoveDir(Towards(x, match->GetRedBasePosition().x));

@@ -1,5 +1,6 @@
+#include "battle/core/i_match.h"
+#include "battle/core/match_access.h"
 #include "battle/explosive/c4_bomb.h"
-#include "battle/role/match_access.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
 #include "engine/animation/animator.h"
@@ -17,7 +18,7 @@ using MatchAccess::Match;
 
 namespace {
 void ShowButton(bool show) {
-    GameManager* match = Match();
+    IMatch* match = Match();
     if (!match) return;
     if (show) match->ShowBlastBtn();
     else match->HideBlastBtn();

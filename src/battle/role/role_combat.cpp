@@ -1,6 +1,7 @@
+#include "battle/core/i_match.h"
+#include "battle/core/match_access.h"
 #include "battle/explosive/c4_bomb.h"
 #include "battle/explosive/grenade.h"
-#include "battle/role/match_access.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
 #include "data/tables/constants.h"
@@ -87,7 +88,7 @@ void Role::GetDamage(float damage, Unit* kill, Engine::Vector3 hitPoint) {
     if ((kill && AreAllies(kill->teamType, teamType)) || isInvincible || IsDeath()) return;
     if (isPlayer) damage *= 1 - Constants::RoleImmunityDamage;
 
-    GameManager* match = Match();
+    IMatch* match = Match();
     const auto* attacker = dynamic_cast<const Role*>(kill);
     if (match && kill && (kill->teamType == TeamType::Blue || (attacker && attacker->isPlayer))) {
         match->JumpHp(this, damage, hitPoint);
@@ -136,7 +137,7 @@ void Role::Dead(Unit* killer, Engine::Vector3 hitPoint) {
         animator->SetBool("IsDead", true);
         animator->SetTrigger("Dead");
     }
-    GameManager* match = Match();
+    IMatch* match = Match();
     if (match) match->HideHpItem(this);
     if (Gun* g = gun.get()) {
         g->gameObject()->SetActive(true);
@@ -195,15 +196,15 @@ void Role::OnKill(Role* enemy) {
     } else if (continueKillCount <= kLastStreakAnnouncement) {
         type = static_cast<VoiceBroadcastType>(continueKillCount);
     }
-    if (GameManager* match = Match(); match && match->m_PlayUI) match->m_PlayUI->VoiceBroadcast(type);
+    if (IMatch* match = Match()) match->VoiceBroadcast(type);
 }
 
 void Role::UpdateHpBar() {
-    if (GameManager* match = Match()) match->HpItem_SetHp(this, hp / maxHp);
+    if (IMatch* match = Match()) match->HpItem_SetHp(this, hp / maxHp);
 }
 
 void Role::UpdateShieldBar() {
-    if (GameManager* match = Match()) match->HpItem_SetShield(this, m_Shield / maxHp);
+    if (IMatch* match = Match()) match->HpItem_SetShield(this, m_Shield / maxHp);
 }
 
 void Role::Recover() {

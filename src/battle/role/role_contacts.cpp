@@ -1,4 +1,4 @@
-#include "battle/role/match_access.h"
+#include "battle/core/match_access.h"
 #include "battle/role/role.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider2d.h"

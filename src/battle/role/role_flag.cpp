@@ -1,5 +1,6 @@
 #include "battle/arena/flag_tag.h"
-#include "battle/role/match_access.h"
+#include "battle/core/i_match.h"
+#include "battle/core/match_access.h"
 #include "battle/role/role.h"
 #include "data/save/data_mgr.h"
 #include "engine/object/game_object.h"
@@ -34,8 +35,8 @@ void Role::PickUpFlag(Engine::Collider2D* other) {
     if (!tag || hasFlag || AreAllies(tag->teamType, teamType) || tag->teamType == TeamType::None) return;
     hasFlag = true;
     SetFlagActive(true);
-    GameManager* match = Match();
-    Engine::Transform* arena = match ? match->mapRoot.get() : nullptr;
+    IMatch* match = Match();
+    Engine::Transform* arena = match ? match->MapRoot() : nullptr;
     if (arena && flag->transform()->IsChildOf(arena)) flag->SetActive(false);  // the flag at its base
     else VantaFramework::Korvo::Asset()->ReleaseInstance(flag);               // a dropped flag
 }
@@ -44,7 +45,7 @@ void Role::CaptureFlag(Engine::Collider2D* other) {
     FlagTag* tag = other->gameObject()->GetComponentInParent<FlagTag>();
     if (!tag || !hasFlag || tag->teamType != teamType) return;
     SetFlagActive(false);
-    if (GameManager* match = Match()) {
+    if (IMatch* match = Match()) {
         match->ShowFlag(teamType);
         match->UpdateCaptureFlagScore(teamType);
     }

@@ -1,5 +1,6 @@
+#include "battle/core/i_match.h"
+#include "battle/core/match_access.h"
 #include "battle/presentation/role_effect_manager.h"
-#include "battle/role/match_access.h"
 #include "battle/role/role.h"
 #include "battle/unit/item.h"
 #include "battle/weapon/gun.h"
@@ -33,7 +34,7 @@ void Role::PickUpItem(Engine::Collider2D* other) {
     if (isPlayer) VantaFramework::Korvo::Audio()->PlayAudio("Sfx/sfx_eatItem");
     const ItemType type = item->itemType;
     GetItem(type);
-    if (GameManager* match = Match()) match->PlayGetItemTips(type, this);
+    if (IMatch* match = Match()) match->PlayGetItemTips(type, this);
     VantaFramework::Korvo::Asset()->ReleaseInstance(item->gameObject());
 }
 

@@ -1,4 +1,4 @@
-#include "battle/role/match_access.h"
+#include "battle/core/match_access.h"
 #include "battle/role/role.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"

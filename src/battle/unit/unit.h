@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/core/battle_enums.h"
-#include "battle/unit/buff/base_buff.h"
+#include "battle/unit/base_buff.h"
 #include "battle/unit/i_hurt.h"
 #include "engine/core/math.h"
 #include "engine/object/component.h"

@@ -1,7 +1,7 @@
 #include "battle/weapon/bullet.h"
 
-#include "battle/role/role.h"
 #include "battle/unit/i_hurt.h"
+#include "battle/unit/unit.h"
 #include "battle/weapon/hit_target.h"
 #include "battle/weapon/projectile_motion.h"
 #include "engine/core/random.h"
@@ -26,7 +26,7 @@ constexpr float kHitEffectMillis = 100;
 
 void Bullet::Awake() { m_Rigid2D = GetComponent<Engine::Rigidbody2D>(); }
 
-void Bullet::ReSetBullet(float speed, float range, float damage, Role* owner) {
+void Bullet::ReSetBullet(float speed, float range, float damage, Unit* owner) {
     m_MoveSpeed = speed;
     m_FlyRange = range;
     m_Damage = damage;

@@ -14,7 +14,7 @@ class SpriteRenderer;
 
 namespace Scrapfur {
 
-class Role;
+class Unit;
 
 /// A fast straight shot (pooled): flies at a fixed speed, grows its tracer along a curve, goes back
 /// to its pool beyond its range or at the first enemy, crate or wall, and hurts what it hit.
@@ -33,9 +33,9 @@ public:
 
     /// Starts a flight from where the bullet is, keeping its world rotation. Speed in world units
     /// per second, range in world units.
-    void ReSetBullet(float speed, float range, float damage, Role* owner);
+    void ReSetBullet(float speed, float range, float damage, Unit* owner);
 
-    Role* owner() const { return m_Owner.get(); }
+    Unit* owner() const { return m_Owner.get(); }
     float damage() const { return m_Damage; }
     bool isReCycle() const { return m_IsReCycle; }
 
@@ -50,7 +50,7 @@ private:
     void ReCycle();
     void Hit(Engine::Collider2D* other);
 
-    Engine::Ref<Role> m_Owner;
+    Engine::Ref<Unit> m_Owner;
     float m_Damage = 0;
     float m_MoveSpeed = 0;
     float m_FlyRange = 0;

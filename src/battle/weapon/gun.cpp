@@ -1,8 +1,8 @@
 #include "battle/weapon/gun.h"
 
 #include "battle/core/game_data.h"
-#include "battle/role/match_access.h"
-#include "battle/role/role.h"
+#include "battle/core/match_access.h"
+#include "battle/unit/armed_unit.h"
 #include "data/tables/constants.h"
 #include "engine/core/random.h"
 #include "engine/object/game_object.h"
@@ -28,7 +28,7 @@ constexpr Engine::Vector2 kThrownCapsule{3, 0.8f};
 
 } // namespace
 
-void Gun::Init(Role* owner, const Table::WeaponTable& weaponTable) {
+void Gun::Init(ArmedUnit* owner, const Table::WeaponTable& weaponTable) {
     m_Owner = owner;
     m_Cfg = weaponTable;
     // The cached figures belong to the row they were computed from.
@@ -40,12 +40,12 @@ void Gun::Init(Role* owner, const Table::WeaponTable& weaponTable) {
 }
 
 int Gun::Level() const {
-    const Role* owner = m_Owner.get();
+    const ArmedUnit* owner = m_Owner.get();
     return owner ? owner->RoleData().gunLv : 0;
 }
 
 bool Gun::IsPlayer() const {
-    const Role* owner = m_Owner.get();
+    const ArmedUnit* owner = m_Owner.get();
     return owner && owner->isPlayer;
 }
 
@@ -84,7 +84,7 @@ float Gun::BulletRate() {
 }
 
 float Gun::Hurt() {
-    const Role* owner = m_Owner.get();
+    const ArmedUnit* owner = m_Owner.get();
     if (m_Hurt == 0) {
         float bonus = owner ? owner->m_DamageBonus : 0.0f;
         m_Hurt = static_cast<float>(m_Cfg.Hurt + m_Cfg.HurtUp * Level()) * (1 + bonus);
@@ -106,10 +106,13 @@ std::string Gun::WeaponSkinKey(int weaponID) const {
 
 void Gun::SetWeaponSkin(int weaponID) {
     Engine::Ref<Gun> self(this);
-    Korvo::Asset()->LoadSpriteAsync(WeaponSkinKey(weaponID), skin.get(), [self, weaponID](Engine::SpriteRenderer*) {
-        // A gun lying on the floor stays there; ResetWeaponPos puts it back in the hand.
+    Korvo::Asset()->LoadSpriteAsync(WeaponSkinKey(weaponID), skin.get(), [self, weaponID](Engine::SpriteRenderer* shown) {
         Gun* gun = self.get();
-        if (gun && !gun->m_ThrownBody) gun->SetWeaponPos(weaponID);
+        if (!gun) return;
+        // The service let go of the picture it replaced.
+        gun->m_Picture = shown->sprite();
+        // A gun lying on the floor stays there; ResetWeaponPos puts it back in the hand.
+        if (!gun->m_ThrownBody) gun->SetWeaponPos(weaponID);
     });
 }
 
@@ -175,10 +178,15 @@ void Gun::GetRPG() {
 }
 
 void Gun::Dispose() {
+    if (!m_Picture) return;
     Engine::SpriteRenderer* picture = skin.get();
-    if (!picture || !picture->sprite()) return;
-    Korvo::Asset()->ReleaseAsset(picture->sprite());
-    picture->SetSprite(nullptr);
+    if (picture && picture->sprite() == m_Picture) picture->SetSprite(nullptr);
+    // The service is gone only when the whole run ends, and the catalogue with it.
+    if (VantaFramework::AssetManager* assets = Korvo::Asset()) assets->ReleaseAsset(m_Picture);
+    m_Picture.reset();
 }
+
+// A fighter leaves with its scene without being disposed: its gun still gives its picture back.
+void Gun::OnDestroy() { Dispose(); }
 
 } // namespace Scrapfur

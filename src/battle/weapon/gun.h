@@ -8,19 +8,21 @@
 #include "framework/event/message_name.h"
 #include "framework/pool/pool_enum.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine {
 class Animator;
 class CapsuleCollider2D;
 class Rigidbody2D;
+class Sprite;
 class SpriteRenderer;
 class Transform;
 } // namespace Engine
 
 namespace Scrapfur {
 
-class Role;
+class ArmedUnit;
 class Unit;
 
 /// The one gun a fighter carries for the whole match: its working figures from the table row and
@@ -48,7 +50,7 @@ public:
     /// Impulse of one shot's kick; 0.45 in low gravity.
     float recoilForce = 1.25f;
 
-    void Init(Role* owner, const Table::WeaponTable& weaponTable);
+    void Init(ArmedUnit* owner, const Table::WeaponTable& weaponTable);
     /// Ignored while reloading.
     void SetShootStatus(bool isShoot);
     /// Refills the magazine after Reload s; never cancelled, even by the owner's death.
@@ -69,7 +71,7 @@ public:
     std::string WeaponSkinKey(int weaponID) const;
     /// Places the picture and the muzzle for the gun (weapon id 0: the rocket launcher).
     void SetWeaponPos(int weaponID);
-    /// Releases the loaded gun picture.
+    /// Releases the loaded gun picture; the gun does it itself when it is destroyed.
     void Dispose();
 
     /// World units.
@@ -88,7 +90,7 @@ public:
     float BulletRate();
 
     const Table::WeaponTable& cfg() const { return m_Cfg; }
-    Role* owner() const { return m_Owner.get(); }
+    ArmedUnit* owner() const { return m_Owner.get(); }
     int curAmmoCount() const { return m_CurAmmoCount; }
     bool isRPG() const { return m_IsRPG; }
     int remainRPGAmmo() const { return m_RemainRPGAmmo; }
@@ -97,6 +99,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Fire();
@@ -119,7 +122,9 @@ private:
     Table::WeaponTable m_Cfg;
     /// "GunShot/sfx_gunShot" + the gun's id, made once.
     std::string m_ShotSound;
-    Engine::Ref<Role> m_Owner;
+    Engine::Ref<ArmedUnit> m_Owner;
+    /// The picture shown, loaded for this gun: one reference it gives back.
+    std::shared_ptr<Engine::Sprite> m_Picture;
     /// Game time of the last shot.
     float m_LastFireTime = 0;
     int m_CurAmmoCount = 0;

@@ -1,8 +1,9 @@
+#include "battle/core/i_match.h"
+#include "battle/core/match_access.h"
+#include "battle/unit/armed_unit.h"
 #include "battle/weapon/gun.h"
 
 #include "battle/core/game_data.h"
-#include "battle/match/game_manager.h"
-#include "battle/role/role.h"
 #include "battle/unit/unit.h"
 #include "battle/weapon/bullet.h"
 #include "battle/weapon/bullet_shell.h"
@@ -42,7 +43,7 @@ void Gun::SetShootStatus(bool isShoot) {
 void Gun::Update() {
     float now = Engine::Time::time();
     if (gunStatus == GunStatus::Reload && now >= m_ReloadDoneTime) FinishReload();
-    Role* owner = m_Owner.get();
+    ArmedUnit* owner = m_Owner.get();
     if (!owner || owner->isOutControl || gunStatus != GunStatus::Shooting) return;
 
     if (m_IsRPG) {
@@ -68,7 +69,7 @@ Engine::Vector3 Gun::GunPosition() const {
 }
 
 void Gun::Fire() {
-    Role* owner = m_Owner.get();
+    ArmedUnit* owner = m_Owner.get();
     Korvo::Audio()->PlayAudio3D(m_ShotSound, GunPosition());
     if (Engine::Animator* arm = owner->armAni.get()) arm->SetTrigger("Shoot");
     PlayGunFire();
@@ -103,7 +104,7 @@ void Gun::Fire() {
 
 void Gun::PlayGunFire() {
     Engine::Animator* flash = gunFire.get();
-    const Role* owner = m_Owner.get();
+    const ArmedUnit* owner = m_Owner.get();
     if (!flash || !owner) return;
     bool isBlue = false;
     switch (GameData::gameTemeType) {
@@ -117,7 +118,7 @@ void Gun::PlayGunFire() {
 }
 
 PoolEnum Gun::BulletKind() const {
-    const Role* owner = m_Owner.get();
+    const ArmedUnit* owner = m_Owner.get();
     switch (owner->teamType) {
     case TeamType::Blue: return PoolEnum::BulletBlue;
     case TeamType::Red: return PoolEnum::BulletRed;
@@ -162,10 +163,10 @@ void Gun::EjectShell() {
 }
 
 void Gun::FireRPG() {
-    Role* owner = m_Owner.get();
+    ArmedUnit* owner = m_Owner.get();
     Korvo::Audio()->PlayAudio3D("GunShot/sfx_gunShot0", GunPosition());
     Korvo::Pool()->GetObj(PoolEnum::RPGAmmo, [this](Engine::GameObject* go) {
-        Role* shooter = m_Owner.get();
+        ArmedUnit* shooter = m_Owner.get();
         if (Engine::Transform* muzzle = firePoint.get()) go->transform()->SetPosition(muzzle->position());
         if (Engine::Transform* mount = fireRoot.get()) go->transform()->SetRotation(mount->rotation());
         if (auto* rocket = go->GetComponent<RPGBullet>()) rocket->SetOwner(shooter);
@@ -182,13 +183,11 @@ void Gun::ReLoad() {
     gunStatus = GunStatus::Reload;
     float seconds = Reload();
     m_ReloadDoneTime = Engine::Time::time() + seconds;
-    Role* owner = m_Owner.get();
+    ArmedUnit* owner = m_Owner.get();
     if (!owner) return;
     if (owner->isPlayer) {
         Korvo::Audio()->PlayAudio("Sfx/sfx_reload");
-        if (GameManager* gm = GameManager::Instance.get()) {
-            if (IBattleHud* hud = gm->m_PlayUI.get()) hud->PlayReloadAni(seconds);
-        }
+        if (IMatch* match = MatchAccess::Match()) match->PlayReloadAni(seconds);
     }
     if (Engine::Animator* arm = owner->armAni.get()) arm->SetTrigger("ReLoad");
     ShowReloading(true);
@@ -198,15 +197,15 @@ void Gun::FinishReload() {
     m_CurAmmoCount = Ammo();
     gunStatus = GunStatus::StandBy;
     ShowReloading(false);
-    Role* owner = m_Owner.get();
+    ArmedUnit* owner = m_Owner.get();
     if (!owner || !owner->isPlayer) return;
     owner->Shoot(owner->uiInputShoot);
     SendToPlayer(MessageName::ReloadDone, m_CurAmmoCount);
 }
 
 void Gun::ShowReloading(bool isShow) {
-    GameManager* gm = GameManager::Instance.get();
-    if (gm && m_Owner) gm->SetReloadGunStatus(m_Owner.get(), isShow);
+    IMatch* match = MatchAccess::Match();
+    if (match && m_Owner) match->SetReloadGunStatus(m_Owner.get(), isShow);
 }
 
 Unit* Gun::RayDetection() {

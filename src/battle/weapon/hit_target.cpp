@@ -1,6 +1,5 @@
 #include "battle/weapon/hit_target.h"
 
-#include "battle/role/role.h"
 #include "battle/unit/i_hurt.h"
 #include "battle/unit/unit.h"
 #include "engine/object/game_object.h"
@@ -16,7 +15,7 @@ IHurt* HurtOf(const Engine::Collider2D* collider) {
     return collider ? collider->gameObject()->GetComponentInParent<IHurt>() : nullptr;
 }
 
-bool StopsProjectile(const Engine::Collider2D* other, const Role* owner) {
+bool StopsProjectile(const Engine::Collider2D* other, const Unit* owner) {
     const Engine::GameObject* go = other->gameObject();
     if (!go->CompareTag("Player") && !go->CompareTag("Box") && !go->CompareTag("Untagged")) return false;
     const Unit* unit = UnitOf(other);

@@ -7,7 +7,6 @@ class Collider2D;
 namespace Scrapfur {
 
 class IHurt;
-class Role;
 class Unit;
 
 /// The unit a collider belongs to (on its object or an ancestor), or null.
@@ -17,6 +16,6 @@ IHurt* HurtOf(const Engine::Collider2D* collider);
 
 /// Whether a bullet or rocket of `owner` stops at `other`: only colliders tagged "Player", "Box"
 /// or "Untagged" (walls and floors) stop one, and never the owner itself, a dead unit or an ally.
-bool StopsProjectile(const Engine::Collider2D* other, const Role* owner);
+bool StopsProjectile(const Engine::Collider2D* other, const Unit* owner);
 
 } // namespace Scrapfur

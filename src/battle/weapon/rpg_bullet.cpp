@@ -1,7 +1,7 @@
 #include "battle/weapon/rpg_bullet.h"
 
 #include "battle/explosive/explosion.h"
-#include "battle/role/role.h"
+#include "battle/unit/unit.h"
 #include "battle/weapon/hit_target.h"
 #include "battle/weapon/projectile_motion.h"
 #include "engine/object/game_object.h"
@@ -14,7 +14,7 @@ using VantaFramework::Korvo;
 
 void RPGBullet::Awake() { m_Rigid2D = GetComponent<Engine::Rigidbody2D>(); }
 
-void RPGBullet::SetOwner(Role* owner) { m_Owner = owner; }
+void RPGBullet::SetOwner(Unit* owner) { m_Owner = owner; }
 
 void RPGBullet::FixedUpdate() { FlyStraight(m_Rigid2D.get(), moveSpeed); }
 

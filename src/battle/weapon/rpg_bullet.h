@@ -10,7 +10,7 @@ class Rigidbody2D;
 
 namespace Scrapfur {
 
-class Role;
+class Unit;
 
 /// A rocket (pooled): flies straight with no range limit and explodes at the first enemy, crate
 /// or wall, hurting the enemies within the blast radius.
@@ -25,8 +25,8 @@ public:
     /// World units per second.
     float moveSpeed = 0;
 
-    void SetOwner(Role* owner);
-    Role* owner() const { return m_Owner.get(); }
+    void SetOwner(Unit* owner);
+    Unit* owner() const { return m_Owner.get(); }
 
 protected:
     void Awake() override;
@@ -34,7 +34,7 @@ protected:
     void OnTriggerEnter2D(Engine::Collider2D* other) override;
 
 private:
-    Engine::Ref<Role> m_Owner;
+    Engine::Ref<Unit> m_Owner;
     Engine::Ref<Engine::Rigidbody2D> m_Rigid2D;
 };
 

@@ -1,6 +1,7 @@
 #include "battle/zombie/zombie.h"
 
-#include "battle/match/game_manager.h"
+#include "battle/core/i_match.h"
+#include "battle/core/match_access.h"
 #include "battle/role/role.h"
 #include "data/save/data_mgr.h"
 #include "engine/animation/animator.h"
@@ -19,6 +20,7 @@
 
 namespace Scrapfur {
 
+using MatchAccess::Match;
 using VantaFramework::Korvo;
 
 namespace {
@@ -34,20 +36,18 @@ constexpr float kCorpseMillis = 5000;
 /// Zombie kills, in the activity goals.
 constexpr int kZombieKillActivity = 3;
 
-GameManager* Match() { return GameManager::Instance.get(); }
-
 } // namespace
 
 void Zombie::Init() {
     // Stronger guns meet tougher zombies: weapon id / 5, at least 1.
-    const Role* player = Match() ? Match()->player.get() : nullptr;
+    const Role* player = Match() ? Match()->Player() : nullptr;
     int weaponId = player ? player->RoleData().weaponIndex : 0;
     float strength = static_cast<float>(std::max(1, weaponId / 5));
     maxHp *= strength;
     hp = maxHp;
     jumpForce = Engine::Random::Range(jumpForce, jumpForce + 1);
     moveSpeed = Engine::Random::Range(moveSpeed - 1, moveSpeed + 1);
-    if (GameManager* gm = Match()) gm->LoadZombieHpItem(this);
+    if (IMatch* match = Match()) match->LoadZombieHpItem(this);
     ReBorn();
     isInitialized = true;
 }
@@ -80,9 +80,9 @@ Engine::Routine Zombie::Rise() {
     if (Engine::Rigidbody2D* body = rigid.get()) body->SetBodyType(Engine::RigidbodyType2D::Dynamic);
     SetSortingLayer("Player");
     if (isInitialized) {
-        if (GameManager* gm = Match()) {
-            gm->ShowHpItem(this);
-            gm->HpItem_SetHp(this, hp / maxHp);
+        if (IMatch* match = Match()) {
+            match->ShowHpItem(this);
+            match->HpItem_SetHp(this, hp / maxHp);
         }
     }
 }
@@ -96,8 +96,8 @@ void Zombie::SetSortingLayer(const char* layer) {
 }
 
 void Zombie::Update() {
-    GameManager* gm = Match();
-    if ((gm && gm->gameStatue != GameStatue::Running) || IsDeath() || m_IsAnimation) return;
+    IMatch* match = Match();
+    if ((match && match->Statue() != GameStatue::Running) || IsDeath() || m_IsAnimation) return;
     CheckGround();
     ChooseTarget();
     TryBite();
@@ -105,8 +105,8 @@ void Zombie::Update() {
 }
 
 void Zombie::ChooseTarget() {
-    GameManager* gm = Match();
-    if (!isAttacking) m_TargetUnit = gm ? gm->GetNearestUnit(this) : nullptr;
+    IMatch* match = Match();
+    if (!isAttacking) m_TargetUnit = match ? match->GetNearestUnit(this) : nullptr;
     // With no target the zombie keeps walking the way it went.
     const Unit* target = m_TargetUnit.get();
     if (!target || !isGround) return;
@@ -144,8 +144,8 @@ void Zombie::MoveDir(Engine::Vector2 dir) {
 
 void Zombie::FixedUpdate() {
     // Frozen, like the frame's hunting, whenever the match is not running.
-    const GameManager* gm = Match();
-    if ((gm && gm->gameStatue != GameStatue::Running) || IsDeath() || isAttacking) return;
+    const IMatch* match = Match();
+    if ((match && match->Statue() != GameStatue::Running) || IsDeath() || isAttacking) return;
     if (Engine::Animator* animator = m_Animator.get()) animator->SetBool("IsRun", moveDir != Engine::Vector2::zero());
     if (Engine::Transform* look = m_SpineSkin.get()) {
         look->SetLocalRotation(Engine::Quaternion::Euler(0, moveDir.x < 0 ? 180.0f : 0.0f, 0));
@@ -178,11 +178,11 @@ void Zombie::Dispose() {}
 void Zombie::GetDamage(float damage, Unit* kill, Engine::Vector3 hitPoint) {
     if (isInvincible || IsDeath()) return;
     if (kill && AreAllies(kill->teamType, teamType)) return;
-    GameManager* gm = Match();
-    if (gm) gm->JumpHp(this, damage, hitPoint);
+    IMatch* match = Match();
+    if (match) match->JumpHp(this, damage, hitPoint);
     Push(hitPoint, kHitPush);
     hp -= damage;
-    if (gm) gm->HpItem_SetHp(this, hp / maxHp);
+    if (match) match->HpItem_SetHp(this, hp / maxHp);
     if (hp <= 0) {
         Dead(dynamic_cast<Role*>(kill), hitPoint);
         hp = 0;
@@ -200,9 +200,9 @@ void Zombie::Push(Engine::Vector3 from, float strength) {
 void Zombie::Dead(Role* killer, Engine::Vector3 hitPoint) {
     unitStateType = UnitStateType::Death;
     if (killer && killer->isPlayer) DataMgr::activity().AddActivityCompleteCount(kZombieKillActivity);
-    GameManager* gm = Match();
-    if (gm && killer) gm->Kill(killer);
-    if (gm) gm->HideHpItem(this);
+    IMatch* match = Match();
+    if (match && killer) match->Kill(killer);
+    if (match) match->HideHpItem(this);
     if (Engine::Animator* animator = m_Animator.get()) animator->SetTrigger("Dead");
     Push(hitPoint, kDeathPush);
     Korvo::Pool()->Recycle(m_PoolEnum, gameObject(), kCorpseMillis);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/unit/buff/role_buff.h"
+#include "battle/role/role_buff.h"
 
 // The buff kinds of the items. Nothing in the battle creates them: every item effect is timed on
 // the fighter itself. The enlargement and shield buffs do nothing; the others report that they

@@ -1,4 +1,4 @@
-#include "battle/unit/buff/base_buff.h"
+#include "battle/unit/base_buff.h"
 
 #include "battle/unit/unit.h"
 

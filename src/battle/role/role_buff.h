@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/unit/buff/base_buff.h"
+#include "battle/unit/base_buff.h"
 
 namespace Scrapfur {
 

@@ -1,4 +1,4 @@
-#include "battle/presentation/animator_event_fire.h"
+#include "battle/role/animator_event_fire.h"
 
 #include "battle/role/role.h"
 #include "engine/object/game_object.h"

@@ -1,4 +1,4 @@
-#include "battle/unit/buff/role_buffs.h"
+#include "battle/role/role_buffs.h"
 
 #include "battle/role/role.h"
 #include "engine/core/log.h"
