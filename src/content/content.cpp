@@ -15,6 +15,7 @@
 #include "engine/asset/asset_catalog.h"
 #include "engine/asset/text_asset.h"
 #include "engine/core/log.h"
+#include "framework/ui/layout/panel_templates.h"
 
 #include <memory>
 #include <string>
@@ -82,6 +83,7 @@ void RegisterAllWith(Engine::AssetCatalog& catalog, const FlowScenes& flow) {
     });
     RegisterBattleObjects(catalog);
     RegisterUIEffects(catalog, skeletons);
+    VantaFramework::RegisterPanelTemplates(catalog);
     catalog.RegisterScene("Game", {BuildGameScene, {}});
     catalog.RegisterScene("Launch", {flow.launch ? flow.launch : BuildBareScene, {}});
     catalog.RegisterScene("Home", {flow.home ? flow.home : BuildBareScene, {}});

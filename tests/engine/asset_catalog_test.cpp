@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,45 @@ TEST_F(AssetCatalogTest, DataFileTemplatesAreBuiltByTheirRegisteredKind) {
     auto nothing = std::static_pointer_cast<Template>(LoadOneFrame(AssetKind::Template, "Game/Nothing"));
     EXPECT_EQ(nothing->Instantiate(), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "Template Game/Nothing built no object"), 1);
+}
+
+// A reader kind checks its document once per load; each instance runs the builder it returned.
+TEST_F(AssetCatalogTest, ReaderKindsReadTheDocumentOncePerLoad) {
+    int reads = 0;
+    std::vector<std::string> keys;
+    LogCapture log;
+    catalog.RegisterTemplateReader("probe_arena", [&](const nlohmann::json& data, const std::string& key) {
+        ++reads;
+        keys.push_back(key);
+        std::string name = data.at("name").get<std::string>();
+        return TemplateBuilder([name] { return GameObject::Create(name); });
+    });
+    auto arena = std::static_pointer_cast<Template>(LoadOneFrame(AssetKind::Template, "Map/Arena.prefab"));
+    ASSERT_TRUE(arena);
+    GameObject* a = arena->Instantiate();
+    GameObject* b = arena->Instantiate();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->name(), "ArenaProbe");
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(keys, std::vector<std::string>{"Map/Arena"});
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Template kind registered twice, the later one stands: probe_arena"), 1);
+
+    // A reader that refuses its document fails the load with one line naming the file.
+    catalog.RegisterTemplateReader("probe_throws", [](const nlohmann::json& data, const std::string&) -> TemplateBuilder {
+        throw std::runtime_error("no \"root\" in " + data.dump());
+    });
+    EXPECT_EQ(LoadOneFrame(AssetKind::Template, "Bad/Throws.prefab"), nullptr);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "Bad/Throws.prefab.json: no \"root\" in "), 1);
+}
+
+TEST_F(AssetCatalogTest, SvgPicturesBringTheirRecordedSliceBorder) {
+    auto frame = catalog.LoadNow<Sprite>("UI/frame9.png");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->border(), (SpriteBorder{16, 12, 16, 20}));
+    EXPECT_EQ(frame->size(), (Vector2{64, 48}));
+    auto badge = catalog.LoadNow<Sprite>("UI/badge");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->border(), SpriteBorder{});
 }
 
 TEST_F(AssetCatalogTest, InstancesAreRecordedAndHoldTheirTemplate) {

@@ -62,6 +62,23 @@ TEST(PictureSize, SvgRootElementGivesTheSize) {
     for (const Case& c : cases) EXPECT_EQ(ParseSvgSize(c.document), c.size) << c.document;
 }
 
+TEST(PictureSize, SvgRootElementMayRecordASliceBorder) {
+    struct Case {
+        const char* document;
+        std::optional<SpriteBorder> border;
+    };
+    const Case cases[] = {
+        {R"(<svg width="96" height="64" data-border="24 20 24 28"/>)", SpriteBorder{24, 20, 24, 28}},
+        {R"(<svg data-border='8,8,8,8' viewBox="0 0 32 32"/>)", SpriteBorder{8, 8, 8, 8}},
+        {R"(<svg width="96" height="64"/>)", std::nullopt},
+        {R"(<svg data-border="24 20 24"/>)", std::nullopt},      // three numbers
+        {R"(<svg data-border="24 20 -1 28"/>)", std::nullopt},   // negative
+        {R"(<svg data-border="wide"/>)", std::nullopt},
+        {R"(<g data-border="1 1 1 1"/>)", std::nullopt},         // not the root element
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseSvgBorder(c.document), c.border) << c.document;
+}
+
 TEST(AudioLength, WavLengthIsExact) {
     struct Case {
         const char* name;

@@ -3,6 +3,8 @@
 #include "engine/asset/asset_key.h"
 #include "engine/core/log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace Engine {
@@ -28,7 +30,14 @@ void AssetCatalog::RegisterTemplate(const std::string& key, TemplateBuilder buil
 }
 
 void AssetCatalog::RegisterTemplateKind(const std::string& kind, DataTemplateBuilder builder) {
-    if (!m_TemplateKinds.insert_or_assign(kind, std::move(builder)).second) {
+    RegisterTemplateReader(kind, [builder = std::move(builder)](const nlohmann::json& doc, const std::string&) {
+        auto data = std::make_shared<const nlohmann::json>(doc);
+        return TemplateBuilder([builder, data] { return builder(*data); });
+    });
+}
+
+void AssetCatalog::RegisterTemplateReader(const std::string& kind, DataTemplateReader reader) {
+    if (!m_TemplateKinds.insert_or_assign(kind, std::move(reader)).second) {
         Log::Warning("Template kind registered twice, the later one stands: " + kind);
     }
 }

@@ -42,6 +42,8 @@ public:
     void RegisterTemplate(const std::string& key, TemplateBuilder builder);
     /// The builder for data files whose "builder" field is `kind`.
     void RegisterTemplateKind(const std::string& kind, DataTemplateBuilder builder);
+    /// The same, for a kind that reads its document once per load (see DataTemplateReader).
+    void RegisterTemplateReader(const std::string& kind, DataTemplateReader reader);
     void RegisterScene(const std::string& name, SceneDefinition definition);
 
     /// Loads and adds one reference, which `done` receives with the asset (empty on failure):
@@ -120,7 +122,7 @@ private:
     World& m_World;
     std::filesystem::path m_Root;
     std::map<std::string, TemplateBuilder> m_Templates;
-    std::map<std::string, DataTemplateBuilder> m_TemplateKinds;
+    std::map<std::string, DataTemplateReader> m_TemplateKinds;
     std::map<std::string, SceneDefinition> m_Scenes;
     std::map<std::pair<AssetKind, std::string>, CacheEntry> m_Cache;
     std::vector<Request> m_Requests;

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
 #include <system_error>
 
 namespace Engine {
@@ -57,14 +58,24 @@ std::shared_ptr<Asset> AssetCatalog::ReadTemplate(const std::string& base, const
                    "\" is registered");
         return nullptr;
     }
-    auto data = std::make_shared<const nlohmann::json>(std::move(json));
-    DataTemplateBuilder build = kind->second;
-    return std::make_shared<Template>(base, path.string(), [build, data] { return build(*data); });
+    TemplateBuilder build;
+    try {
+        build = kind->second(json, base);
+    } catch (const std::exception& e) {
+        Log::Error("Cannot read template " + path.string() + ": " + e.what());
+        return nullptr;
+    }
+    if (!build) {
+        Log::Error("Cannot read template " + path.string() + ": its kind made no builder");
+        return nullptr;
+    }
+    return std::make_shared<Template>(base, path.string(), std::move(build));
 }
 
 std::shared_ptr<Asset> AssetCatalog::ReadFile(AssetKind kind, const std::string& base,
                                               const std::filesystem::path& path) const {
     std::string error;
+    SpriteBorder border;
     switch (kind) {
         case AssetKind::Text:
             if (std::optional<std::string> text = ReadFileBytes(path)) {
@@ -74,10 +85,12 @@ std::shared_ptr<Asset> AssetCatalog::ReadFile(AssetKind kind, const std::string&
             break;
         case AssetKind::Texture:
         case AssetKind::Sprite:
-            if (std::optional<PixelSize> size = ReadPictureSize(path, error)) {
+            if (std::optional<PixelSize> size = ReadPictureSize(path, error, &border)) {
                 auto texture = std::make_shared<Texture>(base, path.string(), size->width, size->height);
                 if (kind == AssetKind::Texture) return texture;
-                return std::make_shared<Sprite>(std::move(texture));
+                auto sprite = std::make_shared<Sprite>(std::move(texture));
+                sprite->SetBorder(border);
+                return sprite;
             }
             break;
         case AssetKind::Audio:

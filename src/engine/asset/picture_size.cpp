@@ -65,10 +65,11 @@ std::optional<double> PixelLength(std::string_view text) {
     return value;
 }
 
-std::optional<PixelSize> ViewBoxSize(std::string_view viewBox) {
+/// Numbers separated by spaces or commas; nullopt when anything else is in between.
+std::optional<std::vector<double>> Numbers(std::string_view text) {
     std::vector<double> numbers;
-    const char* p = viewBox.data();
-    const char* end = p + viewBox.size();
+    const char* p = text.data();
+    const char* end = p + text.size();
     while (p < end) {
         if (IsSpace(*p) || *p == ',') {
             ++p;
@@ -80,21 +81,17 @@ std::optional<PixelSize> ViewBoxSize(std::string_view viewBox) {
         numbers.push_back(value);
         p = next;
     }
-    if (numbers.size() != 4) return std::nullopt;
-    return Checked(numbers[2], numbers[3]);
+    return numbers;
 }
 
-} // namespace
-
-std::optional<PixelSize> ParsePngSize(std::string_view bytes) {
-    // Signature, then the first chunk must be IHDR: length, type, width, height.
-    if (bytes.size() < 24 || bytes.substr(0, 8) != kPngSignature || bytes.substr(12, 4) != "IHDR") {
-        return std::nullopt;
-    }
-    return Checked(BigEndian32(bytes, 16), BigEndian32(bytes, 20));
+std::optional<PixelSize> ViewBoxSize(std::string_view viewBox) {
+    std::optional<std::vector<double>> numbers = Numbers(viewBox);
+    if (!numbers || numbers->size() != 4) return std::nullopt;
+    return Checked((*numbers)[2], (*numbers)[3]);
 }
 
-std::optional<PixelSize> ParseSvgSize(std::string_view document) {
+/// The attribute text of the document's <svg> element, or nullopt.
+std::optional<std::string_view> SvgRootTag(std::string_view document) {
     size_t start = 0;
     while ((start = document.find("<svg", start)) != std::string_view::npos) {
         size_t after = start + 4;
@@ -116,20 +113,48 @@ std::optional<PixelSize> ParseSvgSize(std::string_view document) {
         }
     }
     if (end >= document.size()) return std::nullopt;
-    std::string_view tag = document.substr(start + 4, end - start - 4);
+    return document.substr(start + 4, end - start - 4);
+}
 
-    auto width = Attribute(tag, "width");
-    auto height = Attribute(tag, "height");
+} // namespace
+
+std::optional<PixelSize> ParsePngSize(std::string_view bytes) {
+    // Signature, then the first chunk must be IHDR: length, type, width, height.
+    if (bytes.size() < 24 || bytes.substr(0, 8) != kPngSignature || bytes.substr(12, 4) != "IHDR") {
+        return std::nullopt;
+    }
+    return Checked(BigEndian32(bytes, 16), BigEndian32(bytes, 20));
+}
+
+std::optional<PixelSize> ParseSvgSize(std::string_view document) {
+    std::optional<std::string_view> tag = SvgRootTag(document);
+    if (!tag) return std::nullopt;
+    auto width = Attribute(*tag, "width");
+    auto height = Attribute(*tag, "height");
     if (width && height) {
         auto w = PixelLength(*width);
         auto h = PixelLength(*height);
         if (w && h) return Checked(*w, *h);
     }
-    if (auto viewBox = Attribute(tag, "viewBox")) return ViewBoxSize(*viewBox);
+    if (auto viewBox = Attribute(*tag, "viewBox")) return ViewBoxSize(*viewBox);
     return std::nullopt;
 }
 
-std::optional<PixelSize> ReadPictureSize(const std::filesystem::path& path, std::string& error) {
+std::optional<SpriteBorder> ParseSvgBorder(std::string_view document) {
+    std::optional<std::string_view> tag = SvgRootTag(document);
+    std::optional<std::string_view> value = tag ? Attribute(*tag, "data-border") : std::nullopt;
+    if (!value) return std::nullopt;
+    std::optional<std::vector<double>> numbers = Numbers(*value);
+    if (!numbers || numbers->size() != 4) return std::nullopt;
+    for (double n : *numbers) {
+        if (!(n >= 0 && n <= kMaxSide)) return std::nullopt;
+    }
+    const auto& n = *numbers;
+    return SpriteBorder{static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]),
+                        static_cast<float>(n[3])};
+}
+
+std::optional<PixelSize> ReadPictureSize(const std::filesystem::path& path, std::string& error, SpriteBorder* border) {
     bool svg = path.extension() == ".svg";
     std::optional<std::string> bytes = svg ? ReadFileBytes(path) : ReadFileRange(path, 0, 64);
     if (!bytes) {
@@ -138,6 +163,7 @@ std::optional<PixelSize> ReadPictureSize(const std::filesystem::path& path, std:
     }
     auto size = svg ? ParseSvgSize(*bytes) : ParsePngSize(*bytes);
     if (!size) error = svg ? "no usable width/height or viewBox on the svg element" : "not a PNG file";
+    if (size && svg && border) *border = ParseSvgBorder(*bytes).value_or(SpriteBorder{});
     return size;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/asset/sprite.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,8 +20,12 @@ std::optional<PixelSize> ParsePngSize(std::string_view bytes);
 /// Width and height of an SVG document's root element: its width/height attributes when both
 /// are plain numbers (or px), otherwise the viewBox size. Fractions round to the nearest pixel.
 std::optional<PixelSize> ParseSvgSize(std::string_view document);
+/// The nine-slice border an SVG records on its root element, data-border="left bottom right top"
+/// in pixels, for sliced images; nullopt when it has none or the four numbers do not parse.
+std::optional<SpriteBorder> ParseSvgBorder(std::string_view document);
 /// Reads the file (".svg" as SVG, anything else as PNG). On failure returns nullopt and puts the
-/// reason in `error`.
-std::optional<PixelSize> ReadPictureSize(const std::filesystem::path& path, std::string& error);
+/// reason in `error`. With `border`, an SVG's recorded border goes there (PNGs carry none).
+std::optional<PixelSize> ReadPictureSize(const std::filesystem::path& path, std::string& error,
+                                         SpriteBorder* border = nullptr);
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <string>
 
 namespace Engine {
 
@@ -17,6 +18,10 @@ using TemplateBuilder = std::function<GameObject*()>;
 /// Builds a tree from the JSON of a data file ("assets/<key>.prefab.json"); registered under the
 /// kind name that the file's "builder" field gives. Validates what it reads.
 using DataTemplateBuilder = std::function<GameObject*(const nlohmann::json&)>;
+/// Reads a data file once per load and returns the builder its instances run, so a document is
+/// checked (and its faults logged) once, not for every copy. `key` is the template's key without
+/// ".prefab". A throw refuses the file: one error line, and the load fails.
+using DataTemplateReader = std::function<TemplateBuilder(const nlohmann::json& data, const std::string& key)>;
 
 /// A template ("prefab"): something that makes fresh copies of one object tree.
 class Template final : public Asset {

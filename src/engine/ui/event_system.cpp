@@ -1,5 +1,7 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/input/frame_input.h"
+
 #include "engine/ui/event_dispatch.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handlers.h"
@@ -42,6 +44,7 @@ void EventSystem::Process(const PointerInput& input) {
 
     switch (input.phase) {
     case PointerPhase::Down:
+        if (FrameInput::IsPrimaryPointer(input.pointerId)) FrameInput::Of(m_World).ReportPrimaryDown(input.position);
         if (pointer.down) Release(pointer, false);  // a lost Up: end the old press first
         UpdateHover(data, data.pointerCurrentRaycast.get());
         Press(pointer);

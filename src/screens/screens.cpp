@@ -1,0 +1,13 @@
+#include "screens/screens.h"
+
+#include "framework/ui/panel_classes.h"
+#include "screens/progression/progression_panels.h"
+
+namespace Scrapfur {
+
+void RegisterScreens(Engine::World& world) {
+    VantaFramework::PanelClasses& classes = VantaFramework::PanelClasses::Of(world);
+    RegisterProgressionPanels(classes);
+}
+
+} // namespace Scrapfur
