@@ -13,6 +13,7 @@
 #include "engine/ui/particle_graphic.h"
 #include "framework/core/korvo.h"
 #include "framework/pool/pool_enum.h"
+#include "screens/screens.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -136,6 +137,9 @@ std::string PathOf(const GameObject* go) {
 /// Resolves keys on a world with the game's content and keeps one line per fault.
 class Walk {
 public:
+    // The panel layouts name the screens' classes; the run registers them before any panel loads.
+    Walk() { Scrapfur::RegisterScreens(content.world.world()); }
+
     /// Loads `key` as `kind`; missing, or an error line while loading, is a fault.
     std::shared_ptr<Engine::Asset> Need(AssetKind kind, const std::string& key, const std::string& from) {
         Engine::LogCapture log;
