@@ -9,7 +9,9 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/asset/scene_load.h"
+#include "engine/asset/sprite.h"
 #include "engine/object/transform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/particle_graphic.h"
 #include "framework/core/korvo.h"
 #include "framework/pool/pool_enum.h"
@@ -97,7 +99,7 @@ std::vector<PendingKey> PendingKeys() {
         for (const char* name : names) keys.push_back({AssetKind::Template, std::string("UI/") + name});
     };
     // Launch, home, mode menus and matchmaking (they bring the scene "Home" too).
-    panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI", "UIItem/Obj_Broadcast"});
+    panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI"});
     keys.push_back({AssetKind::Template, "App/Prefab/UIItem/Arrow"});
     // Battle screens: HUD, health bars, kill feed, scores, results.
     panels({"PlayUI", "CountDownUI", "ScoreUI", "GameOverUI", "SummarizeUI", "UIItem/Obj_HpItem_Role",
@@ -109,7 +111,7 @@ std::vector<PendingKey> PendingKeys() {
     // Progression screens, the wallet and the player card with their large coin and diamond.
     panels({"ShopUI", "IntensifyUI", "RankUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI",
             "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI", "CoinAndDiamondUI", "SettingUI",
-            "TipsUI", "TipBoxUI", "DouyinRecordUI", "DouyinSidebarUI"});
+            "DouyinRecordUI", "DouyinSidebarUI"});
     for (const char* icon : {"icon_coin", "icon_diamond", "icon_coin_small", "icon_diamond_small"}) {
         keys.push_back({AssetKind::Sprite, std::string("EffectArt/") + icon});
     }
@@ -291,6 +293,36 @@ void WalkTemplates(Walk& walk) {
     walk.NeedScene("Home", "the launch and the way back from a match");
 }
 
+/// The panels and panel parts whose layouts exist: "UI/<name>" with the root's name.
+std::vector<std::pair<std::string, std::string>> PanelLayouts() {
+    return {{"UI/TipsUI", "TipsUI"}, {"UI/TipBoxUI", "TipBoxUI"}, {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"}};
+}
+
+void WalkPanels(Walk& walk) {
+    std::set<std::string> walked;
+    for (const auto& [key, name] : PanelLayouts()) {
+        walked.insert(key);
+        GameObject* root = walk.Build(key, name, "panel layouts");
+        if (!root) continue;
+        for (const auto* image : root->GetComponentsInChildren<Engine::Image>(true)) {
+            if (!image->sprite()) continue;
+            walk.pictureKeys.insert(image->sprite()->key());
+            if (image->type() == Engine::Image::Type::Sliced && image->sprite()->border() == Engine::SpriteBorder{}) {
+                walk.Fault(key + ": " + PathOf(image->gameObject()) + " is sliced, but " + image->sprite()->key() +
+                           " records no border");
+            }
+        }
+        GameObject::Destroy(root);
+    }
+    // Every layout under UI/ is a panel or part the game opens: it joins the list above.
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets / "UI")) {
+        const std::string file = entry.path().lexically_relative(kAssets).generic_string();
+        if (!file.ends_with(".prefab.json")) continue;
+        const std::string key = file.substr(0, file.size() - std::string(".prefab.json").size());
+        if (!walked.contains(key)) walk.Fault(file + ": a panel layout the walk does not build");
+    }
+}
+
 void WalkPools(Walk& walk) {
     Engine::LogCapture log;
     VantaFramework::Korvo::Pool()->Init();
@@ -308,6 +340,7 @@ TEST(AssetKeyWalk, EveryKeyTheGameCanAskForResolves) {
     Walk walk;
     WalkTables(walk);
     WalkTemplates(walk);
+    WalkPanels(walk);
     WalkPools(walk);
     const auto sounds = SoundKeys();
     EXPECT_EQ(sounds.size(), 61u);

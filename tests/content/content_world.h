@@ -5,6 +5,7 @@
 #include "engine/asset/template.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
+#include "screens/screens.h"
 #include "support/test_world.h"
 
 #include <nlohmann/json.hpp>
@@ -15,9 +16,13 @@
 
 namespace Testing {
 
-/// A world whose catalogue has the game's content registered, with the shipped assets.
+/// A world whose catalogue has the game's content registered, with the shipped assets, and the
+/// screens' classes that the panel layouts name.
 struct ContentWorld {
-    ContentWorld() { Scrapfur::Content::RegisterAll(catalog()); }
+    ContentWorld() {
+        Scrapfur::Content::RegisterAll(catalog());
+        Scrapfur::RegisterScreens(world.world());
+    }
 
     Engine::AssetCatalog& catalog() { return Engine::AssetCatalog::Of(world.world()); }
 

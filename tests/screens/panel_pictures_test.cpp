@@ -114,14 +114,14 @@ TEST(PanelPictures, TheMessageBoxScalesWithTheViewAndNeverStretches) {
 }
 
 // The same panels in a real window (skipped without a display: run it under Xvfb). The helper
-// saves its 40th frame.
+// saves its 120th frame.
 TEST(PanelPictures, TheMessagePanelsOpenInARealWindow) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     for (const char* size : {"1280x720", "1920x1080", "1280x1024"}) {
         std::filesystem::path png = std::filesystem::path(testing::TempDir()) / (std::string("window_") + size + ".png");
         std::filesystem::remove(png);
         std::string command = std::string(panel_window_helper_PATH) + " --size " + size + " --screenshot " + png.string() +
-                              " --frames 40 > /dev/null 2>&1";
+                              " --frames 120 > /dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << size;
         EXPECT_TRUE(std::filesystem::exists(png)) << size;
     }

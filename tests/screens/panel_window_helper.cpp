@@ -1,5 +1,5 @@
 // Shows the message panels in a real window, for a look and a screenshot:
-//   panel_window_helper --size 1920x1080 --screenshot out.png --frames 40
+//   panel_window_helper --size 1920x1080 --screenshot out.png --frames 120
 // The message box, a tip and a news strip open over a plain backdrop; a click on "确定" closes the
 // box, T shows another tip, B opens the box again, Escape is the back key.
 #include "content/content.h"
@@ -32,7 +32,7 @@ struct Options {
     int width = 1280;
     int height = 720;
     std::optional<std::string> screenshot;
-    int frames = 40;
+    int frames = 120;
 };
 
 bool Parse(int argc, char** argv, Options& options) {

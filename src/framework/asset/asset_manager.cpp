@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "framework/asset/held_picture.h"
 
 #include <type_traits>
 
@@ -88,6 +89,7 @@ void AssetManager::ReleaseInstance(Engine::GameObject* obj, float delayTime) {
 }
 
 void AssetManager::ReleaseInstanceNow(Engine::GameObject* obj) {
+    ReleaseHeldPictures(obj);
     if (catalog().ReleaseInstance(obj)) return;
     Engine::Log::Warning("AssetManager has no record of this object:" + obj->name());
     Engine::GameObject::Destroy(obj);

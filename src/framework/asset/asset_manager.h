@@ -48,8 +48,9 @@ public:
                         std::function<void(std::shared_ptr<Engine::SceneActivation>)> doneCB, bool activateOnLoad);
     /// Instantiates the key as it is, without a parent.
     void InstantiateAsync(const std::string& key, std::function<void(Engine::GameObject*)> success);
-    /// Releases an instance, after delayTime seconds of game time when positive. An object the
-    /// catalogue did not make (a pooled copy) is destroyed with a warning.
+    /// Releases an instance, with the pictures its marked images hold (HeldPicture), after
+    /// delayTime seconds of game time when positive. An object the catalogue did not make (a
+    /// pooled copy) is destroyed with a warning.
     void ReleaseInstance(Engine::GameObject* obj, float delayTime = 0.0f);
     /// Releases one reference of a loaded asset.
     template <class T>

@@ -78,8 +78,8 @@ void SimpleMono::SetText(Engine::Text* text, const std::string& value) {
 void SimpleMono::SetText(Engine::Text* text, int value) { SetText(text, std::to_string(value)); }
 
 void SimpleMono::SetText(Engine::Text* text, float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char buffer[64];  // room for the largest float written out without an exponent
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     SetText(text, ec == std::errc() ? std::string(buffer, end) : std::string("0"));
 }
 

@@ -94,7 +94,7 @@ public:
     void SetActive(const Engine::Component* component, bool state);
     void SetText(Engine::Text* text, const std::string& value);
     void SetText(Engine::Text* text, int value);
-    /// Plain decimal form, as short as it reads back exactly ("1.5", "2").
+    /// Plain decimal form, as short as it reads back exactly, never with an exponent ("1.5", "2").
     void SetText(Engine::Text* text, float value);
     /// "hh:mm:ss" (see FormatTimeStamp).
     void SetTimeStamp(Engine::Text* text, int64_t seconds);

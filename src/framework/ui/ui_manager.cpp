@@ -7,12 +7,13 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layer_canvases.h"
+#include "framework/asset/held_picture.h"
 #include "framework/core/korvo.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/exit_dialog.h"
 #include "framework/ui/i_tips_panel.h"
 #include "framework/ui/panel_opener.h"
-#include "framework/ui/panel_pictures.h"
+#include "framework/ui/res_fly_effect.h"
 
 #include <vector>
 
@@ -170,7 +171,7 @@ void UIManager::DestroyPanel(BaseUI* panel) {
     panel->OnClose();
     panel->Dispose();
     if (Engine::GameObject* live = go.get()) {
-        ReleasePictures(live);
+        ReleaseHeldPictures(live);
         Engine::GameObject::Destroy(live);
     }
 }
@@ -282,6 +283,69 @@ void UIManager::SpawnClickEffect(Engine::Vector2 screen) {
         }
         Korvo::Pool()->Recycle(PoolEnum::ClickEffect, go, kClickEffectMillis);
     });
+}
+
+void UIManager::InitEffect() {
+    LoadEffect("Effect/Eft_Coin", &UIManager::m_CoinEffect);
+    LoadEffect("Effect/Eft_Diamond", &UIManager::m_DiamondEffect);
+}
+
+ResFlyEffect* UIManager::CoinEffect() {
+    if (ResFlyEffect* loaded = m_CoinEffect.effect.get()) return loaded;
+    LoadEffect("Effect/CoinEffect", &UIManager::m_CoinEffect);
+    return nullptr;
+}
+
+ResFlyEffect* UIManager::DiamondEffect() {
+    if (ResFlyEffect* loaded = m_DiamondEffect.effect.get()) return loaded;
+    LoadEffect("Effect/DiamondEffect", &UIManager::m_DiamondEffect);
+    return nullptr;
+}
+
+void UIManager::LoadEffect(const char* key, FlyEffect UIManager::*slot) {
+    // A second request while one is on its way would leave a second copy under the root.
+    FlyEffect& wanted = this->*slot;
+    if (wanted.effect || wanted.loading) return;
+    wanted.loading = true;
+    Engine::Ref<UIManager> self(this);
+    std::string name = key;
+    Korvo::Asset()->LoadTemplateAsync(name, m_EffectRoot.get(), [self, slot, name](Engine::GameObject* go) {
+        UIManager* manager = self.get();
+        if (!manager) return;
+        FlyEffect& target = manager->*slot;
+        target.loading = false;
+        if (!go) return;  // the catalogue has named the key
+        auto* effect = go->GetComponent<ResFlyEffect>();
+        if (!effect) {
+            Engine::Log::Error(name + " has no ResFlyEffect on its root");
+            Korvo::Asset()->ReleaseInstance(go);
+            return;
+        }
+        target.effect = effect;
+    });
+}
+
+void UIManager::PlayResAni(int resourcesType, int count, std::optional<Engine::Vector3> position,
+                           std::function<void()> callback) {
+    constexpr int kCoin = 0, kDiamond = 1;
+    if (resourcesType != kCoin && resourcesType != kDiamond) {
+        Engine::Log::Error("No fly-in for resources type " + std::to_string(resourcesType));
+        return;
+    }
+    const bool coin = resourcesType == kCoin;
+    ResFlyEffect* effect = coin ? CoinEffect() : DiamondEffect();
+    Engine::Transform* root = m_EffectRoot.get();
+    if (!effect || !root) return;
+    effect->target = root->Find(coin ? "CoinTarget" : "DiamondTarget");
+    Engine::Vector3 at = position.value_or(root->position());
+    Engine::Transform* moved = effect->transform();
+    Engine::Vector3 local = moved->parent() ? moved->parent()->InverseTransformPoint(at) : at;
+    if (auto* rect = effect->gameObject()->rectTransform()) {
+        rect->SetLocalPositionKeepingAnchors(local);
+    } else {
+        moved->SetLocalPosition(local);
+    }
+    effect->Play(coin ? count / 100 : count / 10, std::move(callback));
 }
 
 UIManager* CreateUIManager() {

@@ -12,7 +12,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 namespace Engine {
 class Canvas;
@@ -22,6 +24,7 @@ class Transform;
 namespace VantaFramework {
 
 class BaseUI;
+class ResFlyEffect;
 
 /// Opens, shows, hides and closes the panels by class name: one instance per class, built from
 /// the template "UI/" + name + ".prefab" (cached once loaded) and stacked on its layer's canvas
@@ -72,7 +75,7 @@ public:
     }
     BaseUI* LoadUI(const std::string& uiName, const ObjectArgs& args);
 
-    /// OnClose, Dispose, the panel's pictures released, destroyed and unregistered; the template
+    /// OnClose, Dispose, the panel's held pictures released, destroyed and unregistered; the template
     /// stays cached. An unregistered name logs "面板" + name + "还未实例化,不能被关闭.".
     template <class T>
     void Close() { Close(SimpleTypeName<T>()); }
@@ -106,6 +109,30 @@ public:
     /// Spawns the news strip onto the Tip layer once m_BroadInterval seconds of game time have
     /// passed since the last one (the first after 15 s).
     void UpdateBroadcast();
+
+    /// Loads the coin and diamond fly-ins under the effect root ("Effect/Eft_Coin",
+    /// "Effect/Eft_Diamond") unless they are loaded or on their way. The home screen calls it.
+    void InitEffect();
+    /// The coin fly-in, or nullptr while it is not loaded; asking for it then starts loading
+    /// "Effect/CoinEffect" under the effect root.
+    ResFlyEffect* CoinEffect();
+    /// The same for diamonds, with "Effect/DiamondEffect".
+    ResFlyEffect* DiamondEffect();
+    /// Flies one coin per 100 (one diamond per 10, truncated) from the effect root's position, or
+    /// from `position` (world coordinates: screen pixels), into "CoinTarget" ("DiamondTarget")
+    /// under the effect root. `resourcesType` is the game's ResourcesType (coin 0, diamond 1),
+    /// which lives above this layer. While the effect is not loaded nothing plays and the
+    /// callback is not called.
+    template <class Resources>
+        requires std::is_enum_v<Resources>
+    void PlayResAni(Resources resourcesType, int count, std::function<void()> callback) {
+        PlayResAni(static_cast<int>(resourcesType), count, std::nullopt, std::move(callback));
+    }
+    template <class Resources>
+        requires std::is_enum_v<Resources>
+    void PlayResAni(Resources resourcesType, int count, Engine::Vector3 position, std::function<void()> callback) {
+        PlayResAni(static_cast<int>(resourcesType), count, position, std::move(callback));
+    }
 
     /// The parent transform of a layer.
     Engine::Transform* LayerRoot(Layer layer) const;
@@ -142,14 +169,25 @@ private:
                          const ObjectArgs& args);
     /// Keeps the first template to arrive; a later copy is released.
     void Cache(const std::string& uiName, const std::shared_ptr<Engine::Template>& loaded);
-    /// OnClose, Dispose, pictures released, destroyed.
+    /// OnClose, Dispose, held pictures released, destroyed.
     void DestroyPanel(BaseUI* panel);
     void SpawnClickEffect(Engine::Vector2 screen);
+
+    /// A fly-in: where it is kept and whether it is on its way.
+    struct FlyEffect {
+        Engine::Ref<ResFlyEffect> effect;
+        bool loading = false;
+    };
+    /// Instantiates `key` under the effect root into `slot`, unless the slot is filled or loading.
+    void LoadEffect(const char* key, FlyEffect UIManager::*slot);
+    void PlayResAni(int resourcesType, int count, std::optional<Engine::Vector3> position, std::function<void()> callback);
 
     std::map<std::string, OpenPanel> m_OpenPanelDic;
     std::map<std::string, std::shared_ptr<Engine::Template>> m_CachePanelDic;
     std::array<Engine::Ref<Engine::Canvas>, 4> m_Layers;
     Engine::Ref<Engine::Transform> m_EffectRoot;
+    FlyEffect m_CoinEffect;
+    FlyEffect m_DiamondEffect;
     float m_LastBroadcast = 0;
     float m_BroadInterval = 15;
 };

@@ -5,6 +5,7 @@
 #include "engine/asset/sprite.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_element.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/skeleton_graphic.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "framework/asset/held_picture.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/panel_classes.h"
 
@@ -136,7 +138,10 @@ private:
         image->SetPreserveAspect(s.preserveAspect);
         image->SetRaycastTarget(s.raycastTarget);
         if (s.sprite.empty()) return;
-        image->SetSprite(m_Catalog.LoadNow<Engine::Sprite>(s.sprite));  // the catalogue names a missing key
+        std::shared_ptr<Engine::Sprite> picture = m_Catalog.LoadNow<Engine::Sprite>(s.sprite);  // logs a missing key
+        if (!picture) return;
+        image->SetSprite(std::move(picture));
+        go->AddComponent<HeldPicture>();
         if (s.nativeSize) image->SetNativeSize();
     }
 
@@ -291,6 +296,9 @@ private:
 } // namespace
 
 GameObject* BuildPanel(const PanelLayout& layout, const PanelClasses& classes, Engine::AssetCatalog& catalog) {
+    // Components wake once the whole tree exists, as in any template: panels find their widgets
+    // in Awake, and a slide starts from legs it has been given.
+    Engine::ConstructionScope scope(Engine::World::Current());
     return Builder(layout, classes, catalog).Build();
 }
 

@@ -14,7 +14,7 @@ class PanelClasses;
 namespace VantaFramework::Layout {
 
 /// Makes one instance of a layout: the node tree with its components, pictures loaded at once
-/// (each belongs to its image, see ReleasePictures), node references resolved, the registered
+/// (each held by its image, see HeldPicture), node references resolved, the registered
 /// classes added last on each node and the root's panel given the layout's layer. The root has
 /// no parent. A reference to a node that does not exist is an error line and is left unset.
 Engine::GameObject* BuildPanel(const PanelLayout& layout, const PanelClasses& classes, Engine::AssetCatalog& catalog);

@@ -126,24 +126,19 @@ public:
         return v->get<std::string>();
     }
 
-    std::optional<Vector2> Pair(const Json& v, const std::string& field) const {
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
-            Bad(field, "expected a pair of numbers [a, b]");
-            return std::nullopt;
+    /// A pair [a, b]; nullopt (logged, with what is used instead) when it is not one.
+    std::optional<Vector2> Pair(const Json& v, const std::string& field, const std::string& used) const {
+        if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
+            Vector2 p{v[0].get<float>(), v[1].get<float>()};
+            if (std::isfinite(p.x) && std::isfinite(p.y)) return p;
         }
-        Vector2 p{v[0].get<float>(), v[1].get<float>()};
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-            Bad(field, "expected finite numbers");
-            return std::nullopt;
-        }
-        return p;
+        Bad(field, "expected a pair of numbers [a, b]; " + used + " used");
+        return std::nullopt;
     }
     Vector2 Pair(const char* key, Vector2 fallback) {
         const Json* v = Get(key);
         if (!v) return fallback;
-        std::optional<Vector2> p = Pair(*v, key);
-        if (!p) Bad(key, "kept the default", "[" + Show(fallback.x) + ", " + Show(fallback.y) + "]");
-        return p.value_or(fallback);
+        return Pair(*v, key, "[" + Show(fallback.x) + ", " + Show(fallback.y) + "]").value_or(fallback);
     }
 
     Color Colour(const char* key, Color fallback) {
@@ -271,9 +266,11 @@ RectSpec ReadRect(const Reader& r, const Json* value, const std::string& where) 
                 pivot = p.pivot;
                 known = true;
             }
-        } else if (std::optional<Vector2> point = anchor->is_array() ? f.Pair(*anchor, "anchor") : std::nullopt) {
-            rect.anchorMin = rect.anchorMax = Clamp01(f, "anchor", *point);
-            known = true;
+        } else if (anchor->is_array()) {
+            known = true;  // a bad pair is reported as one
+            if (std::optional<Vector2> point = f.Pair(*anchor, "anchor", "\"center\"")) {
+                rect.anchorMin = rect.anchorMax = Clamp01(f, "anchor", *point);
+            }
         }
         if (!known) f.Bad("anchor", "unknown anchor " + anchor->dump() + " (a preset such as \"center\", \"top\", "
                                     "\"stretch\", or a point [x, y])", "\"center\"");
@@ -327,7 +324,7 @@ RectSpec ReadRect(const Reader& r, const Json* value, const std::string& where) 
             float s = f.Number(*scale, "scale", 1);
             rect.scale = {s, s};
         } else {
-            rect.scale = f.Pair(*scale, "scale").value_or(Vector2{1, 1});
+            rect.scale = f.Pair(*scale, "scale", "1").value_or(Vector2{1, 1});
         }
     }
     rect.rotation = f.Number("rotation", 0);
@@ -723,7 +720,7 @@ PanelLayout ReadPanelLayout(const Json& doc, const std::string& document, Engine
     const bool unregisteredClass = root->contains("class") && layout.root.className.empty();  // already reported
     if (classes && !unregisteredClass) {
         const bool panel = classes->IsPanel(layout.root.className);
-        if (panel && !layout.layer) {
+        if (panel && !top.Get("layer")) {
             r.Fault(layout.root.path, "layer: missing; a panel names its layer (Bottom, Middle, Top, Tip); Bottom used");
         } else if (!panel && top.Get("layer")) {
             r.Fault(layout.root.path, "layer: only a panel's root has a layer; ignored");
