@@ -42,9 +42,10 @@ void GameRun::Step(int frames) {
 }
 
 void GameRun::LoadScene(const std::string& name, std::function<void()> done) {
-    VantaFramework::Korvo::Asset()->LoadSceneAsync(name, [done = std::move(done)](std::shared_ptr<Engine::SceneLoad> load) {
+    auto loaded = [done = std::move(done)](std::shared_ptr<Engine::SceneLoad> load) {
         if (load && done) done();
-    });
+    };
+    VantaFramework::Korvo::Asset()->LoadSceneAsync(name, std::move(loaded));
 }
 
 void GameRun::ReturnHome(std::function<void()> done) {

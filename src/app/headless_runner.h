@@ -11,7 +11,7 @@ class AssetCatalog;
 namespace Scrapfur {
 
 /// `scrapfur --headless --match MODE [--seed N] [--matches K] [--report json]`: plays K matches
-/// of MODE with seeds N, N+1, ... (each in a fresh world, the player on the autopilot) at full
+/// of MODE with seeds N, N+1, ... (each in a fresh run, the player on the autopilot) at full
 /// speed and prints one JSON line per match, then a summary line. Returns the exit code.
 int RunHeadlessMatches(const AppOptions& options, const std::function<void(Engine::AssetCatalog&)>& registerContent);
 

@@ -107,7 +107,8 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
         step();
         if (capture) {
             Engine::FrameCapture::State state = capture->AfterFrame(window.renderer());
-            if (state != Engine::FrameCapture::State::Waiting) return state == Engine::FrameCapture::State::Saved ? 0 : 1;
+            if (state != Engine::FrameCapture::State::Waiting)
+                return state == Engine::FrameCapture::State::Saved ? 0 : 1;
         }
         window.Present();
     }

@@ -42,7 +42,8 @@ int HeldReferences(Engine::AssetCatalog& catalog, const Key& key) {
 /// What a match loads for itself: every arena, the bodies and gun pictures of its fighters.
 std::vector<Key> MatchKeys(const std::vector<RoleData>& participants) {
     std::vector<Key> keys;
-    for (const char* map : {"Map/Map1", "Map/Map2", "Map/Map3", "Map/Map4", "Map/Map5", "Map/Map_Moon", "Map/Map_Zombie"})
+    for (const char* map :
+         {"Map/Map1", "Map/Map2", "Map/Map3", "Map/Map4", "Map/Map5", "Map/Map_Moon", "Map/Map_Zombie"})
         keys.emplace_back(Engine::AssetKind::Template, map);
     keys.emplace_back(Engine::AssetKind::Sprite, "GunIcon/gun00");  // the rocket launcher
     for (const RoleData& d : participants) {
@@ -56,9 +57,10 @@ std::vector<Key> MatchKeys(const std::vector<RoleData>& participants) {
 /// music and shots the audio service caches once heard.
 std::vector<Key> RunKeys() {
     std::vector<Key> keys;
-    for (const char* pooled : {"Game/Obj_Grenade", "Game/Obj_Bullet_Blue", "Game/Obj_Bullet_Red", "Game/Obj_BulletHit",
-                               "Game/Obj_BulletShell", "Game/Obj_Sound3D", "Game/Obj_JumpItem", "Role/Role_SmallZombie",
-                               "Role/Role_BigZombie", "Effect/Eft_ExplosionRoundFire", "Game/Obj_C4Bomb", "Game/Obj_RPGAmmo"})
+    for (const char* pooled :
+         {"Game/Obj_Grenade", "Game/Obj_Bullet_Blue", "Game/Obj_Bullet_Red", "Game/Obj_BulletHit", "Game/Obj_BulletShell",
+          "Game/Obj_Sound3D", "Game/Obj_JumpItem", "Role/Role_SmallZombie", "Role/Role_BigZombie",
+          "Effect/Eft_ExplosionRoundFire", "Game/Obj_C4Bomb", "Game/Obj_RPGAmmo"})
         keys.emplace_back(Engine::AssetKind::Template, pooled);
     for (const char* sound : {"BGM/bgmGame.mp3", "BGM/bgmZombie.mp3", "GunShot/sfx_gunShot0.mp3"})
         keys.emplace_back(Engine::AssetKind::Audio, sound);
@@ -106,8 +108,10 @@ TEST_F(GameRunTest, MatchAfterMatchInOneRunLeavesNothingBehind) {
         EXPECT_FALSE(GameManager::Instance) << "the controller went with its scene";
         EXPECT_EQ(MatchAccess::Match(), nullptr);
         EXPECT_EQ(BattleScreens::Headless(run.world())->playUI(), nullptr) << "the HUD closed";
-        for (int kind = 1; kind <= 13; ++kind)
-            EXPECT_EQ(VantaFramework::Korvo::Pool()->Parked(static_cast<VantaFramework::PoolEnum>(kind)), nullptr) << kind;
+        for (int kind = 1; kind <= 13; ++kind) {
+            const auto type = static_cast<VantaFramework::PoolEnum>(kind);
+            EXPECT_EQ(VantaFramework::Korvo::Pool()->Parked(type), nullptr) << kind;
+        }
         for (const Key& key : MatchKeys(participants)) EXPECT_EQ(HeldReferences(catalog, key), 0) << key.second;
         for (const Key& key : RunKeys()) EXPECT_LE(HeldReferences(catalog, key), 1) << key.second;
         if (k == 0) objectsAtHome = run.world().objectCount();

@@ -347,7 +347,9 @@ TEST(OverlayInMatch, TheScreensOpenTheOverlayItCountsTheStartDownAndTheActivatio
     MatchSettings settings;
     settings.mode = GameModelType::Team;
     MatchSession session(run, settings);
-    ASSERT_TRUE(session.StepUntil([&] { return session.screens()->playUI() && session.screens()->countDownEndTime >= 0; }));
+    ASSERT_TRUE(session.StepUntil([&] {
+        return session.screens()->playUI() && session.screens()->countDownEndTime >= 0;
+    }));
     auto* overlay = dynamic_cast<Overlay::OverlayHud*>(session.screens()->playUI());
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(session.hud(), nullptr) << "the headless HUD is not the one open";

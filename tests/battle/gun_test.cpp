@@ -252,7 +252,9 @@ TEST(GunTest, ThreeRocketsOncePerSecondThenTheGunAgain) {
 TEST(GunTest, TheGunGivesBackThePictureItShowsWhenDisposedOrDestroyed) {
     Arena arena(GameModelType::Team);
     Engine::AssetCatalog& catalog = Engine::AssetCatalog::Of(arena.world());
-    const auto held = [&](const std::shared_ptr<Engine::Sprite>& sprite) { return catalog.ReferenceCount(sprite.get()); };
+    const auto held = [&](const std::shared_ptr<Engine::Sprite>& sprite) {
+        return catalog.ReferenceCount(sprite.get());
+    };
     for (bool dispose : {false, true}) {
         SCOPED_TRACE(dispose ? "disposed, then destroyed" : "destroyed with its fighter");
         Role* role = arena.Fighter({.name = "Gunner", .team = TeamType::Blue, .weaponId = 1});

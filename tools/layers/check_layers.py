@@ -69,7 +69,8 @@ def problems_in(src_dir):
                 elif here[1] is None:
                     out.append(f"{rel}: files of battle/ live in one of its folders ({', '.join(BATTLE_ORDER)})")
                 else:
-                    out.append(f"{rel}: battle/{here[1]} is not in the battle's folder order ({', '.join(BATTLE_ORDER)})")
+                    out.append(f"{rel}: battle/{here[1]} is not in the battle's folder order "
+                               f"({', '.join(BATTLE_ORDER)})")
                 continue
             with open(full, encoding="utf-8", errors="replace") as f:
                 for number, line in enumerate(f, 1):
@@ -82,7 +83,8 @@ def problems_in(src_dir):
                     there = module_of(target)
                     there_rank = rank(*there)
                     if there_rank is None:
-                        out.append(f"{rel}:{number}: #include \"{target}\": {describe(*there)} has no place in the order")
+                        out.append(f"{rel}:{number}: #include \"{target}\": {describe(*there)} "
+                                   "has no place in the order")
                     elif there_rank > here_rank:
                         out.append(f"{rel}:{number}: #include \"{target}\": {describe(*here)} may not include "
                                    f"{describe(*there)}, which is above it")

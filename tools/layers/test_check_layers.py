@@ -38,7 +38,8 @@ class LayerCheck(unittest.TestCase):
     def test_each_include_up_the_order_is_reported_with_its_file_line_and_include(self):
         cases = [
             ("data/save/data_mgr.cpp", '#include "battle/core/game_data.h"\n', 1, "battle/core/game_data.h"),
-            ("services/sdk/vanta.cpp", '// note\n#include "battle/match/game_manager.h"\n', 2, "battle/match/game_manager.h"),
+            ("services/sdk/vanta.cpp", '// note\n#include "battle/match/game_manager.h"\n', 2,
+             "battle/match/game_manager.h"),
             ("screens/flow/lunch.cpp", '#include "app/game_run.h"\n', 1, "app/game_run.h"),
             ("battle/unit/unit.cpp", '#include "battle/unit/unit.h"\n#include "battle/role/role.h"\n', 2,
              "battle/role/role.h"),

@@ -106,14 +106,15 @@ std::string Gun::WeaponSkinKey(int weaponID) const {
 
 void Gun::SetWeaponSkin(int weaponID) {
     Engine::Ref<Gun> self(this);
-    Korvo::Asset()->LoadSpriteAsync(WeaponSkinKey(weaponID), skin.get(), [self, weaponID](Engine::SpriteRenderer* shown) {
+    auto placed = [self, weaponID](Engine::SpriteRenderer* shown) {
         Gun* gun = self.get();
         if (!gun) return;
         // The service let go of the picture it replaced.
         gun->m_Picture = shown->sprite();
         // A gun lying on the floor stays there; ResetWeaponPos puts it back in the hand.
         if (!gun->m_ThrownBody) gun->SetWeaponPos(weaponID);
-    });
+    };
+    Korvo::Asset()->LoadSpriteAsync(WeaponSkinKey(weaponID), skin.get(), std::move(placed));
 }
 
 void Gun::SetWeaponPos(int weaponID) {

@@ -1,9 +1,9 @@
-#include "battle/core/i_match.h"
-#include "battle/core/match_access.h"
-#include "battle/unit/armed_unit.h"
 #include "battle/weapon/gun.h"
 
 #include "battle/core/game_data.h"
+#include "battle/core/i_match.h"
+#include "battle/core/match_access.h"
+#include "battle/unit/armed_unit.h"
 #include "battle/unit/unit.h"
 #include "battle/weapon/bullet.h"
 #include "battle/weapon/bullet_shell.h"
