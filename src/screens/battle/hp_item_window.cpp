@@ -11,7 +11,6 @@
 #include "engine/ui/ui_system.h"
 #include "framework/core/korvo.h"
 #include "framework/pool/pool_manager.h"
-#include "framework/ui/panel_pictures.h"
 #include "screens/battle/hp_item.h"
 
 #include <string>
@@ -39,10 +38,8 @@ void HpItemWindow::UnInit() {
 }
 
 void HpItemWindow::ReleaseItem(GameObject* item) {
-    if (!item) return;
-    // The overlay's pictures belong to its images; nobody else gives them back.
-    VantaFramework::ReleasePictures(item);
-    Korvo::Asset()->ReleaseInstance(item);
+    // Its pictures go back with the instance.
+    if (item) Korvo::Asset()->ReleaseInstance(item);
 }
 
 void HpItemWindow::LateUpdate() {
