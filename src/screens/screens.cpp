@@ -1,12 +1,14 @@
 #include "screens/screens.h"
 
 #include "framework/ui/panel_classes.h"
+#include "screens/battle/windows/battle_windows.h"
 #include "screens/progression/progression_panels.h"
 
 namespace Scrapfur {
 
 void RegisterScreens(Engine::World& world) {
     VantaFramework::PanelClasses& classes = VantaFramework::PanelClasses::Of(world);
+    RegisterBattleWindows(classes);
     RegisterProgressionPanels(classes);
 }
 

@@ -102,10 +102,9 @@ std::vector<PendingKey> PendingKeys() {
     panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI"});
     keys.push_back({AssetKind::Template, "App/Prefab/UIItem/Arrow"});
     // Battle screens: HUD, health bars, kill feed, scores, results.
-    panels({"PlayUI", "CountDownUI", "ScoreUI", "GameOverUI", "SummarizeUI", "UIItem/Obj_HpItem_Role",
-            "UIItem/Obj_HpItem_Zombie", "UIItem/Obj_KillTips", "UIItem/Obj_Score"});
-    for (const char* picture : {"blood_Blue", "blood_Red", "img_Blue", "img_Red", "border_Blue", "border_Red",
-                                "tips_Play", "tips_Players", "tips_Play1", "tips_Play2"}) {
+    panels({"PlayUI", "ScoreUI", "GameOverUI", "SummarizeUI", "UIItem/Obj_HpItem_Role", "UIItem/Obj_HpItem_Zombie",
+            "UIItem/Obj_Score"});
+    for (const char* picture : {"blood_Blue", "blood_Red", "tips_Play", "tips_Players", "tips_Play1", "tips_Play2"}) {
         keys.push_back({AssetKind::Sprite, std::string("UI/") + picture});
     }
     // Progression screens, the wallet and the player card with their large coin and diamond.
@@ -264,6 +263,11 @@ void WalkTables(Walk& walk) {
     for (const char* zombie : {"SmallZombie", "BigZombie"}) {
         walk.NeedSkeleton(std::string("Skeleton/Role_") + zombie + ".skel", "zombies");
     }
+    // The kill feed's plate and frame of each side colour a fighter can have.
+    for (const char* side : {"Blue", "Red", "None"}) {
+        walk.Need(AssetKind::Sprite, std::string("UI/img_") + side, "the kill feed");
+        walk.Need(AssetKind::Sprite, std::string("UI/border_") + side, "the kill feed");
+    }
     for (const char* banner : {"UI_KillStreak", "UI_ItemTip", "UI_MatchCut"}) {
         walk.NeedSkeleton(std::string("Skeleton/") + banner + ".skel", "the window overlay's banners");
     }
@@ -295,7 +299,16 @@ void WalkTemplates(Walk& walk) {
 
 /// The panels and panel parts whose layouts exist: "UI/<name>" with the root's name.
 std::vector<std::pair<std::string, std::string>> PanelLayouts() {
-    return {{"UI/TipsUI", "TipsUI"}, {"UI/TipBoxUI", "TipBoxUI"}, {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"}};
+    return {{"UI/TipsUI", "TipsUI"},
+            {"UI/TipBoxUI", "TipBoxUI"},
+            {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"},
+            {"UI/CountDownUI", "CountDownUI"},
+            {"UI/UIItem/Obj_KillTips", "Obj_KillTips"},
+            {"UI/PlayUI/ScoreWindow", "ScoreWindow"},
+            {"UI/PlayUI/TipsWindow", "TipsWindow"},
+            {"UI/PlayUI/CountDownWindow", "CountDownWindow"},
+            {"UI/PlayUI/ZombieModeWindow", "ZombieModeWindow"},
+            {"UI/PlayUI/ReturnWindow", "ReturnWindow"}};
 }
 
 void WalkPanels(Walk& walk) {
