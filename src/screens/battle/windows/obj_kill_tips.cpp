@@ -5,7 +5,6 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/ui/panel_pictures.h"
 
 namespace Scrapfur {
 
@@ -48,8 +47,7 @@ Engine::Routine ObjKillTips::DisposeLater() {
 void ObjKillTips::Dispose() {
     if (m_Disposed) return;
     m_Disposed = true;
-    VantaFramework::ReleasePictures(gameObject());
-    ReleaseInstance(gameObject());
+    ReleaseInstance(gameObject());  // its pictures go back with the instance
 }
 
 } // namespace Scrapfur
