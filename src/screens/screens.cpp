@@ -1,6 +1,7 @@
 #include "screens/screens.h"
 
 #include "framework/ui/panel_classes.h"
+#include "screens/battle/battle_panels.h"
 #include "screens/battle/windows/battle_windows.h"
 #include "screens/progression/progression_panels.h"
 
@@ -8,6 +9,7 @@ namespace Scrapfur {
 
 void RegisterScreens(Engine::World& world) {
     VantaFramework::PanelClasses& classes = VantaFramework::PanelClasses::Of(world);
+    RegisterBattlePanels(classes);
     RegisterBattleWindows(classes);
     RegisterProgressionPanels(classes);
 }

@@ -102,9 +102,8 @@ std::vector<PendingKey> PendingKeys() {
     panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI"});
     keys.push_back({AssetKind::Template, "App/Prefab/UIItem/Arrow"});
     // Battle screens: HUD, health bars, kill feed, scores, results.
-    panels({"PlayUI", "ScoreUI", "GameOverUI", "SummarizeUI", "UIItem/Obj_HpItem_Role", "UIItem/Obj_HpItem_Zombie",
-            "UIItem/Obj_Score"});
-    for (const char* picture : {"blood_Blue", "blood_Red", "tips_Play", "tips_Players", "tips_Play1", "tips_Play2"}) {
+    panels({"ScoreUI", "GameOverUI", "SummarizeUI", "UIItem/Obj_Score"});
+    for (const char* picture : {"tips_Play", "tips_Players", "tips_Play1", "tips_Play2"}) {
         keys.push_back({AssetKind::Sprite, std::string("UI/") + picture});
     }
     // Progression screens, the wallet and the player card with their large coin and diamond.
@@ -308,7 +307,10 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/PlayUI/TipsWindow", "TipsWindow"},
             {"UI/PlayUI/CountDownWindow", "CountDownWindow"},
             {"UI/PlayUI/ZombieModeWindow", "ZombieModeWindow"},
-            {"UI/PlayUI/ReturnWindow", "ReturnWindow"}};
+            {"UI/PlayUI/ReturnWindow", "ReturnWindow"},
+            {"UI/PlayUI", "PlayUI"},
+            {"UI/UIItem/Obj_HpItem_Role", "Obj_HpItem_Role"},
+            {"UI/UIItem/Obj_HpItem_Zombie", "Obj_HpItem_Zombie"}};
 }
 
 void WalkPanels(Walk& walk) {

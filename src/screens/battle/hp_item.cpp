@@ -64,7 +64,7 @@ const char* HpItem_Role::ItemName(ItemType type) {
 
 void HpItem_Role::Awake() {
     HpItem::Awake();
-    txtName = Find<Engine::Text>("txtName");
+    txtName = Find<Engine::Text>("namePlate/txtName");
     imgShield = Find<Engine::Image>("imgShield");
     if (auto* mark = Find<Engine::Transform>("reloadTip")) reloadTip = mark->gameObject();
     tipSpine = Find<Engine::SkeletonAnimation>("tip/tipSpine");
