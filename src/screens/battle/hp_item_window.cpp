@@ -30,7 +30,9 @@ std::string NameOfUnit(const Unit* unit) { return unit ? unit->gameObject()->nam
 void HpItemWindow::Init() { m_HpItemDic.clear(); }
 
 void HpItemWindow::UnInit() {
-    for (const Engine::Ref<GameObject>& number : std::vector<Engine::Ref<GameObject>>(m_Numbers)) RecycleNumber(number.get());
+    for (const Engine::Ref<GameObject>& number : std::vector<Engine::Ref<GameObject>>(m_Numbers)) {
+        if (GameObject* live = number.get()) RecycleNumber(live);
+    }
     m_Numbers.clear();
     Engine::Transform* root = transform();
     for (int i = root->childCount() - 1; i >= 0; --i) ReleaseItem(root->GetChild(i)->gameObject());
@@ -38,8 +40,13 @@ void HpItemWindow::UnInit() {
 }
 
 void HpItemWindow::ReleaseItem(GameObject* item) {
-    // Its pictures go back with the instance.
-    if (item) Korvo::Asset()->ReleaseInstance(item);
+    if (!item) return;
+    // The numbers riding on it are the pool's: they go back there rather than with the overlay.
+    for (const Engine::Ref<GameObject>& number : std::vector<Engine::Ref<GameObject>>(m_Numbers)) {
+        GameObject* live = number.get();
+        if (live && live->transform()->parent() == item->transform()) RecycleNumber(live);
+    }
+    Korvo::Asset()->ReleaseInstance(item);  // its pictures go back with the instance
 }
 
 void HpItemWindow::LateUpdate() {
@@ -57,7 +64,7 @@ void HpItemWindow::LoadRoleHpItem(Role* role) {
         Role* unit = owner.get();
         auto* item = go ? go->GetComponent<HpItem_Role>() : nullptr;
         if (!window || !unit || !item) {
-            ReleaseItem(go);  // the match or the panel went first
+            if (go) Korvo::Asset()->ReleaseInstance(go);  // the match or the panel went first
             return;
         }
         item->Init(unit->trsHpItemRoot.get(), unit->RoleData());
@@ -74,7 +81,7 @@ void HpItemWindow::LoadZombieHpItem(Unit* unit) {
         Unit* zombie = owner.get();
         auto* item = go ? go->GetComponent<HpItem_Zombie>() : nullptr;
         if (!window || !zombie || !item) {
-            ReleaseItem(go);
+            if (go) Korvo::Asset()->ReleaseInstance(go);
             return;
         }
         item->Init(zombie->trsHpItemRoot.get());

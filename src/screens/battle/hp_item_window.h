@@ -73,7 +73,8 @@ private:
     bool ToLayout(Engine::Vector3 point, Engine::Vector2& out) const;
     void OnNumber(Engine::GameObject* number, Engine::Ref<Unit> unit, float value, Engine::Vector3 pos);
     void RecycleNumber(Engine::GameObject* number);
-    static void ReleaseItem(Engine::GameObject* item);
+    /// Releases an overlay through the asset service, after sending the numbers on it back.
+    void ReleaseItem(Engine::GameObject* item);
 
     std::vector<Engine::Ref<Engine::GameObject>> m_Numbers;
     /// The numbers' scatter draws from a generator of its own, so the HUD never shifts the
