@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
     if (auto exitCode = Scrapfur::ParseOptions(argc, argv, options)) return *exitCode;
     if (options.headless && options.match) return Scrapfur::RunHeadlessMatches(options, Scrapfur::Content::RegisterAll);
     if (options.headless) return Scrapfur::RunHeadlessWithoutMatch();
-    return Scrapfur::RunWindowApp(options, Scrapfur::Content::RegisterAll);
+    return Scrapfur::RunWindowApp(options);
 }

@@ -1,4 +1,5 @@
 #include "app/options.h"
+#include "app/window_size.h"
 
 #include <CLI/CLI.hpp>
 
@@ -20,6 +21,25 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     app.add_option("--matches", out.matches, "Number of matches to play")->check(CLI::PositiveNumber);
     app.add_option("--report", out.report, "Report format")->check(CLI::IsMember({"json"}));
     app.add_option("--quick-match", out.quickMatch, "Open the window straight into a match of MODE");
+    app.add_option("--ads", out.ads, "What the demo channel's videos do")
+        ->check(CLI::IsMember({"available", "unavailable", "fail"}));
+    app.add_option("--ad-seconds", out.adSeconds, "Length of a demo video in seconds")->check(CLI::Range(0.0f, 600.0f));
+    app.add_flag("--no-interstitials", out.noInterstitials, "The demo channel has no interstitial ready");
+    app.add_option("--analytics", out.analytics, "File the analytics lines are appended to");
+    app.add_option_function<std::string>(
+           "--window",
+           [&out](const std::string& size) {
+               const auto [width, height] = *ParseWindowSize(size); // checked below, before this runs
+               out.windowWidth = width;
+               out.windowHeight = height;
+           },
+           "Window size in points, WIDTHxHEIGHT")
+        ->check(CLI::Validator(
+            [](std::string& size) -> std::string {
+                return ParseWindowSize(size) ? ""
+                                             : "takes WIDTHxHEIGHT from 320x180 to 7680x4320, not \"" + size + "\"";
+            },
+            "WIDTHxHEIGHT"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -21,6 +21,12 @@ struct AppOptions {
     int matches = 1;                          // --matches K
     std::string report = "json";              // --report json
     std::optional<std::string> quickMatch;    // --quick-match MODE (window straight into a match)
+    std::string ads = "available";            // --ads: the demo channel's videos (available, unavailable, fail)
+    std::optional<float> adSeconds;           // --ad-seconds: length of a demo video
+    bool noInterstitials = false;             // --no-interstitials: the demo channel has none ready
+    std::optional<std::string> analytics;     // --analytics FILE: where the analytics lines go
+    int windowWidth = 0;                      // --window WxH; 0: the reference size
+    int windowHeight = 0;
 };
 
 /// Parses argv; on --help or an error prints the message and returns the exit code to use.

@@ -4,13 +4,18 @@
 #include "app/input/desktop_input.h"
 #include "app/match_mode.h"
 #include "app/overlay/overlay_hud.h"
-#include "battle/headless/match_session.h"
+#include "app/run_options.h"
+#include "battle/headless/player_autopilot.h"
 #include "battle/hud/player_controls.h"
+#include "battle/match/game_manager.h"
+#include "battle/role/role.h"
 #include "content/art_loader.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer_audio_output.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/frame_input.h"
 #include "engine/platform/screenshot.h"
 #include "engine/platform/window.h"
 #include "engine/prefs/data_dir.h"
@@ -19,6 +24,10 @@
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_draw_pass.h"
+#include "screens/flow/flow_hooks.h"
+#include "screens/flow/flow_scenes.h"
+#include "screens/flow/quick_match.h"
+#include "screens/screens.h"
 
 #include <SDL.h>
 
@@ -30,21 +39,12 @@ namespace Scrapfur {
 
 namespace {
 
-std::optional<GameModelType> QuickMatchMode(const AppOptions& options) {
-    if (!options.quickMatch) {
-        Engine::Log::Info("No home screens yet: starting a Team quick match");
-        return GameModelType::Team;
-    }
-    std::optional<GameModelType> mode = ParseMatchMode(*options.quickMatch);
-    if (!mode) std::cerr << "--quick-match needs one of " << kMatchModeChoices << "\n";
-    return mode;
-}
-
 /// The save store for the run: --data-dir, else the user's data folder.
 class OpenPreferences {
 public:
     explicit OpenPreferences(const AppOptions& options) {
-        std::filesystem::path dir = Engine::ResolveDataDir(options.dataDir.value_or(""), Engine::ReadDataDirEnvironment());
+        std::filesystem::path dir =
+            Engine::ResolveDataDir(options.dataDir.value_or(""), Engine::ReadDataDirEnvironment());
         std::error_code error;
         std::filesystem::create_directories(dir, error);
         if (error) Engine::Log::Warning("Cannot make the data folder " + dir.string() + ": " + error.message());
@@ -75,7 +75,9 @@ private:
 class FrameDrawing {
 public:
     FrameDrawing(Engine::World& world, Engine::Window& window)
-        : m_World(world), m_Window(window), m_Scene(window.renderer()),
+        : m_World(world),
+          m_Window(window),
+          m_Scene(window.renderer()),
           m_Ui(world, std::make_unique<Engine::CachedTextureSource>(m_Scene.textures())) {
         m_Handler = world.AddPhaseHandler(Engine::FramePhase::Render, [this] {
             m_Scene.Draw(m_World, m_Window.gameViewport());
@@ -95,6 +97,20 @@ private:
     int m_Handler;
 };
 
+/// The device back key: Escape on the desktop, the back button of a phone.
+bool IsBackKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    return event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK;
+}
+
+/// With --autopilot every match's player fighter plays itself, whichever way the match began.
+void DriveThePlayer() {
+    GameManager* gm = GameManager::Instance.get();
+    Role* player = gm ? gm->player.get() : nullptr;
+    if (player && !player->gameObject()->GetComponent<PlayerAutopilot>())
+        player->gameObject()->AddComponent<PlayerAutopilot>();
+}
+
 /// Shows a run in the window: its world drawn into the game view each frame, the SDL events to
 /// the desktop input, one `step` per frame, until the window closes or the screenshot is saved.
 int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const AppOptions& options,
@@ -102,7 +118,12 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
     FrameDrawing drawing(run.world(), window);
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
-    while (window.PumpEvents([&input](const SDL_Event& event) { input.HandleEvent(event); })) {
+    Engine::FrameInput& frameInput = Engine::FrameInput::Of(run.world());
+    auto handle = [&input, &frameInput](const SDL_Event& event) {
+        if (IsBackKey(event)) frameInput.ReportBackKey();
+        input.HandleEvent(event);
+    };
+    while (window.PumpEvents(handle)) {
         window.BeginFrame();
         step();
         if (capture) {
@@ -117,36 +138,63 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
 
 } // namespace
 
-int RunWindowApp(const AppOptions& options, const std::function<void(Engine::AssetCatalog&)>& registerContent) {
-    std::optional<GameModelType> mode = QuickMatchMode(options);
-    if (!mode) return 2;
-    Engine::WindowOptions windowOptions;
-    windowOptions.fullscreen = options.fullscreen;
-    std::unique_ptr<Engine::Window> window = Engine::Window::Open(windowOptions);
-    if (!window) return 1;
-    ControllerSubsystem controllers;
+int RunWindowApp(const AppOptions& options) {
+    std::optional<GameModelType> quickMatch;
+    if (options.quickMatch) {
+        quickMatch = ParseMatchMode(*options.quickMatch);
+        if (!quickMatch) {
+            std::cerr << "--quick-match needs one of " << kMatchModeChoices << "\n";
+            return 2;
+        }
+    }
     OpenPreferences preferences(options);
+    // The window and the controllers outlive the input and the run: the world lets go of its
+    // textures and sounds, and the input of its pads, first. They open once the command line's
+    // settings have been taken.
+    std::unique_ptr<Engine::Window> window;
+    std::optional<ControllerSubsystem> controllers;
     // The controls outlive the run: its HUD connects them to the player's fighter.
     PlayerControls controls;
     DesktopInput input(controls);
 
     RunSettings runSettings;
-    runSettings.registerContent = registerContent;
     runSettings.services.remoteConfig = options.remoteConfig;
+    runSettings.registerContent = GameContent(runSettings.services);
+    // The launch scene starts the services after the platform login; a quick match skips it.
+    runSettings.startServices = quickMatch.has_value();
     GameRun run(runSettings, std::make_unique<Engine::SystemTimeSource>());
+    if (!ApplyRunOptions(options)) return 2;
+
+    Engine::WindowOptions windowOptions;
+    windowOptions.fullscreen = options.fullscreen;
+    if (options.windowWidth > 0) {
+        windowOptions.width = options.windowWidth;
+        windowOptions.height = options.windowHeight;
+    }
+    window = Engine::Window::Open(windowOptions);
+    if (!window) return 1;
+    controllers.emplace();
     Engine::World& world = run.world();
     Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
     Content::ArtLoader::Install(world);
     Overlay::OverlayHud::Install(world, &controls);
+    RegisterScreens(world);
 
-    MatchSettings settings;
-    settings.mode = *mode;
-    settings.seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
-    settings.autopilot = options.autopilot;
-    MatchSession session(run, settings);
-    Engine::Log::Info(std::string("Quick match: ") + std::string(NameOf(*mode)) + ", seed " + std::to_string(settings.seed) +
-                      ", renderer " + window->rendererName());
-    return FrameLoop(*window, run, input, options, [&session] { session.Step(); });
+    const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+    Engine::Random::InitState(seed);
+    if (quickMatch) {
+        Engine::Log::Info(std::string("Quick match: ") + std::string(NameOf(*quickMatch)) + ", seed " +
+                          std::to_string(seed) + ", renderer " + window->rendererName());
+        InstallFlowHooks(world);
+        StartQuickMatch(*quickMatch);
+    } else {
+        Engine::Log::Info("Launch: seed " + std::to_string(seed) + ", renderer " + window->rendererName());
+        run.LoadScene("Launch");
+    }
+    return FrameLoop(*window, run, input, options, [&run, &options] {
+        run.StepFrame();
+        if (options.autopilot) DriveThePlayer();
+    });
 }
 
 } // namespace Scrapfur

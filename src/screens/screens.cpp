@@ -3,6 +3,7 @@
 #include "framework/ui/panel_classes.h"
 #include "screens/battle/battle_panels.h"
 #include "screens/battle/windows/battle_windows.h"
+#include "screens/flow/flow_panels.h"
 #include "screens/progression/progression_panels.h"
 
 namespace Scrapfur {
@@ -11,6 +12,7 @@ void RegisterScreens(Engine::World& world) {
     VantaFramework::PanelClasses& classes = VantaFramework::PanelClasses::Of(world);
     RegisterBattlePanels(classes);
     RegisterBattleWindows(classes);
+    RegisterFlowPanels(classes);
     RegisterProgressionPanels(classes);
 }
 

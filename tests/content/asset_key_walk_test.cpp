@@ -301,6 +301,8 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
     return {{"UI/TipsUI", "TipsUI"},
             {"UI/TipBoxUI", "TipBoxUI"},
             {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"},
+            {"UI/HomeUI", "HomeUI"},
+            {"UI/LoadingUI", "LoadingUI"},
             {"UI/CountDownUI", "CountDownUI"},
             {"UI/UIItem/Obj_KillTips", "Obj_KillTips"},
             {"UI/PlayUI/ScoreWindow", "ScoreWindow"},

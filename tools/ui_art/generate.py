@@ -18,7 +18,7 @@ OWNED = "UIArt"
 # Pictures the game asks for by a name it builds ("UI/img_" + a side colour) sit beside the panel
 # layouts in assets/UI: the tool owns every SVG directly in that folder, and nothing else there.
 NAMED = "UI"
-MODULES = ("frames", "buttons", "tips", "battle_bar", "kill_feed", "digits", "battle_popups", "battle_hud")
+MODULES = ("frames", "buttons", "tips", "scenes", "battle_bar", "kill_feed", "digits", "battle_popups", "battle_hud")
 
 
 def pictures():

@@ -95,6 +95,12 @@ bool AssetCatalog::ReleaseInstance(GameObject* instance) {
     return true;
 }
 
+size_t AssetCatalog::cachedCount(AssetKind kind) const {
+    size_t count = 0;
+    for (const auto& [key, entry] : m_Cache) count += key.first == kind ? 1 : 0;
+    return count;
+}
+
 int AssetCatalog::ReferenceCount(const Asset* asset) const {
     if (!asset) return 0;
     auto it = m_Cache.find({asset->kind(), asset->key()});

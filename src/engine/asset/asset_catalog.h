@@ -67,6 +67,9 @@ public:
     bool ReleaseInstance(GameObject* instance);
     /// References held on this very asset object; 0 when it is not cached.
     int ReferenceCount(const Asset* asset) const;
+    /// Assets cached now, each held by at least one reference: all of them, or those of a kind.
+    size_t cachedCount() const { return m_Cache.size(); }
+    size_t cachedCount(AssetKind kind) const;
 
     /// Loads at once and adds one reference, for code that cannot wait: template builders (the
     /// reference belongs to the object shown with it; whoever replaces or drops it releases it)

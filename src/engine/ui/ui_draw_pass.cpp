@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -29,11 +30,55 @@ SDL_Color ToSdl(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+// SDL's software rasteriser (2.26) reads outside the texture of a large textured triangle, far
+// enough to crash on a full-screen picture. On that renderer textured triangles are cut until
+// each spans at most this many output pixels either way; the cut is exact, as texture
+// coordinates are linear across a triangle.
+constexpr float kSoftwareTriangleSpan = 256;
+constexpr int kMaxCuts = 12;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            a.color,
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+float Span(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return std::max(std::abs(a.position.x - b.position.x), std::abs(a.position.y - b.position.y));
+}
+
+/// Appends the triangle, halved across its longest edge until every piece is small enough.
+void AppendCut(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int cuts) {
+    const float ab = Span(a, b), bc = Span(b, c), ca = Span(c, a);
+    if (std::max({ab, bc, ca}) <= kSoftwareTriangleSpan || cuts >= kMaxCuts) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    if (ab >= bc && ab >= ca) {
+        const SDL_Vertex m = Midpoint(a, b);
+        AppendCut(out, a, m, c, cuts + 1);
+        AppendCut(out, m, b, c, cuts + 1);
+    } else if (bc >= ca) {
+        const SDL_Vertex m = Midpoint(b, c);
+        AppendCut(out, b, m, a, cuts + 1);
+        AppendCut(out, m, c, a, cuts + 1);
+    } else {
+        const SDL_Vertex m = Midpoint(c, a);
+        AppendCut(out, c, m, b, cuts + 1);
+        AppendCut(out, m, a, b, cuts + 1);
+    }
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 /// Draws meshes and glyphs into the view, screen pixels (y up) turned into the output's (y down).
 class SdlPainter final : public UIPainter {
 public:
     SdlPainter(SDL_Renderer* renderer, const SDL_Rect& view, TextureSource& textures, GlyphCache& glyphs)
-        : m_Renderer(renderer), m_View(view), m_Textures(textures), m_Glyphs(glyphs) {}
+        : m_Renderer(renderer), m_View(view), m_Textures(textures), m_Glyphs(glyphs), m_CutTriangles(IsSoftware(renderer)) {}
 
     void DrawMesh(const Transform& space, const UIMesh& mesh, const Sprite* sprite, Color color) override {
         SDL_Texture* texture = nullptr;
@@ -51,6 +96,14 @@ public:
         for (const UIVertex& v : mesh.vertices) {
             SDL_FPoint uv{uvRect.x + v.uv.x * uvRect.width, uvRect.y + (1 - v.uv.y) * uvRect.height};
             m_Vertices.push_back({ToOutput(space, v.position), sdlColor, uv});
+        }
+        if (texture && m_CutTriangles) {
+            m_Cut.clear();
+            for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                AppendCut(m_Cut, m_Vertices[mesh.indices[i]], m_Vertices[mesh.indices[i + 1]], m_Vertices[mesh.indices[i + 2]], 0);
+            }
+            SDL_RenderGeometry(m_Renderer, texture, m_Cut.data(), static_cast<int>(m_Cut.size()), nullptr, 0);
+            return;
         }
         SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
                            mesh.indices.data(), static_cast<int>(mesh.indices.size()));
@@ -98,7 +151,9 @@ private:
     SDL_Rect m_View;
     TextureSource& m_Textures;
     GlyphCache& m_Glyphs;
+    bool m_CutTriangles;
     std::vector<SDL_Vertex> m_Vertices;
+    std::vector<SDL_Vertex> m_Cut;
 };
 
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {

@@ -1,0 +1,49 @@
+#include "screens/flow/flow_hooks.h"
+
+#include "battle/match/game_manager.h"
+#include "engine/core/time.h"
+#include "engine/object/game_object.h"
+#include "engine/scene/world.h"
+#include "framework/ui/exit_dialog.h"
+#include "screens/flow/game_to_main_scene_command.h"
+#include "services/sdk/vanta_sdk.h"
+
+#include <utility>
+
+namespace Scrapfur {
+
+namespace {
+
+constexpr const char* kGameScene = "Game";
+
+bool InMatch(Engine::World& world) { return world.activeSceneName() == kGameScene; }
+
+} // namespace
+
+void MatchEndReturn::Update() {
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm || !gm->result.decided || m_Returned.get() == gm) return;
+    if (Engine::Time::time() - gm->result.endTime < kSecondsAfterEnd) return;
+    m_Returned = gm;
+    GameToMainSceneCommand().Excute({});
+}
+
+void InstallFlowHooks(Engine::World& world) {
+    Engine::World* run = &world;
+    VantaFramework::ExitDialog::Handler handler;
+    handler.hasExit = [run] { return InMatch(*run) || Vanta::VantaSdk::Instance()->HasExit(); };
+    handler.exit = [run] {
+        if (InMatch(*run)) {
+            GameToMainSceneCommand().Excute({});
+        } else {
+            Vanta::VantaSdk::Instance()->Exit();
+        }
+    };
+    VantaFramework::ExitDialog::Install(world, std::move(handler));
+
+    Engine::GameObject* flow = Engine::GameObject::Create("GameFlow");
+    flow->AddComponent<MatchEndReturn>();
+    Engine::GameObject::DontDestroyOnLoad(flow);
+}
+
+} // namespace Scrapfur
