@@ -16,10 +16,10 @@ void OperatorWindow::OnUpdateAmmoCount(const VantaFramework::MessageData* data) 
     Engine::Text* text = txtBulletCount.get();
     if (!text || left < -1) return;
     if (left == 0) {
-        SetActive(text, false);  // the gun starts its reload now
+        ShowBulletCount(false);  // the gun starts its reload now
         return;
     }
-    SetActive(text, true);
+    ShowBulletCount(true);
     if (left == -1) {
         SetText(text, "∞");  // unlimited ammunition keeps the colour it had
         return;
@@ -35,12 +35,19 @@ void OperatorWindow::OnReloadDone(const VantaFramework::MessageData* data) {
     Engine::Text* text = txtBulletCount.get();
     SetColor(text, Engine::Color::white());
     SetText(text, data ? data->valueInt : 0);
-    SetActive(text, true);
+    ShowBulletCount(true);
+}
+
+void OperatorWindow::ShowBulletCount(bool shown) {
+    // The count goes with its plate: an empty plate would read as no rounds at all.
+    if (Engine::Text* text = txtBulletCount.get()) SetActive(text->transform()->parent()->gameObject(), shown);
 }
 
 void OperatorWindow::OnUpdateGrenadeCount(const VantaFramework::MessageData* data) {
-    SetActive(txtGrenadeCount.get(), true);
-    SetText(txtGrenadeCount.get(), data ? data->valueInt : 0);
+    Engine::Text* text = txtGrenadeCount.get();
+    if (!text) return;
+    SetActive(text->transform()->parent()->gameObject(), true);  // the badge shows from the first count
+    SetText(text, data ? data->valueInt : 0);
 }
 
 void OperatorWindow::OnRecoverGrenade(const VantaFramework::MessageData* /*data*/) {

@@ -64,7 +64,7 @@ void OperatorWindow::Init() {
     // The keyboard's reload answers here too: one counter for every way of pressing reload.
     Engine::Ref<OperatorWindow> self(this);
     controls().onReload = [self](bool started) {
-        if (OperatorWindow* window = self.get()) window->SetActive(window->txtBulletCount.get(), !started);
+        if (OperatorWindow* window = self.get()) window->ShowBulletCount(!started);
     };
 
     if (CanRecord()) {

@@ -122,6 +122,8 @@ private:
     void BindPress(Engine::Image* button, void (OperatorWindow::*onDown)());
     void OnShootDown(ControlHolder holder) { OnShoot(true, holder); }
     void OnShootUp(ControlHolder holder) { OnShoot(false, holder); }
+    /// The rounds-left counter with its plate.
+    void ShowBulletCount(bool shown);
     /// The install button for the player's side.
     Engine::Image* InstallButton() const;
     static void Pop(Engine::Image* button);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/hud/headless_battle_screens.h"
 #include "battle/hud/i_battle_screens.h"
 #include "engine/object/object.h"
 
@@ -12,8 +13,6 @@ class World;
 }
 
 namespace Scrapfur {
-
-class HeadlessBattleScreens;
 
 /// The panels around a match, over the UI manager: the battle panel PlayUI and the start
 /// count-down CountDownUI open as panels, and closing every panel is the UI manager's. The

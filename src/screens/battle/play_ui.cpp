@@ -14,8 +14,8 @@
 #include "screens/battle/windows/score_window.h"
 #include "screens/battle/windows/tips_window.h"
 #include "screens/battle/windows/zombie_mode_window.h"
+#include "screens/flow/game_to_main_scene_command.h"
 #include "services/channel/app_config.h"
-#include "services/run_services.h"
 #include "services/sdk/vanta_sdk.h"
 
 namespace Scrapfur {
@@ -107,8 +107,7 @@ void PlayUI::ReturnHome() {
         sdk->StopRecord();
         sdk->ClearRecord();
     }
-    CloseAllUI();
-    ReturnToHomeScene(nullptr);
+    GameToMainSceneCommand().Excute({});
 }
 
 void PlayUI::SetPlayer(Role* role) {
