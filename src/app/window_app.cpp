@@ -118,7 +118,7 @@ void DriveThePlayer() {
 int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const AppOptions& options,
               const std::function<void()>& step) {
     FrameDrawing drawing(run.world(), window);
-    WindowPointers pointers(run.world(), window);
+    WindowPointers pointers(run.world(), WindowPointers::MappingOf(window));
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
     Engine::FrameInput& frameInput = Engine::FrameInput::Of(run.world());

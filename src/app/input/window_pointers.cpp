@@ -5,12 +5,23 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Scrapfur {
 
 using Engine::PointerPhase;
 
-WindowPointers::WindowPointers(Engine::World& world, const Engine::Window& window) : m_World(world), m_Window(window) {
+WindowPointers::Mapping WindowPointers::MappingOf(const Engine::Window& window) {
+    const Engine::Window* shown = &window;
+    return {[shown](Engine::Vector2 point) { return shown->WindowToScreen(point); },
+            [shown] {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(shown->sdlWindow(), &w, &h);
+                return Engine::Vector2{static_cast<float>(w), static_cast<float>(h)};
+            }};
+}
+
+WindowPointers::WindowPointers(Engine::World& world, Mapping mapping) : m_World(world), m_Mapping(std::move(mapping)) {
     m_Handler = world.AddPhaseHandler(Engine::FramePhase::FrameStart, [this] { Flush(); });
 }
 
@@ -48,14 +59,13 @@ void WindowPointers::Finger(const SDL_TouchFingerEvent& finger, PointerPhase pha
         held = m_Fingers.emplace(finger.fingerId, id).first;
     }
     if (held == m_Fingers.end()) return;  // a finger that went down before the window saw it
-    int points = 0, pointsHigh = 0;
-    SDL_GetWindowSize(m_Window.sdlWindow(), &points, &pointsHigh);
-    Report(held->second, phase, {finger.x * static_cast<float>(points), finger.y * static_cast<float>(pointsHigh)});
+    const Engine::Vector2 points = m_Mapping.windowPoints();
+    Report(held->second, phase, {finger.x * points.x, finger.y * points.y});
     if (phase == PointerPhase::Up) m_Fingers.erase(held);
 }
 
 void WindowPointers::Report(int pointerId, PointerPhase phase, Engine::Vector2 windowPoint) {
-    m_Waiting.push_back({pointerId, phase, m_Window.WindowToScreen(windowPoint)});
+    m_Waiting.push_back({pointerId, phase, m_Mapping.toScreen(windowPoint)});
 }
 
 void WindowPointers::Flush() {
