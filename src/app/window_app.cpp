@@ -2,8 +2,8 @@
 
 #include "app/game_run.h"
 #include "app/input/desktop_input.h"
+#include "app/input/window_pointers.h"
 #include "app/match_mode.h"
-#include "app/overlay/overlay_hud.h"
 #include "app/run_options.h"
 #include "battle/headless/player_autopilot.h"
 #include "battle/hud/player_controls.h"
@@ -26,6 +26,7 @@
 #include "engine/ui/ui_draw_pass.h"
 #include "screens/flow/flow_hooks.h"
 #include "screens/flow/flow_scenes.h"
+#include "screens/battle/panel_battle_screens.h"
 #include "screens/flow/quick_match.h"
 #include "screens/screens.h"
 
@@ -112,16 +113,19 @@ void DriveThePlayer() {
 }
 
 /// Shows a run in the window: its world drawn into the game view each frame, the SDL events to
-/// the desktop input, one `step` per frame, until the window closes or the screenshot is saved.
+/// the desktop input and the pointers, one `step` per frame, until the window closes or the
+/// screenshot is saved.
 int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const AppOptions& options,
               const std::function<void()>& step) {
     FrameDrawing drawing(run.world(), window);
+    WindowPointers pointers(run.world(), WindowPointers::MappingOf(window));
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
     Engine::FrameInput& frameInput = Engine::FrameInput::Of(run.world());
-    auto handle = [&input, &frameInput](const SDL_Event& event) {
+    auto handle = [&input, &pointers, &frameInput](const SDL_Event& event) {
         if (IsBackKey(event)) frameInput.ReportBackKey();
         input.HandleEvent(event);
+        pointers.HandleEvent(event);
     };
     while (window.PumpEvents(handle)) {
         window.BeginFrame();
@@ -148,9 +152,11 @@ int RunWindowApp(const AppOptions& options) {
         }
     }
     OpenPreferences preferences(options);
-    // The controls outlive the run: its HUD connects them to the player's fighter.
-    PlayerControls controls;
-    DesktopInput input(controls);
+    // The window and the controllers outlive the input and the run: the world lets go of its
+    // textures and sounds, and the input of its pads, first. They open once the command line's
+    // settings have been taken.
+    std::unique_ptr<Engine::Window> window;
+    std::optional<ControllerSubsystem> controllers;
 
     RunSettings runSettings;
     runSettings.services.remoteConfig = options.remoteConfig;
@@ -166,14 +172,17 @@ int RunWindowApp(const AppOptions& options) {
         windowOptions.width = options.windowWidth;
         windowOptions.height = options.windowHeight;
     }
-    std::unique_ptr<Engine::Window> window = Engine::Window::Open(windowOptions);
+    window = Engine::Window::Open(windowOptions);
     if (!window) return 1;
-    ControllerSubsystem controllers;
+    controllers.emplace();
     Engine::World& world = run.world();
     Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
     Content::ArtLoader::Install(world);
-    Overlay::OverlayHud::Install(world, &controls);
     RegisterScreens(world);
+    PanelBattleScreens::Install(world);
+    // The keys and pads press the run's controls, the ones the battle panel connects to the
+    // player's fighter; the input goes before the run.
+    DesktopInput input(PlayerControls::Of(world));
 
     const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     Engine::Random::InitState(seed);

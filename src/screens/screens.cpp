@@ -1,7 +1,9 @@
 #include "screens/screens.h"
 
 #include "framework/ui/panel_classes.h"
+#include "screens/battle/battle_panels.h"
 #include "screens/battle/results/results_panels.h"
+#include "screens/battle/windows/battle_windows.h"
 #include "screens/flow/flow_panels.h"
 #include "screens/progression/progression_panels.h"
 
@@ -9,6 +11,8 @@ namespace Scrapfur {
 
 void RegisterScreens(Engine::World& world) {
     VantaFramework::PanelClasses& classes = VantaFramework::PanelClasses::Of(world);
+    RegisterBattlePanels(classes);
+    RegisterBattleWindows(classes);
     RegisterFlowPanels(classes);
     RegisterProgressionPanels(classes);
     RegisterResultsPanels(classes);

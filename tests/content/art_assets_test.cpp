@@ -1,5 +1,7 @@
 #include "content_world.h"
 
+#include "battle/core/battle_enums.h"
+
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/asset/asset_catalog.h"
@@ -153,6 +155,33 @@ TEST_F(ArtAssets, ZombiesHaveTheirAnimationsAndTheBiteEvent) {
         EXPECT_EQ(bite->events[0].name, "TriggerAttackDamage");
         EXPECT_LT(bite->duration, 1.0f);  // a bite lasts one second in the game; its animation ends within it
         EXPECT_NEAR(data->FindAnimation("rise")->duration, 2.0f, 1e-4);
+    }
+}
+
+// The battle's banners play one skin per value of the enumeration they show, named like it.
+TEST_F(ArtAssets, BannersHaveTheAnimationTheyPlayAndASkinForEveryValueTheyShow) {
+    struct Case {
+        const char* key;
+        const char* animation;
+        std::vector<std::string> skins;
+    };
+    std::vector<std::string> streaks;
+    for (int type = 1; type <= static_cast<int>(Scrapfur::VoiceBroadcastType::Revenge); ++type)
+        streaks.emplace_back(Scrapfur::NameOf(static_cast<Scrapfur::VoiceBroadcastType>(type)));
+    std::vector<std::string> items;
+    for (int type = 1; type <= static_cast<int>(Scrapfur::ItemType::UnlimitedAmmo); ++type)
+        items.emplace_back(Scrapfur::NameOf(static_cast<Scrapfur::ItemType>(type)));
+    const Case cases[] = {
+        {"Skeleton/UI_KillStreak.skel", "Serial_killing", streaks},
+        {"Skeleton/UI_ItemTip.skel", "animation", items},
+        {"Skeleton/UI_MatchCut.skel", "start", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto data = Load(c.key);
+        ASSERT_NE(data, nullptr);
+        EXPECT_NE(data->FindAnimation(c.animation), nullptr);
+        for (const std::string& skin : c.skins) EXPECT_GE(data->FindSkin(skin), 0) << skin;
     }
 }
 

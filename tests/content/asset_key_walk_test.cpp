@@ -16,6 +16,7 @@
 #include "framework/core/korvo.h"
 #include "framework/pool/pool_enum.h"
 #include "screens/battle/results/obj_score.h"
+#include "screens/screens.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -101,11 +102,6 @@ std::vector<PendingKey> PendingKeys() {
     // Launch, home, mode menus and matchmaking (they bring the scene "Home" too).
     panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI"});
     keys.push_back({AssetKind::Template, "App/Prefab/UIItem/Arrow"});
-    // Battle screens: HUD, health bars, kill feed, scores, results.
-    panels({"PlayUI", "CountDownUI", "UIItem/Obj_HpItem_Role", "UIItem/Obj_HpItem_Zombie", "UIItem/Obj_KillTips"});
-    for (const char* picture : {"blood_Blue", "blood_Red", "img_Blue", "img_Red", "border_Blue", "border_Red"}) {
-        keys.push_back({AssetKind::Sprite, std::string("UI/") + picture});
-    }
     // Progression screens, the wallet and the player card with their large coin and diamond.
     panels({"ShopUI", "IntensifyUI", "RankUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI",
             "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI", "CoinAndDiamondUI", "SettingUI",
@@ -137,6 +133,9 @@ std::string PathOf(const GameObject* go) {
 /// Resolves keys on a world with the game's content and keeps one line per fault.
 class Walk {
 public:
+    // The panel layouts name the screens' classes; the run registers them before any panel loads.
+    Walk() { Scrapfur::RegisterScreens(content.world.world()); }
+
     /// Loads `key` as `kind`; missing, or an error line while loading, is a fault.
     std::shared_ptr<Engine::Asset> Need(AssetKind kind, const std::string& key, const std::string& from) {
         Engine::LogCapture log;
@@ -263,6 +262,11 @@ void WalkTables(Walk& walk) {
     for (const char* zombie : {"SmallZombie", "BigZombie"}) {
         walk.NeedSkeleton(std::string("Skeleton/Role_") + zombie + ".skel", "zombies");
     }
+    // The kill feed's plate and frame of each side colour a fighter can have.
+    for (const char* side : {"Blue", "Red", "None"}) {
+        walk.Need(AssetKind::Sprite, std::string("UI/img_") + side, "the kill feed");
+        walk.Need(AssetKind::Sprite, std::string("UI/border_") + side, "the kill feed");
+    }
     for (const char* banner : {"UI_KillStreak", "UI_ItemTip", "UI_MatchCut"}) {
         walk.NeedSkeleton(std::string("Skeleton/") + banner + ".skel", "the window overlay's banners");
     }
@@ -294,8 +298,24 @@ void WalkTemplates(Walk& walk) {
 
 /// The panels and panel parts whose layouts exist: "UI/<name>" with the root's name.
 std::vector<std::pair<std::string, std::string>> PanelLayouts() {
-    return {{"UI/TipsUI", "TipsUI"},         {"UI/TipBoxUI", "TipBoxUI"},       {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"},
-            {"UI/GameOverUI", "GameOverUI"}, {"UI/ScoreUI", "ScoreUI"},         {"UI/SummarizeUI", "SummarizeUI"},
+    return {{"UI/TipsUI", "TipsUI"},
+            {"UI/TipBoxUI", "TipBoxUI"},
+            {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"},
+            {"UI/HomeUI", "HomeUI"},
+            {"UI/LoadingUI", "LoadingUI"},
+            {"UI/CountDownUI", "CountDownUI"},
+            {"UI/UIItem/Obj_KillTips", "Obj_KillTips"},
+            {"UI/PlayUI/ScoreWindow", "ScoreWindow"},
+            {"UI/PlayUI/TipsWindow", "TipsWindow"},
+            {"UI/PlayUI/CountDownWindow", "CountDownWindow"},
+            {"UI/PlayUI/ZombieModeWindow", "ZombieModeWindow"},
+            {"UI/PlayUI/ReturnWindow", "ReturnWindow"},
+            {"UI/PlayUI", "PlayUI"},
+            {"UI/UIItem/Obj_HpItem_Role", "Obj_HpItem_Role"},
+            {"UI/UIItem/Obj_HpItem_Zombie", "Obj_HpItem_Zombie"},
+            {"UI/GameOverUI", "GameOverUI"},
+            {"UI/ScoreUI", "ScoreUI"},
+            {"UI/SummarizeUI", "SummarizeUI"},
             {"UI/UIItem/Obj_Score", "Obj_Score"}};
 }
 

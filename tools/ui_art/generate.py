@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the screens' pictures under assets/UIArt (same bytes on every run); with --sheets also
+"""Writes the screens' pictures under assets/UIArt and the named ones in assets/UI (same bytes on
+every run); with --sheets also
 the contact sheet docs/art/ui.png. Each module lists its pictures in PICTURES: add a module's
-name to MODULES to have it written. Pictures the game asks for by a fixed "UI/<name>" key go
-beside the panel layouts, as assets/UI/<name>.svg."""
+name to MODULES to have it written."""
 import importlib
 import os
 import shutil
@@ -15,9 +15,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 OWNED = "UIArt"
-# The fixed keys among the layouts: only the pictures directly in assets/UI are this tool's.
-LOOSE = "UI"
-MODULES = ("frames", "buttons", "tips", "scenes", "results")
+# Pictures the game asks for by a name it builds ("UI/img_" + a side colour) sit beside the panel
+# layouts in assets/UI: the tool owns every SVG directly in that folder, and nothing else there.
+NAMED = "UI"
+MODULES = ("frames", "buttons", "tips", "scenes", "battle_bar", "kill_feed", "digits", "battle_popups", "battle_hud",
+           "results")
 
 
 def pictures():
@@ -25,8 +27,8 @@ def pictures():
     for name in MODULES:
         for make in importlib.import_module(name).PICTURES:
             pic = make()
-            loose = pic.key.startswith(LOOSE + "/") and pic.key.count("/") == 1
-            assert pic.key.startswith(OWNED + "/") or loose, pic.key
+            named = pic.key.startswith(NAMED + "/") and pic.key.count("/") == 1
+            assert pic.key.startswith(OWNED + "/") or named, pic.key
             assert pic.key not in out, f"{pic.key} is drawn twice"
             out[pic.key] = pic
     return out
@@ -34,10 +36,10 @@ def pictures():
 
 def write_assets(pics):
     shutil.rmtree(os.path.join(ASSETS, OWNED), ignore_errors=True)
-    loose = os.path.join(ASSETS, LOOSE)
-    for name in os.listdir(loose):
+    named = os.path.join(ASSETS, NAMED)
+    for name in os.listdir(named) if os.path.isdir(named) else []:
         if name.endswith(".svg"):
-            os.remove(os.path.join(loose, name))
+            os.remove(os.path.join(named, name))
     for key, pic in sorted(pics.items()):
         path = os.path.join(ASSETS, key + ".svg")
         os.makedirs(os.path.dirname(path), exist_ok=True)

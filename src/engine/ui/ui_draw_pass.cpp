@@ -13,7 +13,6 @@
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
-#include "engine/ui/geometry_guard.h"
 
 #include <SDL.h>
 
@@ -31,11 +30,55 @@ SDL_Color ToSdl(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+// SDL's software rasteriser (2.26) reads outside the texture of a large textured triangle, far
+// enough to crash on a full-screen picture. On that renderer textured triangles are cut until
+// each spans at most this many output pixels either way; the cut is exact, as texture
+// coordinates are linear across a triangle.
+constexpr float kSoftwareTriangleSpan = 256;
+constexpr int kMaxCuts = 12;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            a.color,
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+float Span(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return std::max(std::abs(a.position.x - b.position.x), std::abs(a.position.y - b.position.y));
+}
+
+/// Appends the triangle, halved across its longest edge until every piece is small enough.
+void AppendCut(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int cuts) {
+    const float ab = Span(a, b), bc = Span(b, c), ca = Span(c, a);
+    if (std::max({ab, bc, ca}) <= kSoftwareTriangleSpan || cuts >= kMaxCuts) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    if (ab >= bc && ab >= ca) {
+        const SDL_Vertex m = Midpoint(a, b);
+        AppendCut(out, a, m, c, cuts + 1);
+        AppendCut(out, m, b, c, cuts + 1);
+    } else if (bc >= ca) {
+        const SDL_Vertex m = Midpoint(b, c);
+        AppendCut(out, b, m, a, cuts + 1);
+        AppendCut(out, m, c, a, cuts + 1);
+    } else {
+        const SDL_Vertex m = Midpoint(c, a);
+        AppendCut(out, c, m, b, cuts + 1);
+        AppendCut(out, m, a, b, cuts + 1);
+    }
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 /// Draws meshes and glyphs into the view, screen pixels (y up) turned into the output's (y down).
 class SdlPainter final : public UIPainter {
 public:
     SdlPainter(SDL_Renderer* renderer, const SDL_Rect& view, TextureSource& textures, GlyphCache& glyphs)
-        : m_Renderer(renderer), m_View(view), m_Textures(textures), m_Glyphs(glyphs) {}
+        : m_Renderer(renderer), m_View(view), m_Textures(textures), m_Glyphs(glyphs), m_CutTriangles(IsSoftware(renderer)) {}
 
     void DrawMesh(const Transform& space, const UIMesh& mesh, const Sprite* sprite, Color color) override {
         SDL_Texture* texture = nullptr;
@@ -54,7 +97,16 @@ public:
             SDL_FPoint uv{uvRect.x + v.uv.x * uvRect.width, uvRect.y + (1 - v.uv.y) * uvRect.height};
             m_Vertices.push_back({ToOutput(space, v.position), sdlColor, uv});
         }
-        Submit(texture, mesh.indices.data(), mesh.indices.size());
+        if (texture && m_CutTriangles) {
+            m_Cut.clear();
+            for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                AppendCut(m_Cut, m_Vertices[mesh.indices[i]], m_Vertices[mesh.indices[i + 1]], m_Vertices[mesh.indices[i + 2]], 0);
+            }
+            SDL_RenderGeometry(m_Renderer, texture, m_Cut.data(), static_cast<int>(m_Cut.size()), nullptr, 0);
+            return;
+        }
+        SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
+                           mesh.indices.data(), static_cast<int>(mesh.indices.size()));
     }
 
     void DrawText(const Transform& space, const TextLayout& layout, Color textColor) override {
@@ -71,14 +123,14 @@ public:
             float top = g.pen.y + static_cast<float>(glyph.ascent) / scale;
             float w = static_cast<float>(glyph.width) / scale, h = static_cast<float>(glyph.height) / scale;
             SDL_Color c = ToSdl(GlyphColor(g, textColor));
-            m_Vertices = {
+            SDL_Vertex quad[4] = {
                 {ToOutput(space, {g.pen.x, top}), c, {0, 0}},
                 {ToOutput(space, {g.pen.x + w, top}), c, {1, 0}},
                 {ToOutput(space, {g.pen.x + w, top - h}), c, {1, 1}},
                 {ToOutput(space, {g.pen.x, top - h}), c, {0, 1}},
             };
             static constexpr int kIndices[6] = {0, 1, 2, 2, 3, 0};
-            Submit(glyph.texture, kIndices, 6);
+            SDL_RenderGeometry(m_Renderer, glyph.texture, quad, 4, kIndices, 6);
         }
     }
 
@@ -90,46 +142,6 @@ public:
     }
 
 private:
-    /// m_Vertices, made safe for the renderer first (see GeometryGuard).
-    void Submit(SDL_Texture* texture, const int* indices, size_t count) {
-        const SDL_FRect bounds{static_cast<float>(m_View.x), static_cast<float>(m_View.y), static_cast<float>(m_View.w),
-                               static_cast<float>(m_View.h)};
-        int w = 0, h = 0;
-        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        if (GeometryGuard::IsSafe(m_Vertices, indices, count, bounds, w, h)) {
-            SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), indices,
-                               static_cast<int>(count));
-            return;
-        }
-        m_Guard.Prepare(m_Vertices, indices, count, bounds, w, h);
-        SDL_Rect clip = m_View;
-        const bool clipped = SDL_RenderIsClipEnabled(m_Renderer);
-        if (clipped) SDL_RenderGetClipRect(m_Renderer, &clip);
-        // Copies are clipped by the renderer: keep them inside the view as the triangles are.
-        SDL_Rect inView;
-        if (!SDL_IntersectRect(&clip, &m_View, &inView)) return;
-        SDL_RenderSetClipRect(m_Renderer, &inView);
-        for (const GeometryGuard::Copy& copy : m_Guard.copies()) {
-            const SDL_Color& c = copy.color;
-            if (texture) {
-                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(texture, c.a);
-                SDL_RenderCopyF(m_Renderer, texture, &copy.source, &copy.target);
-                SDL_SetTextureColorMod(texture, 255, 255, 255);
-                SDL_SetTextureAlphaMod(texture, 255);
-            } else {
-                SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
-                SDL_RenderFillRectF(m_Renderer, &copy.target);
-            }
-        }
-        if (!m_Guard.indices().empty()) {
-            SDL_RenderGeometry(m_Renderer, texture, m_Guard.vertices().data(), static_cast<int>(m_Guard.vertices().size()),
-                               m_Guard.indices().data(), static_cast<int>(m_Guard.indices().size()));
-        }
-        if (clipped) SDL_RenderSetClipRect(m_Renderer, &clip);
-        else SDL_RenderSetClipRect(m_Renderer, nullptr);
-    }
-
     SDL_FPoint ToOutput(const Transform& space, Vector2 local) const {
         Vector3 world = space.TransformPoint({local.x, local.y, 0});
         return {static_cast<float>(m_View.x) + world.x, static_cast<float>(m_View.y + m_View.h) - world.y};
@@ -139,8 +151,9 @@ private:
     SDL_Rect m_View;
     TextureSource& m_Textures;
     GlyphCache& m_Glyphs;
+    bool m_CutTriangles;
     std::vector<SDL_Vertex> m_Vertices;
-    GeometryGuard m_Guard;
+    std::vector<SDL_Vertex> m_Cut;
 };
 
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {

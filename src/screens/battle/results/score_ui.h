@@ -2,6 +2,7 @@
 
 #include "engine/object/object.h"
 #include "framework/ui/base_ui.h"
+#include "screens/battle/windows/score_board_link.h"
 
 #include <memory>
 #include <utility>
@@ -24,7 +25,7 @@ class Role;
 /// the score bar shows it during the match without the MVP mark, the podium shows it at the end
 /// with the mark. Its continue button hides it during the match and leads on to the summary
 /// once the match is over.
-class ScoreUI : public VantaFramework::BaseUI {
+class ScoreUI : public VantaFramework::BaseUI, public IScoreBoard {
 public:
     static constexpr const char* kRowKey = "UI/UIItem/Obj_Score.prefab";
     /// The board pops up this long (game-independent real seconds).
@@ -45,7 +46,7 @@ public:
     void OnShow() override;
     /// Refreshes the rows and shows the layout; with isShowMvp the best fighter's row gets the
     /// MVP mark.
-    void OpenScoreWnd(bool isShowMvp);
+    void OpenScoreWnd(bool isShowMvp) override;
     /// During the match: hides the board. After it: closes the board and opens the summary.
     void OnContinueBtnClick();
     void Dispose() override;

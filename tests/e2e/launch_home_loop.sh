@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The window from launch to home and back, three times in one run, driven like a player under a
+# virtual display: the loading screen, the home panel, a mode button clicked, the match played on
+# autopilot, home again (by the back key twice, then on its own after a bomb match ends), and
+# finally the back key on the home screen, which closes the game through the platform's exit.
+# Checks the launch's log lines in order, the analytics file and the saved store.
+# Usage: tests/e2e/launch_home_loop.sh SCRAPFUR [OUT_DIR]   (needs Xvfb and xdotool)
+set -euo pipefail
+
+bin=$(realpath "$1")
+out=${2:-$(mktemp -d)}
+mkdir -p "$out"
+data="$out/data"
+events="$out/analytics.jsonl"
+log="$out/scrapfur.log"
+rm -rf "$data" "$events"
+
+fail() {
+    echo "launch_home_loop: $*" >&2
+    echo "--- last lines of $log" >&2
+    tail -n 30 "$log" >&2 || true
+    exit 1
+}
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
+read -r -t 10 number <&3 || fail "Xvfb did not start"
+export DISPLAY=":$number"
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --analytics "$events" --seed 7 --autopilot --window 1280x720 \
+    >"$log" 2>&1 &
+game_pid=$!
+
+# Waits up to $2 seconds for the shell test $1 to hold.
+wait_for() {
+    local deadline=$((SECONDS + $2))
+    until eval "$1"; do
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
+        [ $SECONDS -lt $deadline ] || fail "timed out waiting for: $1"
+        sleep 0.5
+    done
+}
+# Home panel reports so far: one from the loading screen, then one per return from a match.
+home_reports() { grep -c '"ui_Panel":"HomeUI"' "$events" 2>/dev/null || true; }
+returns() { grep -c '"ui_From":"SummarizeUI"' "$events" 2>/dev/null || true; }
+
+wait_for '[ "$(home_reports)" -ge 1 ]' 60
+window=$(xdotool search --sync --name '^Scrapfur$' | head -n 1)
+[ -n "$window" ] || fail "no game window"
+xdotool windowmove "$window" 0 0
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+
+# Where the home panel's buttons are in the 1280x720 window.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+declare -A button=([Single]="378 260" [Team]="640 260" [Blast]="902 260" [OuterSpace]="292 438"
+                   [CaptureFlag]="524 438" [Grenades]="756 438" [Biochemical]="988 438")
+
+trip=0
+for mode in Team Grenades Blast; do
+    trip=$((trip + 1))
+    sleep 1  # the home panel is up
+    # shellcheck disable=SC2086
+    click ${button[$mode]}
+    wait_for "grep -q 'Match of $mode' '$log' || grep -c '\"game_Mode\"' '$events' >/dev/null" 5 || true
+    if [ "$mode" = Blast ]; then
+        # Played to the end: the run goes home a few seconds after it.
+        wait_for '[ "$(returns)" -ge '"$trip"' ]' 240
+    else
+        sleep 10
+        xdotool key --clearmodifiers Escape
+        wait_for '[ "$(returns)" -ge '"$trip"' ]' 30
+    fi
+    echo "launch_home_loop: home again after $mode"
+done
+
+# On the home screen the back key asks the platform, whose exit closes the game.
+sleep 2
+xdotool key --clearmodifiers Escape
+for _ in $(seq 1 40); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.25
+done
+if kill -0 "$game_pid" 2>/dev/null; then fail "the back key on the home screen did not close the game"; fi
+wait "$game_pid" || fail "the game exited with $?"
+game_pid=""
+
+# The launch's lines, in this order.
+expected=("***** 游戏开始 *****" "登录成功." "首页资源加载完成." "开始加载首场景." "首场景加载完成.")
+last=0
+for line in "${expected[@]}"; do
+    at=$(grep -n -F -m 1 "$line" "$log" | cut -d: -f1)
+    [ -n "$at" ] || fail "missing log line: $line"
+    [ "$at" -gt "$last" ] || fail "log line out of order: $line"
+    last=$at
+done
+
+# The analytics: the loading screen, the home panel after it, and three returns from a match.
+grep -q '"ui_Panel":"LoadingUI","ui_Action":"show","ui_From":"GameLunch"' "$events" || fail "no loading screen report"
+grep -q '"ui_Panel":"HomeUI","ui_Action":"show","ui_From":"LoadingUI","ui_LoadingTime":' "$events" ||
+    fail "no home panel report from the loading screen"
+[ "$(returns)" -eq 3 ] || fail "expected 3 returns from a match, found $(returns)"
+
+# The saved store: the save data's keys under the game's prefix.
+store=$(find "$data" -maxdepth 1 -type f ! -name '*.jsonl' | head -n 1)
+[ -n "$store" ] || fail "no saved store in $data"
+grep -q 'Scrapfur_' "$store" || fail "the saved store has no Scrapfur_ keys"
+
+echo "launch_home_loop: passed ($out)"
