@@ -1,6 +1,6 @@
 """The end of a match: the podium and its stages, medals, the MVP badge, the result ribbons and the
 light behind them; the scoreboard's rows, header strip and player marker; the summary's
-experience bar, rank arrow, reward boxes and the green double-reward video button.
+experience bar, reward boxes and the green double-reward video button.
 
 The row backgrounds are asked for by fixed keys ("UI/tips_Play" and its kin), so they are written
 beside the panel layouts under assets/UI."""
@@ -236,16 +236,6 @@ def exp_bar_fill():
     return pic
 
 
-def rank_arrow():
-    """Points from the rank held to the next one."""
-    pic = Picture("UIArt/rank_arrow", 56, 44)
-    d = pic.doc
-    for x, o in ((4, 0.55), (22, 1.0)):
-        d.poly([(x, 6), (x + 14, 6), (x + 30, 22), (x + 14, 38), (x, 38), (x + 16, 22)], d.shade(GREEN, 0.35, 0.2),
-               OUTLINE, 4, opacity=o)
-    return pic
-
-
 def reward_box():
     """The sunken box a reward's icon and count sit in, sliced both ways."""
     w, h = 120, 84
@@ -273,4 +263,4 @@ def icon_video():
 
 PICTURES = (podium_single, stage_gold, stage_silver, medal_gold, medal_silver, medal_bronze, mvp_badge, name_plate,
             result_rays, ribbon_win, ribbon_lose, header_strip, row_arrow, tips_play, tips_players, tips_play1,
-            tips_play2, exp_bar_frame, exp_bar_fill, rank_arrow, reward_box, btn_video, icon_video)
+            tips_play2, exp_bar_frame, exp_bar_fill, reward_box, btn_video, icon_video)
