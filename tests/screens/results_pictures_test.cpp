@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 using namespace Scrapfur;
 
 TEST(ResultsPictures, ThePanelsDrawCleanlyOverTheBattle) {
@@ -36,5 +40,20 @@ TEST(ResultsPictures, ThePanelsDrawCleanlyOverTheBattle) {
             run.Draw("results_summary_" + tag + "_" + std::to_string(w) + "x" + std::to_string(h), w, h);
         }
         EXPECT_EQ(log.CountContaining(Engine::LogLevel::Error, ""), 0) << tag;
+    }
+}
+
+// The same panels at the end of a real match in a real window (skipped without a display: run it
+// under Xvfb), each stage at one size. The pictures are left as results_window_<stage>_<w>x<h>.png.
+TEST(ResultsPictures, TheEndOfAMatchShowsInARealWindow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    for (auto [stage, size] : {std::pair{"podium", "1280x720"}, std::pair{"board", "1920x1080"}, std::pair{"summary", "1280x720"}}) {
+        const std::string name = std::string("results_window_") + stage + "_" + size + ".png";
+        const std::filesystem::path png = std::filesystem::path(testing::TempDir()) / name;
+        std::filesystem::remove(png);
+        const std::string command = std::string(results_window_helper_PATH) + " --mode Team --size " + size + " --stage " +
+                                    stage + " --screenshot " + png.string() + " > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << name;
+        EXPECT_TRUE(std::filesystem::exists(png)) << name;
     }
 }
