@@ -24,6 +24,7 @@
 #include "screens/progression/tips_ui.h"
 #include "services/demo/demo_sdk.h"
 #include "services/demo/demo_sdk_settings.h"
+#include "services/channel/app_config.h"
 #include "services/demo/vanta_test_sdk.h"
 
 #include <gtest/gtest.h>
@@ -441,4 +442,44 @@ TEST(Results, TheWayHomeIsTakenTwoSecondsAfterTheClaim) {
     EXPECT_EQ(Open<GameOverUI>(), nullptr);
     EXPECT_EQ(Open<ScoreUI>(), nullptr);
     EXPECT_EQ(DataMgr::resources().Coin(), 30 + 15 - 1);
+}
+
+namespace {
+
+/// The test channel's recordings, of a chosen length, counting the discards.
+class RecordingSharesSdk final : public Vanta::VantaTestSdk {
+public:
+    float seconds = 0;
+    int cleared = 0;
+    float GetRecordDuration() override { return seconds; }
+    void ClearRecord() override { ++cleared; }
+};
+
+} // namespace
+
+TEST(Results, OnTheShortVideoChannelTheRecordingIsSharedOnlyWhenLongEnough) {
+    struct Case {
+        float seconds;
+        const char* tip;
+        bool buttonStays;
+    };
+    for (const Case& c : {Case{9.5f, "录制时长不足10秒,当前录制时长为9.5", true}, Case{12, "分享成功", false}}) {
+        ResultsRun::Run r;
+        ASSERT_TRUE(Vanta::AppConfig::SelectChannel("ByteDanceMiniGame"));
+        auto sdk = std::make_unique<RecordingSharesSdk>();
+        RecordingSharesSdk* shares = sdk.get();
+        shares->seconds = c.seconds;
+        Vanta::VantaSdk::Instance()->InstallSdk(std::move(sdk));
+        SummarizeUI* summary = ToSummary(r, GameModelType::Single, 2, 2);
+        ASSERT_NE(summary, nullptr);
+        ASSERT_TRUE(Shown(summary->btnShareRecord->gameObject()));
+        Engine::LogCapture log;
+        summary->btnShareRecord->onClick().Invoke();
+        r.StepSeconds(0.2);
+        const TipsUI* tips = Open<TipsUI>();
+        EXPECT_EQ(tips ? TextOf(tips->txtContent.get()) : "", c.tip);
+        EXPECT_EQ(shares->cleared, 1);  // the recording is discarded either way
+        EXPECT_EQ(On(summary->btnShareRecord->gameObject()), c.buttonStays);
+        EXPECT_EQ(log.CountContaining(Engine::LogLevel::Info, "录制时间为:9.5"), c.buttonStays ? 1 : 0);
+    }
 }
