@@ -216,20 +216,20 @@ def tips_play2():
     return _row("UI/tips_Play2", "#f8867a", "#b83a30")
 
 
-def exp_bar_frame():
+def summary_exp_frame():
     """The experience bar's track, sliced across."""
     w, h = 120, 38
-    pic = Picture("UIArt/exp_bar_frame", w, h, (20, 16, 20, 16))
+    pic = Picture("UIArt/summary_exp_frame", w, h, (20, 16, 20, 16))
     d = pic.doc
     d.rect(3, 3, w - 6, h - 6, "#3a3040", OUTLINE, 5, radius=(h - 6) / 2)
     d.rect(10, 9, w - 20, h - 18, "#1e1826", radius=(h - 18) / 2)
     return pic
 
 
-def exp_bar_fill():
+def summary_exp_fill():
     """The bar's fill at the size the summary shows it: a filled image is cut, not stretched."""
     w, h = 284, 18
-    pic = Picture("UIArt/exp_bar_fill", w, h)
+    pic = Picture("UIArt/summary_exp_fill", w, h)
     d = pic.doc
     d.rect(0, 0, w, h, d.linear([(0, "#9af06a"), (0.55, "#4cc83a"), (1, "#2e9a2a")]), radius=h / 2)
     d.rect(8, 3, w - 16, 4, HIGHLIGHT, radius=2, opacity=0.5)
@@ -247,20 +247,11 @@ def reward_box():
 
 
 def btn_video():
-    """The double-reward button: a green slab the video icon and its words sit on."""
+    """The double-reward button: a green slab the video sign (the revive window's) and its words
+    sit on."""
     return button("UIArt/btn_video", GREEN)
-
-
-def icon_video():
-    """A film camera with a play mark: the button plays a video."""
-    pic = Picture("UIArt/icon_video", 56, 44)
-    d = pic.doc
-    d.poly([(38, 18), (52, 9), (52, 35), (38, 26)], d.shade("#f4f1e8", 0.2, 0.15), OUTLINE, 4)
-    d.rect(4, 8, 36, 28, d.shade("#ffffff", 0.1, 0.12), OUTLINE, 4, radius=7)
-    d.poly([(16, 14), (29, 22), (16, 30)], RED, darken(RED, 0.4), 2.5)
-    return pic
 
 
 PICTURES = (podium_single, stage_gold, stage_silver, medal_gold, medal_silver, medal_bronze, mvp_badge, name_plate,
             result_rays, ribbon_win, ribbon_lose, header_strip, row_arrow, tips_play, tips_players, tips_play1,
-            tips_play2, exp_bar_frame, exp_bar_fill, reward_box, btn_video, icon_video)
+            tips_play2, summary_exp_frame, summary_exp_fill, reward_box, btn_video)
