@@ -7,6 +7,7 @@
 #include "framework/ui/ui_manager.h"
 #include "screens/battle/play_ui.h"
 #include "screens/battle/windows/count_down_ui.h"
+#include "screens/flow/home_ui.h"
 
 namespace Scrapfur {
 
@@ -37,7 +38,11 @@ void PanelBattleScreens::CloseMatchBG() {
     if (HeadlessBattleScreens* screens = m_Waiting.get()) screens->CloseMatchBG();
 }
 
-void PanelBattleScreens::CloseAllPanels() { VantaFramework::Korvo::UI()->CloseAll(); }
+void PanelBattleScreens::CloseAllPanels() {
+    // The home panel closes the battle's panels as it opens, and asks these screens to as well:
+    // it is never among the panels a match closes.
+    VantaFramework::Korvo::UI()->CloseOther<HomeUI>(false);
+}
 
 void PanelBattleScreens::InitScoreUI(const std::vector<Role*>& roleList) {
     if (HeadlessBattleScreens* screens = m_Waiting.get()) screens->InitScoreUI(roleList);
