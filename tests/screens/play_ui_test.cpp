@@ -10,6 +10,7 @@
 #include "engine/object/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/korvo.h"
 #include "framework/ui/ui_manager.h"
@@ -134,4 +135,34 @@ TEST(PlayUIInMatch, TheScoreBarsReturnButtonLeadsHomeThroughTheLeaveWindow) {
     session.Step(2);
     EXPECT_EQ(ui->GetBase<PlayUI>(), nullptr) << "the home panel closed the battle panel";
     EXPECT_NE(ui->GetBase<HomeUI>(), nullptr);
+}
+
+TEST(PlayUIInMatch, TheNextMatchsPanelStartsAfresh) {
+    TempPrefs prefs;
+    GameRun run(Testing::ContentRun());
+    Engine::World& world = run.world();
+    RegisterScreens(world);
+    PanelBattleScreens::Install(world);
+    VantaFramework::UIManager* ui = VantaFramework::Korvo::UI();
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        MatchSettings settings;
+        settings.mode = GameModelType::Team;
+        settings.seed = 7 + match;
+        MatchSession session(run, settings);
+        ASSERT_TRUE(session.StepUntilRunning());
+        session.Step(2);
+        PlayUI* panel = ui->GetBase<PlayUI>();
+        ASSERT_NE(panel, nullptr);
+        GameManager* gm = session.gameManager();
+        EXPECT_EQ(PlayerControls::Of(world).player(), gm->player.get());
+        for (const auto& role : gm->roleList) {
+            HpItem* item = panel->m_HpItemWindow->GetHpItem(role.get());
+            ASSERT_NE(item, nullptr);
+            EXPECT_FLOAT_EQ(item->imgHp->fillAmount(), 1) << role->RoleData().userName;
+        }
+        session.Step(50 * 10);
+        run.ReturnHome();
+        run.Step(3);
+    }
 }
