@@ -51,6 +51,7 @@ const std::vector<std::pair<Engine::AssetKind, std::string>> kPanelOnly{
     {Engine::AssetKind::Sprite, "UIArt/PlayUI/stick_ring"},
     {Engine::AssetKind::Sprite, "UI/blood_Red"},
     {Engine::AssetKind::Sprite, "UIArt/BattleWindows/digit_3"},
+    {Engine::AssetKind::Sprite, "UIArt/BattleWindows/score_frame"},  // a part built into the panel
     {Engine::AssetKind::Template, "UI/UIItem/Obj_HpItem_Role.prefab"},
 };
 
