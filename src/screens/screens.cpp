@@ -4,6 +4,7 @@
 #include "screens/battle/battle_panels.h"
 #include "screens/battle/windows/battle_windows.h"
 #include "screens/flow/flow_panels.h"
+#include "screens/platform/demo_ad_panels.h"
 #include "screens/progression/progression_panels.h"
 
 namespace Scrapfur {
@@ -14,6 +15,7 @@ void RegisterScreens(Engine::World& world) {
     RegisterBattleWindows(classes);
     RegisterFlowPanels(classes);
     RegisterProgressionPanels(classes);
+    RegisterPlatformPanels(classes);
 }
 
 } // namespace Scrapfur

@@ -259,6 +259,17 @@ TEST_F(UIManagerTest, PreloadingCachesTheTemplateSoTheFirstOpenIsImmediate) {
     EXPECT_TRUE(answered);
 }
 
+TEST_F(UIManagerTest, APanelOfAnotherClassThanOpenedIsAnErrorNotACallback) {
+    RegisterPanel<ShopUI>(catalog, "RankUI", UILayer::Middle);  // the wrong class behind the key
+    LogCapture log;
+    int calls = 0;
+    ui->Open<RankUI>([&](RankUI*) { ++calls; });
+    w.Step();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(log.Count(LogLevel::Error, "UI/RankUI.prefab holds another panel class than RankUI"), 1);
+    EXPECT_EQ(ui->GetBase<RankUI>(), nullptr);
+}
+
 TEST_F(UIManagerTest, ShowAndHideByNameRunTheHooksAndIgnoreUnknownNames) {
     ShopUI* shop = OpenNow<ShopUI>();
     journal.clear();
@@ -312,6 +323,22 @@ TEST(UIManagerScene, TheFirstScenesCopyBecomesTheInstance) {
     EXPECT_EQ(made->gameObject()->name(), "UIManager");
     EXPECT_EQ(made->tip()->transform()->parent(), made->transform());
     EXPECT_EQ(made->transform()->childCount(), 5);  // four layers and the effect root, nothing made twice
+}
+
+TEST(UIManagerScene, ACopyMadeInsideASceneBuildIsTheInstanceAtOnce) {
+    Testing::TestWorld w;
+    LogCapture log;
+    UIManager* made = nullptr;
+    {
+        Engine::ConstructionScope scope(w.world());  // as a scene's build runs
+        made = VantaFramework::CreateUIManager();
+        EXPECT_EQ(Korvo::UI(), made);
+    }
+    w.Step();
+    EXPECT_EQ(UIManager::Instance(), made);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "A UIManager exists already; the new copy is dropped"), 0);
+    EXPECT_EQ(w.world().FindByName("UIManager"), made->gameObject());
+    EXPECT_EQ(made->transform()->childCount(), 5);
 }
 
 namespace {

@@ -118,6 +118,10 @@ void UIManager::OnPanelTemplate(const std::string& uiName, std::shared_ptr<Engin
     if (panel && callback) callback(panel);
 }
 
+void UIManager::WrongClass(const std::string& uiName) {
+    Engine::Log::Error(PanelKey(uiName) + " holds another panel class than " + uiName);
+}
+
 void UIManager::Cache(const std::string& uiName, const std::shared_ptr<Engine::Template>& loaded) {
     if (m_CachePanelDic.contains(uiName)) {
         Korvo::Asset()->ReleaseAsset(loaded);
@@ -353,7 +357,9 @@ UIManager* CreateUIManager() {
     Engine::CreateLayerCanvases(go->transform());
     MakeEffectRoot(go->transform());
     UIManager* manager = go->AddComponent<UIManager>();
-    if (UIManager::Instance() == manager) return manager;
+    // Inside a scene build the copy's creation hook waits for the scene: establish it now, so a
+    // call to Instance() meanwhile finds it instead of making a bare one.
+    if (UIManager::Establish(manager) || UIManager::Instance() == manager) return manager;
     Engine::Log::Warning("A UIManager exists already; the new copy is dropped");
     Engine::GameObject::Destroy(go);
     return UIManager::Instance();

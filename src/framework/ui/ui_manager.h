@@ -160,9 +160,15 @@ private:
     static Opened Typed(std::function<void(T*)> callback) {
         if (!callback) return nullptr;
         return [callback = std::move(callback)](BaseUI* panel) {
-            if (T* typed = dynamic_cast<T*>(panel)) callback(typed);
+            if (T* typed = dynamic_cast<T*>(panel)) {
+                callback(typed);
+            } else {
+                WrongClass(SimpleTypeName<T>());
+            }
         };
     }
+    /// The layout of `uiName` carries another panel class than the one opened.
+    static void WrongClass(const std::string& uiName);
 
     void FindOrMakeCanvases();
     void OnPanelTemplate(const std::string& uiName, std::shared_ptr<Engine::Template> loaded, const Opened& callback,
