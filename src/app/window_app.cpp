@@ -24,10 +24,11 @@
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_draw_pass.h"
+#include "screens/battle/panel_battle_screens.h"
 #include "screens/flow/flow_hooks.h"
 #include "screens/flow/flow_scenes.h"
-#include "screens/battle/panel_battle_screens.h"
 #include "screens/flow/quick_match.h"
+#include "screens/platform/demo_ad_panels.h"
 #include "screens/screens.h"
 
 #include <SDL.h>
@@ -113,19 +114,19 @@ void DriveThePlayer() {
 }
 
 /// Shows a run in the window: its world drawn into the game view each frame, the SDL events to
-/// the desktop input and the pointers, one `step` per frame, until the window closes or the
+/// the pointers and the desktop input, one `step` per frame, until the window closes or the
 /// screenshot is saved.
 int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const AppOptions& options,
               const std::function<void()>& step) {
     FrameDrawing drawing(run.world(), window);
-    WindowPointers pointers(run.world(), WindowPointers::MappingOf(window));
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
     Engine::FrameInput& frameInput = Engine::FrameInput::Of(run.world());
-    auto handle = [&input, &pointers, &frameInput](const SDL_Event& event) {
+    WindowPointers pointers(run.world(), WindowPointers::MappingOf(window));
+    auto handle = [&input, &frameInput, &pointers](const SDL_Event& event) {
         if (IsBackKey(event)) frameInput.ReportBackKey();
-        input.HandleEvent(event);
         pointers.HandleEvent(event);
+        input.HandleEvent(event);
     };
     while (window.PumpEvents(handle)) {
         window.BeginFrame();
@@ -183,16 +184,16 @@ int RunWindowApp(const AppOptions& options) {
     // The keys and pads press the run's controls, the ones the battle panel connects to the
     // player's fighter; the input goes before the run.
     DesktopInput input(PlayerControls::Of(world));
+    // The demo channel's advertisements show as panels on the desktop.
+    InstallDemoAdPanels(world);
 
     const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     Engine::Random::InitState(seed);
+    Engine::Log::Info("Window: seed " + std::to_string(seed) + ", renderer " + window->rendererName());
     if (quickMatch) {
-        Engine::Log::Info(std::string("Quick match: ") + std::string(NameOf(*quickMatch)) + ", seed " +
-                          std::to_string(seed) + ", renderer " + window->rendererName());
         InstallFlowHooks(world);
         StartQuickMatch(*quickMatch);
     } else {
-        Engine::Log::Info("Launch: seed " + std::to_string(seed) + ", renderer " + window->rendererName());
         run.LoadScene("Launch");
     }
     return FrameLoop(*window, run, input, options, [&run, &options] {

@@ -19,7 +19,8 @@ struct FlowScenes {
 /// kind, the fighter and zombie bodies, the fighter portraits, the pooled battle objects, the item,
 /// the dropped flags, the effects, the "panel" kind of the panel layouts, the scene "Game" and the
 /// scenes "Launch" and "Home" built by `flow`. The run calls it once per world at start-up. The
-/// fighter bodies and portraits follow the fighter table "Config/RoleTable" under the catalogue's root.
+/// fighter bodies and portraits follow the fighter table "Config/RoleTable" under the catalogue's
+/// root.
 void RegisterAllWith(Engine::AssetCatalog& catalog, const FlowScenes& flow);
 
 /// RegisterAllWith bare "Launch" and "Home" scenes: the game without its screens (the headless

@@ -5,6 +5,7 @@
 #include "screens/battle/results/results_panels.h"
 #include "screens/battle/windows/battle_windows.h"
 #include "screens/flow/flow_panels.h"
+#include "screens/platform/demo_ad_panels.h"
 #include "screens/progression/progression_panels.h"
 
 namespace Scrapfur {
@@ -15,6 +16,7 @@ void RegisterScreens(Engine::World& world) {
     RegisterBattleWindows(classes);
     RegisterFlowPanels(classes);
     RegisterProgressionPanels(classes);
+    RegisterPlatformPanels(classes);
     RegisterResultsPanels(classes);
 }
 

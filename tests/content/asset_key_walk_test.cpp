@@ -103,7 +103,7 @@ std::vector<PendingKey> PendingKeys() {
     panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI"});
     keys.push_back({AssetKind::Template, "App/Prefab/UIItem/Arrow"});
     // Progression screens, the wallet and the player card with their large coin and diamond.
-    panels({"ShopUI", "IntensifyUI", "RankUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI",
+    panels({"ShopUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI",
             "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI", "CoinAndDiamondUI", "SettingUI",
             "DouyinRecordUI", "DouyinSidebarUI"});
     for (const char* icon : {"icon_coin", "icon_diamond", "icon_coin_small", "icon_diamond_small"}) {
@@ -303,6 +303,9 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/UIItem/Obj_Broadcast", "Obj_Broadcast"},
             {"UI/HomeUI", "HomeUI"},
             {"UI/LoadingUI", "LoadingUI"},
+            {"UI/DemoVideoUI", "DemoVideoUI"},
+            {"UI/DemoIntersUI", "DemoIntersUI"},
+            {"UI/DemoBannerUI", "DemoBannerUI"},
             {"UI/CountDownUI", "CountDownUI"},
             {"UI/UIItem/Obj_KillTips", "Obj_KillTips"},
             {"UI/PlayUI/ScoreWindow", "ScoreWindow"},
@@ -310,6 +313,8 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/PlayUI/CountDownWindow", "CountDownWindow"},
             {"UI/PlayUI/ZombieModeWindow", "ZombieModeWindow"},
             {"UI/PlayUI/ReturnWindow", "ReturnWindow"},
+            {"UI/IntensifyUI", "IntensifyUI"},
+            {"UI/RankUI", "RankUI"},
             {"UI/PlayUI", "PlayUI"},
             {"UI/UIItem/Obj_HpItem_Role", "Obj_HpItem_Role"},
             {"UI/UIItem/Obj_HpItem_Zombie", "Obj_HpItem_Zombie"},

@@ -22,11 +22,15 @@ fail() {
     exit 1
 }
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp 2>/dev/null)
+# A display of our own: Xvfb picks a free number and writes it to the file on fd 3.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
 xvfb_pid=$!
-read -r -t 10 number <&3 || fail "Xvfb did not start"
-export DISPLAY=":$number"
+for _ in $(seq 1 40); do
+    [ -s "$out/display" ] && break
+    sleep 0.25
+done
+[ -s "$out/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$out/display")"
 game_pid=""
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
@@ -34,6 +38,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Under AddressSanitizer the display's GL and D-Bus libraries leak a little at exit; leaks are the
+# unit tests' business, this run checks the flow.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --analytics "$events" --seed 7 --autopilot --window 1280x720 \
     >"$log" 2>&1 &
 game_pid=$!
@@ -48,8 +55,13 @@ wait_for() {
     done
 }
 # Home panel reports so far: one from the loading screen, then one per return from a match.
-home_reports() { grep -c '"ui_Panel":"HomeUI"' "$events" 2>/dev/null || true; }
-returns() { grep -c '"ui_From":"SummarizeUI"' "$events" 2>/dev/null || true; }
+count() {
+    local n
+    n=$(grep -c "$1" "$events" 2>/dev/null) || true
+    echo "${n:-0}"
+}
+home_reports() { count '"ui_Panel":"HomeUI"'; }
+returns() { count '"ui_From":"SummarizeUI"'; }
 
 wait_for '[ "$(home_reports)" -ge 1 ]' 60
 window=$(xdotool search --sync --name '^Scrapfur$' | head -n 1)
@@ -68,7 +80,8 @@ for mode in Team Grenades Blast; do
     sleep 1  # the home panel is up
     # shellcheck disable=SC2086
     click ${button[$mode]}
-    wait_for "grep -q 'Match of $mode' '$log' || grep -c '\"game_Mode\"' '$events' >/dev/null" 5 || true
+    # A click that missed would leave the game on the home screen, where the back key below ends
+    # it: the wait for the return then fails.
     if [ "$mode" = Blast ]; then
         # Played to the end: the run goes home a few seconds after it.
         wait_for '[ "$(returns)" -ge '"$trip"' ]' 240

@@ -1,3 +1,5 @@
+#include "engine/asset/sprite.h"
+#include "engine/asset/texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 using namespace Engine;
 using namespace UIScene;
@@ -154,4 +157,46 @@ TEST(UIDraw, OutputPixelsBecomeScreenPixelsOfTheView) {
     SDL_Rect letterboxed{0, 60, 1280, 720};  // a 1280×840 window with bars above and below
     EXPECT_EQ(OutputToScreen(10, 70, letterboxed), (Vector2{10, 710}));
     EXPECT_EQ(OutputToScreen(640, 780, letterboxed), (Vector2{640, 0}));
+}
+
+// A full-screen picture, as an advertisement's backdrop: SDL's software rasteriser cannot take
+// triangles that large, so the pass cuts them; the picture must land where it would uncut, its
+// four quarters in their places up to the edges, at the reference size and scaled up.
+TEST(UIDraw, AFullScreenPictureDrawsWholeOnTheSoftwareRenderer) {
+    constexpr int kW = 1280, kH = 720;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(picture, nullptr) << SDL_GetError();
+    const SDL_Rect quarters[4] = {{0, 0, kW / 2, kH / 2}, {kW / 2, 0, kW / 2, kH / 2}, {0, kH / 2, kW / 2, kH / 2},
+                                  {kW / 2, kH / 2, kW / 2, kH / 2}};
+    const SDL_Color colours[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    for (int i = 0; i < 4; ++i) {
+        SDL_FillRect(picture, &quarters[i], SDL_MapRGBA(picture->format, colours[i].r, colours[i].g, colours[i].b, 255));
+    }
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "ui_full_screen_picture.png";
+    ASSERT_EQ(IMG_SavePNG(picture, file.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(picture);
+
+    for (const SDL_Point size : {SDL_Point{1280, 720}, SDL_Point{1920, 1080}}) {
+        Scene scene;
+        Offscreen out(size.x, size.y);
+        ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+        Image* backdrop = ImageBox("Backdrop", scene.root(), {}, {1280, 720});
+        backdrop->SetSprite(std::make_shared<Sprite>(std::make_shared<Texture>("Test/quarters", file.string(), kW, kH)));
+        out.Clear(kBackground);
+        UIDrawPass(scene.world.world()).Draw(out.renderer, {0, 0, size.x, size.y});
+        SDL_RenderFlush(out.renderer);
+        const int w = size.x, h = size.y;
+        const SDL_Point probes[4][3] = {{{0, 0}, {w / 4, h / 4}, {w / 2 - 2, h / 2 - 2}},
+                                        {{w - 1, 0}, {3 * w / 4, h / 4}, {w / 2 + 2, h / 2 - 2}},
+                                        {{0, h - 1}, {w / 4, 3 * h / 4}, {w / 2 - 2, h / 2 + 2}},
+                                        {{w - 1, h - 1}, {3 * w / 4, 3 * h / 4}, {w / 2 + 2, h / 2 + 2}}};
+        for (int i = 0; i < 4; ++i) {
+            for (const SDL_Point p : probes[i]) {
+                SDL_Color c = out.At(p.x, p.y);
+                EXPECT_EQ(c.r, colours[i].r) << size.x << " at " << p.x << "," << p.y;
+                EXPECT_EQ(c.g, colours[i].g) << size.x << " at " << p.x << "," << p.y;
+                EXPECT_EQ(c.b, colours[i].b) << size.x << " at " << p.x << "," << p.y;
+            }
+        }
+    }
 }

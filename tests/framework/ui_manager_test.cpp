@@ -325,6 +325,22 @@ TEST(UIManagerScene, TheFirstScenesCopyBecomesTheInstance) {
     EXPECT_EQ(made->transform()->childCount(), 5);  // four layers and the effect root, nothing made twice
 }
 
+TEST(UIManagerScene, ACopyMadeInsideASceneBuildIsTheInstanceAtOnce) {
+    Testing::TestWorld w;
+    LogCapture log;
+    UIManager* made = nullptr;
+    {
+        Engine::ConstructionScope scope(w.world());  // as a scene's build runs
+        made = VantaFramework::CreateUIManager();
+        EXPECT_EQ(Korvo::UI(), made);
+    }
+    w.Step();
+    EXPECT_EQ(UIManager::Instance(), made);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "A UIManager exists already; the new copy is dropped"), 0);
+    EXPECT_EQ(w.world().FindByName("UIManager"), made->gameObject());
+    EXPECT_EQ(made->transform()->childCount(), 5);
+}
+
 namespace {
 
 /// A UI manager in a world whose active scene is chosen, with the pools and the news strip.

@@ -90,7 +90,8 @@ protected:
     Scrapfur::PlayUILinks Links() {
         Scrapfur::PlayUILinks links;
         for (int n = 1; n <= 5; ++n) {
-            links.commonSprite.push_back(catalog().LoadNow<Engine::Sprite>("UIArt/BattleWindows/digit_" + std::to_string(n)));
+            links.commonSprite.push_back(
+                catalog().LoadNow<Engine::Sprite>("UIArt/BattleWindows/digit_" + std::to_string(n)));
         }
         links.openReturnWindow = [this] { ++returnWindowsOpened; };
         links.returnHome = [this] { ++returnedHome; };

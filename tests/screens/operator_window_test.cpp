@@ -238,23 +238,32 @@ TEST_F(OperatorWindowTest, TheCountersFollowTheGunsAndTheFightersMessages) {
 }
 
 TEST_F(OperatorWindowTest, TheAmmoCountHidesOnlyWhenAReloadReallyStarts) {
-    for (GameModelType mode : {GameModelType::Grenades, GameModelType::Team}) {
-        const bool refused = mode == GameModelType::Grenades;
-        SCOPED_TRACE(refused ? "the grenades mode refuses reloads" : "a gun reloads");
-        Start(mode);
-        AddPlayer();
-        Send(MessageName::ReloadDone, 12);
-        Engine::Text* ammo = window()->txtBulletCount.get();
-        ASSERT_TRUE(Shown(ammo));
-        Press(0, Middle(window()->imgReload.get()));
-        Release(0, Middle(window()->imgReload.get()));
-        EXPECT_EQ(Shown(ammo), refused);
-        // The keyboard's reload answers on the same counter.
-        Send(MessageName::ReloadDone, 12);
-        controls().OnReloadDown();
-        EXPECT_EQ(Shown(ammo), refused);
-        scene.reset();
-    }
+    Start();
+    Role* player = AddPlayer();
+    Engine::Text* ammo = window()->txtBulletCount.get();
+    Engine::Image* reload = window()->imgReload.get();
+    ASSERT_TRUE(Shown(ammo)) << "the activation's weapon reset told the rounds";
+    player->isOutControl = true;  // dizzy: the fighter refuses
+    Press(0, Middle(reload));
+    Release(0, Middle(reload));
+    EXPECT_TRUE(Shown(ammo));
+    player->isOutControl = false;
+    Press(0, Middle(reload));
+    Release(0, Middle(reload));
+    EXPECT_FALSE(Shown(ammo));
+    // The keyboard's reload answers on the same counter.
+    Send(MessageName::ReloadDone, 12);
+    controls().OnReloadDown();
+    EXPECT_FALSE(Shown(ammo));
+}
+
+TEST_F(OperatorWindowTest, TheGrenadesModeShowsNoRoundsForTheGunNobodyCarries) {
+    Start(GameModelType::Grenades);
+    AddPlayer();
+    Send(MessageName::ReloadDone, 15);
+    Send(MessageName::UpdateAmmoCount, 14);
+    EXPECT_FALSE(Shown(window()->txtBulletCount.get()));
+    EXPECT_TRUE(Shown(window()->txtGrenadeCount.get()));
 }
 
 TEST_F(OperatorWindowTest, TheFillsRunForTheirTimeAndASecondThrowRestartsTheGrenadeFill) {

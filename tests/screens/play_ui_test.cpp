@@ -7,6 +7,10 @@
 #include "battle/role/role.h"
 #include "engine/asset/asset_catalog.h"
 #include "engine/core/log.h"
+#include "engine/object/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/korvo.h"
 #include "framework/ui/ui_manager.h"
@@ -15,7 +19,9 @@
 #include "screens/battle/panel_battle_screens.h"
 #include "screens/battle/play_ui.h"
 #include "screens/battle/windows/count_down_ui.h"
+#include "screens/battle/windows/return_window.h"
 #include "screens/battle/windows/score_window.h"
+#include "screens/flow/home_ui.h"
 #include "screens/screens.h"
 #include "support/content_run.h"
 #include "support/temp_prefs.h"
@@ -45,6 +51,7 @@ const std::vector<std::pair<Engine::AssetKind, std::string>> kPanelOnly{
     {Engine::AssetKind::Sprite, "UIArt/PlayUI/stick_ring"},
     {Engine::AssetKind::Sprite, "UI/blood_Red"},
     {Engine::AssetKind::Sprite, "UIArt/BattleWindows/digit_3"},
+    {Engine::AssetKind::Sprite, "UIArt/BattleWindows/score_frame"},  // a part built into the panel
     {Engine::AssetKind::Template, "UI/UIItem/Obj_HpItem_Role.prefab"},
 };
 
@@ -97,4 +104,66 @@ TEST(PlayUIInMatch, TheMatchOpensThePanelOverItsWindowsAndTheWayHomeGivesEveryth
     for (const Engine::Ref<HpItem>& item : items) EXPECT_FALSE(item) << "every overlay went with the panel";
     for (const auto& [kind, key] : kPanelOnly) EXPECT_EQ(HeldReferences(catalog, kind, key), 0) << key;
     EXPECT_EQ(PlayerControls::Of(world).player(), nullptr);
+}
+
+TEST(PlayUIInMatch, TheScoreBarsReturnButtonLeadsHomeThroughTheLeaveWindow) {
+    TempPrefs prefs;
+    GameRun run(Testing::ContentRun());
+    Engine::World& world = run.world();
+    RegisterScreens(world);
+    PanelBattleScreens::Install(world);
+    VantaFramework::UIManager* ui = VantaFramework::Korvo::UI();
+    MatchSettings settings;
+    settings.mode = GameModelType::Single;
+    settings.autopilot = false;
+    MatchSession session(run, settings);
+    ASSERT_TRUE(session.StepUntilRunning());
+    PlayUI* panel = ui->GetBase<PlayUI>();
+    ASSERT_NE(panel, nullptr);
+
+    const auto tap = [&](const Engine::Component* target) {
+        Engine::RectTransform* rect = target->gameObject()->rectTransform();
+        const Engine::Vector2 middle = rect->TransformPoint(rect->rect().center()).xy();
+        Engine::EventSystem& events = Engine::EventSystem::Of(world);
+        events.Process({Engine::kMousePointerId, Engine::PointerPhase::Down, middle});
+        events.Process({Engine::kMousePointerId, Engine::PointerPhase::Up, middle});
+    };
+    tap(panel->m_ScoreWindow->btnReturn.get());
+    session.Step(30);
+    ASSERT_TRUE(panel->m_ReturnWindow->btnReturnHome->gameObject()->activeInHierarchy());
+    tap(panel->m_ReturnWindow->btnReturnHome.get());
+    ASSERT_TRUE(session.StepUntil([&] { return world.activeSceneName() == "Home"; }));
+    session.Step(2);
+    EXPECT_EQ(ui->GetBase<PlayUI>(), nullptr) << "the home panel closed the battle panel";
+    EXPECT_NE(ui->GetBase<HomeUI>(), nullptr);
+}
+
+TEST(PlayUIInMatch, TheNextMatchsPanelStartsAfresh) {
+    TempPrefs prefs;
+    GameRun run(Testing::ContentRun());
+    Engine::World& world = run.world();
+    RegisterScreens(world);
+    PanelBattleScreens::Install(world);
+    VantaFramework::UIManager* ui = VantaFramework::Korvo::UI();
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        MatchSettings settings;
+        settings.mode = GameModelType::Team;
+        settings.seed = 7 + match;
+        MatchSession session(run, settings);
+        ASSERT_TRUE(session.StepUntilRunning());
+        session.Step(2);
+        PlayUI* panel = ui->GetBase<PlayUI>();
+        ASSERT_NE(panel, nullptr);
+        GameManager* gm = session.gameManager();
+        EXPECT_EQ(PlayerControls::Of(world).player(), gm->player.get());
+        for (const auto& role : gm->roleList) {
+            HpItem* item = panel->m_HpItemWindow->GetHpItem(role.get());
+            ASSERT_NE(item, nullptr);
+            EXPECT_FLOAT_EQ(item->imgHp->fillAmount(), 1) << role->RoleData().userName;
+        }
+        session.Step(50 * 10);
+        run.ReturnHome();
+        run.Step(3);
+    }
 }

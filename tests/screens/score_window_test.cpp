@@ -51,8 +51,8 @@ TEST_F(ScoreWindowTest, EachModeLaysOutItsOwnPartsOnce) {
         GameModelType mode;
         BlastTeamType side;
         bool pair, flagTip, bombClock, zombieClock;
-        const char* score;  // both sides' text at the start
-        const char* goal;   // the goal line, where the mode has one
+        const char* score; // both sides' text at the start
+        const char* goal;  // the goal line, where the mode has one
     };
     const Case cases[] = {
         {GameModelType::Single, BlastTeamType::None, true, false, false, false, "0/10", ""},
@@ -122,7 +122,8 @@ TEST_F(ScoreWindowTest, ScoresReadAgainstTheModesTargetAndFillsStopAtFull) {
 }
 
 TEST_F(ScoreWindowTest, TheModeClocksShowWholeSecondsAndMinutesSeconds) {
-    const std::pair<int, const char*> clocks[] = {{120, "02:00"}, {65, "01:05"}, {59, "00:59"}, {0, "00:00"}, {600, "10:00"}};
+    const std::pair<int, const char*> clocks[] = {
+        {120, "02:00"}, {65, "01:05"}, {59, "00:59"}, {0, "00:00"}, {600, "10:00"}};
     for (const auto& [seconds, text] : clocks) EXPECT_EQ(ScoreWindow::ClockText(seconds), text) << seconds;
 
     ScoreWindow* bar = Bar(GameModelType::Biochemical);
@@ -165,7 +166,7 @@ TEST_F(ScoreWindowTest, TheZombieHeaderShowsTheFirstThreeFightersAndMasksOnlyThe
     ScoreWindow* bar = Part<ScoreWindow>("UI/PlayUI/ScoreWindow");
     ASSERT_NE(bar, nullptr);
     bar->Init(Links());
-    Step(2);  // the head pictures arrive
+    Step(2); // the head pictures arrive
 
     ASSERT_EQ(bar->m_RoleDeadMaskDic.size(), 3u);
     const Role* roles[] = {player, ally1, ally2};
@@ -183,10 +184,17 @@ TEST_F(ScoreWindowTest, TheZombieHeaderShowsTheFirstThreeFightersAndMasksOnlyThe
     EXPECT_TRUE(masked(1));
     EXPECT_FALSE(masked(0));
     EXPECT_FALSE(masked(2));
-    bar->ShowRoleDeadMask(extra);  // no head: ignored
+    bar->ShowRoleDeadMask(extra); // no head: ignored
     bar->ShowRoleDeadMask(nullptr);
     bar->HideRoleDeadMask(ally1);
     EXPECT_FALSE(masked(1));
+
+    // The heads go back with the part.
+    auto* first = row->GetChild(0)->Find("ImgRoleHead")->gameObject()->GetComponent<Engine::Image>();
+    std::shared_ptr<Engine::Sprite> head = first->sprite();
+    GameObject::Destroy(bar->gameObject());
+    Step();
+    EXPECT_EQ(catalog().ReferenceCount(head.get()), 0);
 }
 
 TEST_F(ScoreWindowTest, TheWaveWarningSlidesInHoldsAndLeavesToTheLeftWithItsSound) {
@@ -194,10 +202,10 @@ TEST_F(ScoreWindowTest, TheWaveWarningSlidesInHoldsAndLeavesToTheLeftWithItsSoun
     ASSERT_NE(bar, nullptr);
     Engine::RectTransform* banner = bar->imgWarning.get();
     const float startX = banner->anchoredPosition().x;
-    EXPECT_GT(startX, 1280);  // off screen until it comes
+    EXPECT_GT(startX, 1280); // off screen until it comes
     bar->ShowZombieWarning();
     EXPECT_TRUE(banner->gameObject()->activeSelf());
-    StepSeconds(1.5);  // in, and holding
+    StepSeconds(1.5); // in, and holding
     EXPECT_NEAR(banner->anchoredPosition().x, 0, 0.5f);
     EXPECT_EQ(Heard(ScoreWindow::kWarningSfx), 1);
     StepSeconds(1.6);

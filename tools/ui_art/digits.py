@@ -73,7 +73,7 @@ def word(key, text, height, colour, weight=17, rim=6):
 
 
 def _digit(n, size, colour):
-    return lambda: word(f"UIArt/BattleWindows/{size}_{n}", str(n), {"digit": 130, "count": 230}[size], colour)
+    return lambda: word(f"UIArt/BattleWindows/{size}_{n}", str(n), {"digit": 130, "count": 180}[size], colour)
 
 
 # The rebirth and revive count-downs: white-blue digits; the match start: gold.
@@ -82,7 +82,7 @@ COUNT_COLOUR = "#ffc62e"
 
 
 def count_start():
-    return word("UIArt/BattleWindows/count_start", "开始", 230, "#ff8a3a")
+    return word("UIArt/BattleWindows/count_start", "开始", 180, "#ff8a3a")
 
 
 PICTURES = tuple(_digit(n, "digit", DIGIT_COLOUR) for n in range(1, 6)) + \

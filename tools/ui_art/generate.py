@@ -18,8 +18,8 @@ OWNED = "UIArt"
 # Pictures the game asks for by a name it builds ("UI/img_" + a side colour) sit beside the panel
 # layouts in assets/UI: the tool owns every SVG directly in that folder, and nothing else there.
 NAMED = "UI"
-MODULES = ("frames", "buttons", "tips", "scenes", "battle_bar", "kill_feed", "digits", "battle_popups", "battle_hud",
-           "results")
+MODULES = ("frames", "buttons", "tips", "demo_ads", "battle_bar", "kill_feed", "digits",
+           "battle_popups", "scenes", "progression", "battle_hud", "results")
 
 
 def pictures():
@@ -48,7 +48,8 @@ def write_assets(pics):
 
 
 def write_sheet(pics, path):
-    """Each picture at its own size and, when sliced, stretched to three times its width."""
+    """Each picture at its own size (shrunk when larger than its cell) and, when sliced, stretched to
+    up to three times its width."""
     cell_w, cell_h, cols = 760, 200, 2
     keys = sorted(pics)
     rows = (len(keys) + cols - 1) // cols
@@ -57,9 +58,13 @@ def write_sheet(pics, path):
         pic = pics[key]
         x0, y0 = (i % cols) * cell_w + 10, (i // cols) * cell_h + 10
         body = pic.svg()
-        parts.append(f'<g transform="translate({x0} {y0})">{_inner(body, "a" + str(i))}</g>')
+        # Pictures larger than a cell (full-screen backdrops) are shown shrunk to fit it.
+        fit = min(1, (cell_w - 20) / pic.w, (cell_h - 40) / pic.h)
+        parts.append(f'<g transform="translate({x0} {y0}) scale({fit:.4f})">{_inner(body, "a" + str(i))}</g>')
         if pic.border:
-            parts.append(_stretched(pic, x0 + pic.w + 20, y0, "b" + str(i)))
+            # Three times as wide, or as much as the rest of the cell holds.
+            stretch = max(1.0, min(3.0, (cell_w - pic.w - 40) / pic.w))
+            parts.append(_stretched(pic, x0 + pic.w + 20, y0, "b" + str(i), stretch))
         parts.append(f'<text x="{x0}" y="{y0 + cell_h - 16}" font-family="sans-serif" font-size="13" '
                      f'fill="#1a2030">{key}</text>')
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{cols * cell_w}" height="{rows * cell_h}">'
@@ -79,10 +84,10 @@ def _inner(svg, tag):
     return body.replace('id="', f'id="{tag}').replace("url(#", f"url(#{tag}")
 
 
-def _stretched(pic, x, y, tag):
-    """Nine slices of the picture drawn as the game draws a sliced image three times as wide."""
+def _stretched(pic, x, y, tag, stretch=3.0):
+    """Nine slices of the picture drawn as the game draws a sliced image `stretch` times as wide."""
     left, bottom, right, top = pic.border
-    w, h = pic.w * 3, pic.h
+    w, h = round(pic.w * stretch), pic.h
     xs = [(0, left, 0, left), (left, pic.w - right, left, w - right), (pic.w - right, pic.w, w - right, w)]
     ys = [(0, top, 0, top), (top, pic.h - bottom, top, h - bottom), (pic.h - bottom, pic.h, h - bottom, h)]
     parts = []

@@ -3,6 +3,8 @@
 #include "engine/core/math.h"
 #include "engine/scene/world.h"
 
+#include <utility>
+
 namespace Engine {
 
 /// Device events asked about as "did it happen this frame": the device back key and a press of
@@ -24,6 +26,11 @@ public:
     void ReportPrimaryDown(Vector2 screen);
 
     bool backKeyDown() const { return m_BackKey; }
+    /// The back key for whatever sits on top of the screen (an advertisement over the game):
+    /// true when it was pressed this frame, and from then on this frame reads as not pressed, so
+    /// nothing below acts on the same press. Take it before the frame's Update (a FrameStart
+    /// handler), where the UI manager hands it to the exit dialog.
+    bool TakeBackKey() { return std::exchange(m_BackKey, false); }
     bool primaryDown() const { return m_PrimaryDown; }
     /// Where the primary pointer last went down.
     Vector2 primaryPosition() const { return m_PrimaryPosition; }

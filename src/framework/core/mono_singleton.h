@@ -28,6 +28,19 @@ public:
     }
 
     /// Called exactly once, on the instance, when it is established.
+    /// Makes `copy` the instance at once, as its creation hook would, for a copy added inside a
+    /// construction scope whose hook runs only when the scope closes (it then stands back).
+    /// False, changing nothing, once an instance has been or is being established.
+    static bool Establish(T* copy) {
+        if (m_IsCreated || !copy) return false;
+        m_IsCreated = true;
+        RegisterReset();
+        m_Instance = copy;
+        copy->OnCreate();
+        Engine::GameObject::DontDestroyOnLoad(copy->gameObject());
+        return true;
+    }
+
     virtual void OnCreate() {}
     /// A declared hook; the base never calls it.
     virtual void Init() {}

@@ -357,7 +357,9 @@ UIManager* CreateUIManager() {
     Engine::CreateLayerCanvases(go->transform());
     MakeEffectRoot(go->transform());
     UIManager* manager = go->AddComponent<UIManager>();
-    if (UIManager::Instance() == manager) return manager;
+    // Inside a scene build the copy's creation hook waits for the scene: establish it now, so a
+    // call to Instance() meanwhile finds it instead of making a bare one.
+    if (UIManager::Establish(manager) || UIManager::Instance() == manager) return manager;
     Engine::Log::Warning("A UIManager exists already; the new copy is dropped");
     Engine::GameObject::Destroy(go);
     return UIManager::Instance();

@@ -1,5 +1,6 @@
 // The ammunition and grenade counters, from the gun's and the fighter's messages, and the two
 // radial fills over the reload and grenade buttons.
+#include "battle/core/match_access.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
 #include "engine/core/time.h"
@@ -39,6 +40,8 @@ void OperatorWindow::OnReloadDone(const VantaFramework::MessageData* data) {
 }
 
 void OperatorWindow::ShowBulletCount(bool shown) {
+    // Nobody carries a gun in the grenades mode, though the unused one still reports its rounds.
+    if (MatchAccess::IsMode(GameModelType::Grenades)) shown = false;
     // The count goes with its plate: an empty plate would read as no rounds at all.
     if (Engine::Text* text = txtBulletCount.get()) SetActive(text->transform()->parent()->gameObject(), shown);
 }

@@ -10,6 +10,7 @@
 #include "screens/battle/results/game_over_ui.h"
 #include "screens/battle/results/score_ui.h"
 #include "screens/battle/windows/count_down_ui.h"
+#include "screens/flow/home_ui.h"
 
 namespace Scrapfur {
 
@@ -47,7 +48,11 @@ void PanelBattleScreens::CloseMatchBG() {
     if (HeadlessBattleScreens* screens = m_Waiting.get()) screens->CloseMatchBG();
 }
 
-void PanelBattleScreens::CloseAllPanels() { VantaFramework::Korvo::UI()->CloseAll(); }
+void PanelBattleScreens::CloseAllPanels() {
+    // The home panel closes the battle's panels as it opens, and asks these screens to as well:
+    // it is never among the panels a match closes.
+    VantaFramework::Korvo::UI()->CloseOther<HomeUI>(false);
+}
 
 void PanelBattleScreens::InitScoreUI(const std::vector<Role*>& roleList) {
     std::vector<Engine::Ref<Role>> roles(roleList.begin(), roleList.end());

@@ -42,7 +42,7 @@ void LoadingUI::Awake() {
     objAuthentication = ObjectAt(*this, "objAuthentication");
     btnTests = {Find<Engine::Button>("btnTest1"), Find<Engine::Button>("btnTest2")};
     SetActive(txtVersion.get(), false);
-    // The official notices belong to the store channels; the channel of our own build has none.
+    // Pella builds carry neither notice; every other channel shows both as the layout has them.
     if (Vanta::AppConfig::CHANNEL() == Vanta::AppChannel::Pella) {
         SetActive(objAuthentication.get(), false);
         SetActive(imgTip.get(), false);

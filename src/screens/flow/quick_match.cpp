@@ -8,11 +8,13 @@
 #include "framework/core/korvo.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Scrapfur {
 
 void StartQuickMatch(GameModelType mode) {
+    Engine::Log::Info("Quick match: " + std::string(NameOf(mode)));
     GameData::Set(mode, TemeTypeOf(mode));
     std::vector<RoleData> participants = Roster::GetRoleData(ParticipantCountOf(mode));
     VantaFramework::Korvo::Asset()->LoadSceneAsync(

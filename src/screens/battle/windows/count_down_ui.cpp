@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kBurstScale = 3;
 constexpr float kBurstAlpha = 0.1f;
-constexpr int kNumbers = 4;  // 3, 2, 1 and the start
+constexpr int kNumbers = 4; // 3, 2, 1 and the start
 
 } // namespace
 
@@ -55,12 +55,13 @@ void CountDownUI::StartCountDown(std::function<void()> cb) {
         .InsertCallback(1, sprite(2))
         .InsertCallback(2, sprite(1))
         .InsertCallback(3, sprite(0))
-        .InsertCallback(kSeconds, [self, cb = std::move(cb)] {
-            CountDownUI* live = self.get();
-            if (!live) return;
-            if (cb) cb();
-            live->Close();
-        })
+        .InsertCallback(kSeconds,
+                        [self, cb = std::move(cb)] {
+                            CountDownUI* live = self.get();
+                            if (!live) return;
+                            if (cb) cb();
+                            live->Close();
+                        })
         .SetLink(this);
 }
 
@@ -78,12 +79,12 @@ void CountDownUI::SetSprite(int spriteIndex) {
 void OpenStartCountDown(std::function<void()> done) {
     using VantaFramework::Korvo;
     Korvo::UI()->PreLoadRes<CountDownUI>([done = std::move(done)](std::shared_ptr<Engine::Template> loaded) {
-        if (!loaded) {
+        // The template is cached now, so the panel is made inside Open or not at all.
+        if (loaded) Korvo::UI()->Open<CountDownUI>([done](CountDownUI* panel) { panel->StartCountDown(done); });
+        if (!loaded || !Korvo::UI()->GetBase<CountDownUI>()) {
             Engine::Log::Error("The start count-down cannot be shown: the match starts without it");
             if (done) done();
-            return;
         }
-        Korvo::UI()->Open<CountDownUI>([done](CountDownUI* panel) { panel->StartCountDown(done); });
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/battle/windows/window_widgets.h"
 
 namespace Scrapfur {
 
@@ -22,11 +23,15 @@ void ObjKillTips::Awake() {
     imgKilledIcon = Find<Engine::Image>("imgKilled/imgKilledIcon");
     txtKillName = Find<Engine::Text>("imgKillBg/txtKillName");
     txtKilledName = Find<Engine::Text>("imgKilledBg/txtKilledName");
+    for (Engine::Image* filled :
+         {imgKill.get(), imgKilled.get(), imgKillBg.get(), imgKilledBg.get(), imgKillIcon.get(), imgKilledIcon.get()}) {
+        HoldPicture(filled);
+    }
 }
 
 void ObjKillTips::Init(Role* kill, Role* killed) {
     StartRoutine(DisposeLater());
-    if (!kill || !killed) return;  // a fighter left with its scene while the entry loaded
+    if (!kill || !killed) return; // a fighter left with its scene while the entry loaded
     const std::string killColor = SideColorOf(*kill);
     const std::string killedColor = SideColorOf(*killed);
     LoadSpriteAsync(imgKillBg.get(), kBackgroundKey + killColor);
@@ -47,7 +52,7 @@ Engine::Routine ObjKillTips::DisposeLater() {
 void ObjKillTips::Dispose() {
     if (m_Disposed) return;
     m_Disposed = true;
-    ReleaseInstance(gameObject());  // its pictures go back with the instance
+    ReleaseInstance(gameObject()); // its pictures go back with the instance
 }
 
 } // namespace Scrapfur

@@ -33,7 +33,9 @@ constexpr int kZombieHeads = 3;
 
 std::string ScoreText(int score, int target) { return std::to_string(score) + "/" + std::to_string(target); }
 
-float Share(int score, int target) { return target > 0 ? static_cast<float>(score) / static_cast<float>(target) : 0.0f; }
+float Share(int score, int target) {
+    return target > 0 ? static_cast<float>(score) / static_cast<float>(target) : 0.0f;
+}
 
 } // namespace
 
@@ -94,9 +96,7 @@ void ScoreWindow::Init(const PlayUILinks& links) {
         SetText(txtCaptureFlagTip.get(), kCaptureFlagTip);
         SetUpScorePair(TargetOf(mode));
         break;
-    case GameModelType::Biochemical:
-        SetUpZombieHeader();
-        break;
+    case GameModelType::Biochemical: SetUpZombieHeader(); break;
     default:
         if (TargetOf(mode) > 0) SetUpScorePair(TargetOf(mode));
         break;
@@ -129,12 +129,14 @@ void ScoreWindow::SetUpZombieHeader() {
         if (!role || !head) continue;
         auto* dead = Find<Engine::Transform>(head, "ObjDead");
         m_RoleDeadMaskDic.emplace_back(role, dead ? dead->gameObject() : nullptr);
-        LoadSpriteAsync(Find<Engine::Image>(head, "ImgRoleHead"), role->RoleData().userIconPath);
+        auto* picture = Find<Engine::Image>(head, "ImgRoleHead");
+        HoldPicture(picture);
+        LoadSpriteAsync(picture, role->RoleData().userIconPath);
     }
 }
 
 void ScoreWindow::UpdateScore(int blueScore, int redScore) {
-    if (m_Target <= 0) return;  // this mode's bar has no score pair
+    if (m_Target <= 0) return; // this mode's bar has no score pair
     SetText(txtBlueScore.get(), ScoreText(blueScore, m_Target));
     SetText(txtRedScore.get(), ScoreText(redScore, m_Target));
     SetFill(imgBlueFill.get(), Share(blueScore, m_Target));
@@ -156,7 +158,8 @@ void ScoreWindow::ShowZombieWarning() {
     Engine::Tween::Sequence()
         .Append(Engine::Tween::AnchorMove(banner, {0, y}, kWarningSlideSeconds).SetEase(Engine::Ease::OutBack))
         .AppendInterval(kWarningHoldSeconds)
-        .Append(Engine::Tween::AnchorMove(banner, {kWarningLeaveX, y}, kWarningSlideSeconds).SetEase(Engine::Ease::OutBack))
+        .Append(
+            Engine::Tween::AnchorMove(banner, {kWarningLeaveX, y}, kWarningSlideSeconds).SetEase(Engine::Ease::OutBack))
         .SetLink(banner)
         .OnComplete([hideLater] {
             if (GameObject* live = hideLater.get()) live->SetActive(false);

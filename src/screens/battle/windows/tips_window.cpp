@@ -54,7 +54,7 @@ void TipsWindow::Awake() {
 void TipsWindow::VoiceBroadcast(VoiceBroadcastType type) {
     if (type == VoiceBroadcastType::None) return;
     if (Engine::SkeletonAnimation* banner = killTips.get()) {
-        banner->SetSkeletonData(banner->skeletonData());  // back to the set-up pose
+        banner->SetSkeletonData(banner->skeletonData()); // back to the set-up pose
         banner->SetSkin(NameOf(type));
         Engine::Ref<TipsWindow> self(this);
         banner->onComplete = [self](const Engine::SkeletonAnimationEvent&) {

@@ -61,7 +61,7 @@ Engine::Routine ZombieModeWindow::CountDown() {
         co_await Engine::WaitForSeconds{1};
         // The video covers the game: the count-down holds while it plays, so the player is not
         // sent home in the middle of the video that was to revive them.
-        co_await Engine::WaitWhile{[this] { return m_VideoOpen; }};
+        if (m_VideoOpen) co_await Engine::WaitWhile{[this] { return m_VideoOpen; }};
     }
     ExitGame();
 }
@@ -82,7 +82,7 @@ void ZombieModeWindow::OnBtnPlayADClick() {
         ShowTips(kNoVideoTip);
         return;
     }
-    if (m_VideoOpen || m_Left) return;  // one video at a time, and none once leaving
+    if (m_VideoOpen || m_Left) return; // one video at a time, and none once leaving
     m_VideoOpen = true;
     Engine::Ref<ZombieModeWindow> self(this);
     SdkExtension::ShowAD(
