@@ -1,5 +1,5 @@
-// Frame time of a six-fighter Team match in the window, simulation and drawing, vsync and the
-// frame limiter off, on the two renderers a display without a GPU gives: SDL's own ("software")
+// Frame time of a six-fighter Team match in the window with its battle panel (controls, health
+// bars, score bar, kill feed), simulation and drawing, vsync and the frame limiter off, on the two renderers a display without a GPU gives: SDL's own ("software")
 // and Mesa's OpenGL on llvmpipe ("opengl"). Needs a display; tools/bench.sh starts Xvfb when
 // there is none. SCRAPFUR_BENCH_SCREENSHOTS=DIR saves the last measured frame of each renderer.
 #include "app/game_run.h"
@@ -15,6 +15,8 @@
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_draw_pass.h"
+#include "screens/battle/panel_battle_screens.h"
+#include "screens/screens.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -74,6 +76,8 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
         runSettings.registerContent = Scrapfur::Content::RegisterAll;
         runSettings.frameSeconds = kFrameSeconds;
         Scrapfur::GameRun run(runSettings);
+        Scrapfur::RegisterScreens(run.world());
+        Scrapfur::PanelBattleScreens::Install(run.world());
         Scrapfur::MatchSettings settings;
         settings.mode = Scrapfur::GameModelType::Team;
         settings.seed = 3;

@@ -4,7 +4,6 @@
 #include "app/input/desktop_input.h"
 #include "app/input/window_pointers.h"
 #include "app/match_mode.h"
-#include "app/overlay/overlay_hud.h"
 #include "app/run_options.h"
 #include "battle/headless/player_autopilot.h"
 #include "battle/hud/player_controls.h"
@@ -25,8 +24,8 @@
 #include "engine/render/sdl/cached_texture_source.h"
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/scene/world.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/ui_draw_pass.h"
+#include "screens/battle/panel_battle_screens.h"
 #include "screens/flow/flow_hooks.h"
 #include "screens/flow/flow_scenes.h"
 #include "screens/flow/quick_match.h"
@@ -116,7 +115,8 @@ void DriveThePlayer() {
 }
 
 /// Shows a run in the window: its world drawn into the game view each frame, the SDL events to
-/// the desktop input, one `step` per frame, until the window closes or the screenshot is saved.
+/// the pointers and the desktop input, one `step` per frame, until the window closes or the
+/// screenshot is saved.
 int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const AppOptions& options,
               const std::function<void()>& step) {
     FrameDrawing drawing(run.world(), window);
@@ -124,7 +124,7 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
     Engine::World& world = run.world();
     Engine::FrameInput& frameInput = Engine::FrameInput::Of(world);
-    WindowPointers pointers(window, Engine::EventSystem::Of(world));
+    WindowPointers pointers(world, WindowPointers::MappingOf(window));
     auto handle = [&input, &frameInput, &pointers, &world](const SDL_Event& event) {
         // A focused text field takes what is typed, so typing never reaches the game's keys.
         if (Engine::FeedTextInput(world, event)) return;
@@ -162,9 +162,6 @@ int RunWindowApp(const AppOptions& options) {
     // settings have been taken.
     std::unique_ptr<Engine::Window> window;
     std::optional<ControllerSubsystem> controllers;
-    // The controls outlive the run: its HUD connects them to the player's fighter.
-    PlayerControls controls;
-    DesktopInput input(controls);
 
     RunSettings runSettings;
     runSettings.services.remoteConfig = options.remoteConfig;
@@ -186,8 +183,11 @@ int RunWindowApp(const AppOptions& options) {
     Engine::World& world = run.world();
     Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
     Content::ArtLoader::Install(world);
-    Overlay::OverlayHud::Install(world, &controls);
     RegisterScreens(world);
+    PanelBattleScreens::Install(world);
+    // The keys and pads press the run's controls, the ones the battle panel connects to the
+    // player's fighter; the input goes before the run.
+    DesktopInput input(PlayerControls::Of(world));
     // The demo channel's advertisements show as panels on the desktop.
     InstallDemoAdPanels(world);
 

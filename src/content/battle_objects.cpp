@@ -13,6 +13,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/ui/text.h"
 
 namespace Scrapfur::Content {
 
@@ -84,7 +85,18 @@ GameObject* BuildSound3D() {
     return go;
 }
 
-GameObject* BuildJumpItem() { return GameObject::CreateUI("Obj_JumpItem"); }
+GameObject* BuildJumpItem() {
+    GameObject* go = GameObject::CreateUI("Obj_JumpItem");
+    go->rectTransform()->SetSizeDelta({120, 34});
+    auto* text = go->AddComponent<Engine::Text>();
+    text->SetFontSize(28);
+    text->SetFontStyle(Engine::Text::FontStyle::Bold);
+    text->SetColor({1.0f, 0.82f, 0.25f, 1});
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text->SetHorizontalOverflow(Engine::Text::HorizontalOverflow::Overflow);
+    text->SetRaycastTarget(false);  // a number over a button never takes its press
+    return go;
+}
 
 GameObject* BuildC4Bomb() {
     GameObject* go = GameObject::Create("Obj_C4Bomb");

@@ -21,7 +21,8 @@ Engine::GameObject* BuildBullet(VantaFramework::PoolEnum pool);
 Engine::GameObject* BuildBulletShell();
 /// A positional sound emitter.
 Engine::GameObject* BuildSound3D();
-/// The floating damage number: a UI object the battle HUD's damage window places and animates.
+/// The floating damage number: a bold gold text the battle panel's health-bar window places,
+/// fills in and animates.
 Engine::GameObject* BuildJumpItem();
 /// The bomb: tagged "C4Bomb", resting (kinematic trigger) until it is planted or dropped, with its
 /// progress bar above it, empty.

@@ -1,6 +1,8 @@
 #include "screens/screens.h"
 
 #include "framework/ui/panel_classes.h"
+#include "screens/battle/battle_panels.h"
+#include "screens/battle/results/results_panels.h"
 #include "screens/battle/windows/battle_windows.h"
 #include "screens/flow/flow_panels.h"
 #include "screens/platform/demo_ad_panels.h"
@@ -10,10 +12,12 @@ namespace Scrapfur {
 
 void RegisterScreens(Engine::World& world) {
     VantaFramework::PanelClasses& classes = VantaFramework::PanelClasses::Of(world);
+    RegisterBattlePanels(classes);
     RegisterBattleWindows(classes);
     RegisterFlowPanels(classes);
     RegisterProgressionPanels(classes);
     RegisterPlatformPanels(classes);
+    RegisterResultsPanels(classes);
 }
 
 } // namespace Scrapfur

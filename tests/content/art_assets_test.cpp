@@ -1,5 +1,7 @@
 #include "content_world.h"
 
+#include "battle/core/battle_enums.h"
+
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/asset/asset_catalog.h"
@@ -156,6 +158,33 @@ TEST_F(ArtAssets, ZombiesHaveTheirAnimationsAndTheBiteEvent) {
     }
 }
 
+// The battle's banners play one skin per value of the enumeration they show, named like it.
+TEST_F(ArtAssets, BannersHaveTheAnimationTheyPlayAndASkinForEveryValueTheyShow) {
+    struct Case {
+        const char* key;
+        const char* animation;
+        std::vector<std::string> skins;
+    };
+    std::vector<std::string> streaks;
+    for (int type = 1; type <= static_cast<int>(Scrapfur::VoiceBroadcastType::Revenge); ++type)
+        streaks.emplace_back(Scrapfur::NameOf(static_cast<Scrapfur::VoiceBroadcastType>(type)));
+    std::vector<std::string> items;
+    for (int type = 1; type <= static_cast<int>(Scrapfur::ItemType::UnlimitedAmmo); ++type)
+        items.emplace_back(Scrapfur::NameOf(static_cast<Scrapfur::ItemType>(type)));
+    const Case cases[] = {
+        {"Skeleton/UI_KillStreak.skel", "Serial_killing", streaks},
+        {"Skeleton/UI_ItemTip.skel", "animation", items},
+        {"Skeleton/UI_MatchCut.skel", "start", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto data = Load(c.key);
+        ASSERT_NE(data, nullptr);
+        EXPECT_NE(data->FindAnimation(c.animation), nullptr);
+        for (const std::string& skin : c.skins) EXPECT_GE(data->FindSkin(skin), 0) << skin;
+    }
+}
+
 namespace {
 
 // What nanosvg draws differently or not at all: text, filters, masks, clip paths, CSS, images;
@@ -191,7 +220,7 @@ TEST(ArtFiles, TheNanosvgLintCatchesWhatItDrawsWrongly) {
 TEST(ArtFiles, EverySvgUnderTheArtFoldersLoadsWithSdlImage) {
     int count = 0;
     for (const char* folder : {"RoleArt", "ZombieArt", "GunIcon", "RoleIcon", "RoleHeadIcon", "UserIcon", "RankIcon",
-                             "MapArt", "BattleArt", "BannerArt", "EffectArt", "UIArt"}) {
+                               "MapArt", "BattleArt", "BannerArt", "EffectArt", "UIArt", "UI"}) {
         for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder)) {
             if (entry.path().extension() != ".svg") continue;
             ++count;
@@ -221,16 +250,19 @@ TEST(ArtFiles, EverySvgUnderTheArtFoldersLoadsWithSdlImage) {
 // A sliced picture stretches what lies between its borders: there must be something there.
 TEST(ArtFiles, UIPicturesThatRecordASliceBorderLeaveAMiddleToStretch) {
     int sliced = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(kAssets / "UIArt")) {
-        if (entry.path().extension() != ".svg") continue;
-        const std::string text = ReadText(entry.path());
-        const auto border = ParseSvgBorder(text);
-        if (!border) continue;
-        ++sliced;
-        const auto size = ParseSvgSize(text);
-        ASSERT_TRUE(size) << entry.path();
-        EXPECT_LT(border->left + border->right, size->width) << entry.path();
-        EXPECT_LT(border->bottom + border->top, size->height) << entry.path();
+    // The screens' pictures, and the row backgrounds beside the panel layouts.
+    for (const char* folder : {"UIArt", "UI"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder)) {
+            if (entry.path().extension() != ".svg") continue;
+            const std::string text = ReadText(entry.path());
+            const auto border = ParseSvgBorder(text);
+            if (!border) continue;
+            ++sliced;
+            const auto size = ParseSvgSize(text);
+            ASSERT_TRUE(size) << entry.path();
+            EXPECT_LT(border->left + border->right, size->width) << entry.path();
+            EXPECT_LT(border->bottom + border->top, size->height) << entry.path();
+        }
     }
     EXPECT_GE(sliced, 6);  // frames, buttons, the tip pill, the news strip
 }

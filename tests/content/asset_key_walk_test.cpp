@@ -15,6 +15,8 @@
 #include "engine/ui/particle_graphic.h"
 #include "framework/core/korvo.h"
 #include "framework/pool/pool_enum.h"
+#include "screens/battle/results/obj_score.h"
+#include "screens/screens.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -97,12 +99,6 @@ std::vector<PendingKey> PendingKeys() {
     const auto panels = [&keys](std::initializer_list<const char*> names) {
         for (const char* name : names) keys.push_back({AssetKind::Template, std::string("UI/") + name});
     };
-    // Battle screens: HUD, health bars, kill feed, scores, results.
-    panels({"PlayUI", "ScoreUI", "GameOverUI", "SummarizeUI", "UIItem/Obj_HpItem_Role", "UIItem/Obj_HpItem_Zombie",
-            "UIItem/Obj_Score"});
-    for (const char* picture : {"blood_Blue", "blood_Red", "tips_Play", "tips_Players", "tips_Play1", "tips_Play2"}) {
-        keys.push_back({AssetKind::Sprite, std::string("UI/") + picture});
-    }
     // Progression screens, the wallet and the player card with their large coin and diamond.
     panels({"ShopUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI",
             "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI",
@@ -134,6 +130,9 @@ std::string PathOf(const GameObject* go) {
 /// Resolves keys on a world with the game's content and keeps one line per fault.
 class Walk {
 public:
+    // The panel layouts name the screens' classes; the run registers them before any panel loads.
+    Walk() { Scrapfur::RegisterScreens(content.world.world()); }
+
     /// Loads `key` as `kind`; missing, or an error line while loading, is a fault.
     std::shared_ptr<Engine::Asset> Need(AssetKind kind, const std::string& key, const std::string& from) {
         Engine::LogCapture log;
@@ -253,6 +252,10 @@ void WalkTables(Walk& walk) {
     for (int n = 0; n < 60; ++n) {
         walk.Need(AssetKind::Sprite, std::string(Scrapfur::Constants::Sprite_UserIcon) + std::to_string(n), "head pictures");
     }
+    for (const char* row : {Scrapfur::ObjScore::kBgPlayer, Scrapfur::ObjScore::kBgOthers, Scrapfur::ObjScore::kBgBlue,
+                            Scrapfur::ObjScore::kBgRed}) {
+        walk.Need(AssetKind::Sprite, row, "the scoreboard's rows");
+    }
     for (const char* zombie : {"SmallZombie", "BigZombie"}) {
         walk.NeedSkeleton(std::string("Skeleton/Role_") + zombie + ".skel", "zombies");
     }
@@ -315,7 +318,14 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/AthleticsUI", "AthleticsUI"},
             {"UI/LeisureUI", "LeisureUI"},
             {"UI/MatchUI", "MatchUI"},
-            {"App/Prefab/UIItem/Arrow", "Arrow"}};
+            {"App/Prefab/UIItem/Arrow", "Arrow"},
+            {"UI/PlayUI", "PlayUI"},
+            {"UI/UIItem/Obj_HpItem_Role", "Obj_HpItem_Role"},
+            {"UI/UIItem/Obj_HpItem_Zombie", "Obj_HpItem_Zombie"},
+            {"UI/GameOverUI", "GameOverUI"},
+            {"UI/ScoreUI", "ScoreUI"},
+            {"UI/SummarizeUI", "SummarizeUI"},
+            {"UI/UIItem/Obj_Score", "Obj_Score"}};
 }
 
 void WalkPanels(Walk& walk) {

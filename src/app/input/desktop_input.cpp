@@ -20,14 +20,14 @@ void DesktopInput::HandleEvent(const SDL_Event& event) {
 void DesktopInput::Apply(const ControlAction& action) {
     using Kind = ControlAction::Kind;
     switch (action.kind) {
-    case Kind::Move: m_Controls.MoveDir({action.moveX, 0}); break;
-    case Kind::FireDown: m_Controls.OnShoot(true); break;
-    case Kind::FireUp: m_Controls.OnShoot(false); break;
+    case Kind::Move: m_Controls.MoveDir({action.moveX, 0}, PlayerControls::kDesktop); break;
+    case Kind::FireDown: m_Controls.OnShoot(true, PlayerControls::kDesktop); break;
+    case Kind::FireUp: m_Controls.OnShoot(false, PlayerControls::kDesktop); break;
     case Kind::Jump: m_Controls.OnJumpDown(); break;
     case Kind::Grenade: m_Controls.OnGrenadeDown(); break;
     case Kind::Reload: m_Controls.OnReloadDown(); break;
-    case Kind::BombDown: m_Controls.OnInstallBomb(); break;
-    case Kind::BombUp: m_Controls.OnCancelInstallBomb(); break;
+    case Kind::BombDown: m_Controls.OnInstallBomb(PlayerControls::kDesktop); break;
+    case Kind::BombUp: m_Controls.OnCancelInstallBomb(PlayerControls::kDesktop); break;
     }
 }
 

@@ -11,10 +11,11 @@ namespace Scrapfur {
 
 class PlayerControls;
 
-/// Keyboard, mouse and game controllers on the battle controls. The window loop hands it every
-/// event; it opens controllers as they are plugged in (SDL reports the ones present at start-up
-/// the same way) and closes them when unplugged. It presses the same handlers as the on-screen
-/// controls, so the connected fighter, the match status and the fighter's own rules decide.
+/// Keyboard and game controllers on the battle controls. The window loop hands it every event;
+/// it opens controllers as they are plugged in (SDL reports the ones present at start-up the
+/// same way) and closes them when unplugged. It presses the same handlers as the on-screen
+/// controls (as one holder, PlayerControls::kDesktop), so the connected fighter, the match status
+/// and the fighter's own rules decide, and a finger on the same control does not fight it.
 class DesktopInput {
 public:
     explicit DesktopInput(PlayerControls& controls) : m_Controls(controls) {}

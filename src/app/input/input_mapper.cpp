@@ -1,14 +1,11 @@
 #include "app/input/input_mapper.h"
 
-#include <algorithm>
-
 namespace Scrapfur {
 
 namespace {
 
 using Kind = ControlAction::Kind;
 
-constexpr uint64_t kMouse = 1ull << 40;
 constexpr uint64_t kPad = 2ull << 40;
 /// Stick and trigger codes sit above the button codes of a controller.
 constexpr uint64_t kPadAxis = 0x80;
@@ -59,10 +56,6 @@ std::vector<ControlAction> InputMapper::Map(const SDL_Event& event) {
     case SDL_KEYUP:
         if (!event.key.repeat) Key(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
         break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        Mouse(event.button, event.type == SDL_MOUSEBUTTONDOWN);
-        break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         PadButton(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
@@ -81,12 +74,6 @@ std::vector<ControlAction> InputMapper::Map(const SDL_Event& event) {
 
 void InputMapper::Key(SDL_Scancode key, bool down) { Press(KeyControl(key), key, down); }
 
-void InputMapper::Mouse(const SDL_MouseButtonEvent& button, bool down) {
-    // A touch reaches the on-screen controls itself; its mouse copy must not fire as well.
-    if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
-    Press(Control::Fire, kMouse | button.button, down);
-}
-
 void InputMapper::PadButton(SDL_JoystickID pad, uint8_t button, bool down) {
     Press(PadControl(button), PadSource(pad, button), down);
 }
@@ -94,8 +81,8 @@ void InputMapper::PadButton(SDL_JoystickID pad, uint8_t button, bool down) {
 void InputMapper::Press(Control control, Source source, bool down) {
     switch (control) {
     case Control::None: break;
-    case Control::WalkLeft: down ? PressWalk(source, -1) : ReleaseWalk(source); break;
-    case Control::WalkRight: down ? PressWalk(source, 1) : ReleaseWalk(source); break;
+    case Control::WalkLeft: Walk(source, down ? -1.0f : 0.0f); break;
+    case Control::WalkRight: Walk(source, down ? 1.0f : 0.0f); break;
     case Control::Jump: if (down) Emit(Kind::Jump); break;
     case Control::Grenade: if (down) Emit(Kind::Grenade); break;
     case Control::Reload: if (down) Emit(Kind::Reload); break;
@@ -107,54 +94,28 @@ void InputMapper::Press(Control control, Source source, bool down) {
 void InputMapper::PadAxis(SDL_JoystickID pad, uint8_t axis, int16_t value) {
     const Source source = PadSource(pad, kPadAxis + axis);
     if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
-        const float x = value > kStickDeadZone ? 1.0f : value < -kStickDeadZone ? -1.0f : 0.0f;
-        const auto held = std::find_if(m_Walks.begin(), m_Walks.end(), [&](const Walk& w) { return w.source == source; });
-        if (held != m_Walks.end() && held->x == x) return;  // still the same side: keeps its place
-        x == 0 ? ReleaseWalk(source) : PressWalk(source, x);
+        // Still the same side keeps its place among the held directions.
+        Walk(source, value > kStickDeadZone ? 1.0f : value < -kStickDeadZone ? -1.0f : 0.0f);
     } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-        const bool held = std::find(m_Fire.begin(), m_Fire.end(), source) != m_Fire.end();
+        const bool held = m_Fire.IsHeldBy(source);
         if (!held && value > kTriggerPress) Press(Control::Fire, source, true);
         if (held && value < kTriggerRelease) Press(Control::Fire, source, false);
     }
 }
 
 void InputMapper::ReleasePad(SDL_JoystickID pad) {
-    std::erase_if(m_Walks, [&](const Walk& w) { return FromPad(w.source, pad); });
-    UpdateWalk();
-    for (auto [held, up] : {std::pair{&m_Fire, Kind::FireUp}, std::pair{&m_Bomb, Kind::BombUp}}) {
-        const bool wasHeld = !held->empty();
-        std::erase_if(*held, [&](Source s) { return FromPad(s, pad); });
-        if (wasHeld && held->empty()) Emit(up);
-    }
+    const auto fromPad = [pad](Source s) { return FromPad(s, pad); };
+    if (m_Walk.ReleaseIf(fromPad)) m_Out.push_back({Kind::Move, m_Walk.x()});
+    if (m_Fire.ReleaseIf(fromPad)) Emit(Kind::FireUp);
+    if (m_Bomb.ReleaseIf(fromPad)) Emit(Kind::BombUp);
 }
 
-void InputMapper::PressWalk(Source source, float x) {
-    std::erase_if(m_Walks, [&](const Walk& w) { return w.source == source; });
-    m_Walks.push_back({source, x});
-    UpdateWalk();
+void InputMapper::Walk(Source source, float x) {
+    if (m_Walk.Set(source, x)) m_Out.push_back({Kind::Move, m_Walk.x()});
 }
 
-void InputMapper::ReleaseWalk(Source source) {
-    std::erase_if(m_Walks, [&](const Walk& w) { return w.source == source; });
-    UpdateWalk();
-}
-
-void InputMapper::Hold(std::vector<Source>& held, Source source, bool down, Kind onDown, Kind onUp) {
-    const bool present = std::find(held.begin(), held.end(), source) != held.end();
-    if (down && !present) {
-        held.push_back(source);
-        if (held.size() == 1) Emit(onDown);
-    } else if (!down && present) {
-        std::erase(held, source);
-        if (held.empty()) Emit(onUp);
-    }
-}
-
-void InputMapper::UpdateWalk() {
-    const float x = m_Walks.empty() ? 0.0f : m_Walks.back().x;
-    if (x == m_MoveX) return;
-    m_MoveX = x;
-    m_Out.push_back({Kind::Move, x});
+void InputMapper::Hold(HeldControl& held, Source source, bool down, Kind onDown, Kind onUp) {
+    if (down ? held.Press(source) : held.Release(source)) Emit(down ? onDown : onUp);
 }
 
 } // namespace Scrapfur

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/input/control_action.h"
+#include "battle/hud/held_control.h"
 
 #include <SDL.h>
 
@@ -9,11 +10,12 @@
 
 namespace Scrapfur {
 
-/// Keyboard, mouse and game controller events to control actions, with no window and no fighter.
+/// Keyboard and game controller events to control actions, with no window and no fighter.
 /// Keys are matched by position (scancodes), so W/A/S/D sit in the same place on every layout.
-/// Several inputs may hold the same control (J and the mouse both fire): the control goes down
+/// Several inputs may hold the same control (J and a pad's X both fire): the control goes down
 /// with the first and up with the last. Walking follows the most recently pressed direction
-/// still held; key repeats and touch-synthesised mouse clicks are ignored.
+/// still held; key repeats are ignored. The mouse is a pointer on the on-screen controls, not a
+/// control of its own.
 class InputMapper {
 public:
     /// Stick deflection, of 32767, below which the fighter stands still.
@@ -30,15 +32,10 @@ public:
     enum class Control { None, WalkLeft, WalkRight, Jump, Fire, Grenade, Reload, Bomb };
 
 private:
-    /// Which physical input holds a control: a key, a mouse button or a controller input.
-    using Source = uint64_t;
-    struct Walk {
-        Source source;
-        float x;
-    };
+    /// Which physical input holds a control: a key or a controller input.
+    using Source = ControlHolder;
 
     void Key(SDL_Scancode key, bool down);
-    void Mouse(const SDL_MouseButtonEvent& button, bool down);
     void PadButton(SDL_JoystickID pad, uint8_t button, bool down);
     /// Press (`down`) or release of `control` by `source`.
     void Press(Control control, Source source, bool down);
@@ -46,18 +43,14 @@ private:
     /// A controller was unplugged: everything it held is let go.
     void ReleasePad(SDL_JoystickID pad);
 
-    void PressWalk(Source source, float x);
-    void ReleaseWalk(Source source);
-    void Hold(std::vector<Source>& held, Source source, bool down, ControlAction::Kind onDown,
-              ControlAction::Kind onUp);
+    /// `x` −1 or 1 presses a side, 0 lets go; emits a Move when the direction changed.
+    void Walk(Source source, float x);
+    void Hold(HeldControl& held, Source source, bool down, ControlAction::Kind onDown, ControlAction::Kind onUp);
     void Emit(ControlAction::Kind kind) { m_Out.push_back({kind, 0}); }
-    /// Emits a Move when the walking direction changed.
-    void UpdateWalk();
 
-    std::vector<Walk> m_Walks;  // oldest press first
-    std::vector<Source> m_Fire;
-    std::vector<Source> m_Bomb;
-    float m_MoveX = 0;
+    HeldDirection m_Walk;
+    HeldControl m_Fire;
+    HeldControl m_Bomb;
     std::vector<ControlAction> m_Out;
 };
 

@@ -47,7 +47,7 @@ Engine::Routine HeadlessBattleScreens::OpenPlayUINextFrame(std::function<void(IB
     if (!m_Hud) {
         Engine::GameObject* host = Engine::GameObject::Create("PlayUI", transform());
         m_HudHost = host;
-        m_Hud = addHud ? addHud(*host) : host->AddComponent<HeadlessHud>();
+        m_Hud = host->AddComponent<HeadlessHud>();
     }
     if (opened) opened(m_Hud.get());
 }

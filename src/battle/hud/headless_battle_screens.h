@@ -29,13 +29,10 @@ public:
         double time = 0;  // game seconds when it opened
     };
 
-    /// The HUD while it is open, whichever it is.
+    /// The HUD while it is open.
     IBattleHud* playUI() const { return m_Hud.get(); }
     /// The HUD while it is open, when it is the headless one (not the window's).
     HeadlessHud* hud() const;
-    /// Adds the HUD component to the object "PlayUI" made for it when the HUD opens and returns
-    /// it: the window installs its drawn HUD here. Empty: a HeadlessHud.
-    std::function<IBattleHud*(Engine::GameObject&)> addHud;
     /// Game seconds at which the running start count-down calls back; negative before one runs.
     double countDownEndTime = -1;
     /// Transitions played; the window draws one for each.

@@ -9,37 +9,73 @@ namespace {
 bool Running() { return MatchAccess::Statue() == GameStatue::Running; }
 } // namespace
 
+PlayerControls& PlayerControls::Of(Engine::World& world) { return world.GetOrAddSubsystem<PlayerControls>(); }
+
 void PlayerControls::SetPlayer(Role* role) { m_Player = role; }
 
-void PlayerControls::MoveDir(Engine::Vector2 dir) {
-    if (Role* role = player()) role->MoveDir(dir);
+void PlayerControls::Walk() {
+    if (Role* role = player()) role->MoveDir({m_Walk.x(), 0});
 }
 
-void PlayerControls::OnShoot(bool isShoot) {
-    if (Role* role = player(); role && Running()) role->Shoot(isShoot);
+void PlayerControls::MoveDir(Engine::Vector2 dir, ControlHolder holder) {
+    m_Walk.Set(holder, dir.x < 0 ? -1.0f : dir.x > 0 ? 1.0f : 0.0f);
+    Walk();
 }
 
-void PlayerControls::OnJumpDown() {
-    if (Role* role = player(); role && MatchAccess::Statue() != GameStatue::Start) role->Jump();
-}
-
-void PlayerControls::OnGrenadeDown() {
-    if (Role* role = player(); role && Running()) role->ThrowGrenade();
-}
-
-void PlayerControls::OnReloadDown() {
+bool PlayerControls::OnShoot(bool isShoot, ControlHolder holder) {
     Role* role = player();
-    if (!role || !Running()) return;
+    if (isShoot) {
+        if (!role || !Running()) return false;
+        if (m_Fire.Press(holder)) role->Shoot(true);
+        return true;
+    }
+    if (m_Fire.Release(holder)) StopShooting();
+    return role && Running();
+}
+
+void PlayerControls::StopShooting() {
+    if (Role* role = player(); role && Running()) role->Shoot(false);
+}
+
+bool PlayerControls::OnJumpDown() {
+    Role* role = player();
+    if (!role || MatchAccess::Statue() == GameStatue::Start) return false;
+    role->Jump();
+    return true;
+}
+
+bool PlayerControls::OnGrenadeDown() {
+    Role* role = player();
+    if (!role || !Running()) return false;
+    role->ThrowGrenade();
+    return true;
+}
+
+bool PlayerControls::OnReloadDown() {
+    Role* role = player();
+    if (!role || !Running()) return false;
     const bool started = role->ReLoadGun();
     if (onReload) onReload(started);
+    return true;
 }
 
-void PlayerControls::OnInstallBomb() {
-    if (Role* role = player()) role->StartInstallOrUnInstallC4Bomb();
+void PlayerControls::OnInstallBomb(ControlHolder holder) {
+    // A press before the fighter is connected is not taken, so it cannot block a later one.
+    Role* role = player();
+    if (role && m_Bomb.Press(holder)) role->StartInstallOrUnInstallC4Bomb();
 }
 
-void PlayerControls::OnCancelInstallBomb() {
+void PlayerControls::OnCancelInstallBomb(ControlHolder holder) {
+    if (!m_Bomb.Release(holder)) return;
     if (Role* role = player()) role->CancelInstallOrUnInstallC4Bomb();
+}
+
+void PlayerControls::ReleaseIf(const std::function<bool(ControlHolder)>& match) {
+    if (m_Walk.ReleaseIf(match)) Walk();
+    if (m_Fire.ReleaseIf(match)) StopShooting();
+    if (m_Bomb.ReleaseIf(match)) {
+        if (Role* role = player()) role->CancelInstallOrUnInstallC4Bomb();
+    }
 }
 
 } // namespace Scrapfur
