@@ -22,6 +22,9 @@ bool InMatch(Engine::World& world) { return world.activeSceneName() == kGameScen
 } // namespace
 
 void MatchEndReturn::Update() {
+    // With the result panels installed the summary takes the way home once its reward is
+    // claimed; only a run without them (the stand-in screens of tests) comes back from here.
+    if (!MatchScreens::HeadlessInUse(world())) return;
     GameManager* gm = GameManager::Instance.get();
     if (!gm || !gm->result.decided || m_Returned.get() == gm) return;
     if (Engine::Time::time() - gm->result.endTime < kSecondsAfterEnd) return;

@@ -11,8 +11,9 @@ namespace Scrapfur {
 
 class GameManager;
 
-/// Interim until the podium and the summary screens exist: a few seconds after a match ends,
-/// the way home is taken as the summary would take it once its reward is claimed.
+/// For runs without the result panels (the stand-in battle screens): a few seconds after a match
+/// ends, the way home is taken as the summary takes it once its reward is claimed. With the
+/// panels installed (the window) it does nothing.
 class MatchEndReturn : public Engine::Component {
 public:
     /// Game seconds from the end of the match to the return.
