@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window from launch to home and back, three times in one run, driven like a player under a
 # virtual display: the loading screen, the home panel, a mode menu and its mode card clicked,
-# matchmaking, the match played on autopilot, home again (by the back key twice, then on its own after a bomb match ends), and
+# matchmaking, the match played on autopilot, home again (by the back key twice, then by the back key on the result screens after a bomb match ends), and
 # finally the back key on the home screen, which closes the game through the platform's exit.
 # Checks the launch's log lines in order, the analytics file and the saved store.
 # Usage: tests/e2e/launch_home_loop.sh SCRAPFUR [OUT_DIR]   (needs Xvfb and xdotool)
@@ -94,8 +94,12 @@ for mode in Single Grenades Blast; do
     # A click that missed would leave the game on the home screen, where the back key below ends
     # it: the wait for the return then fails.
     if [ "$mode" = Blast ]; then
-        # Played to the end: the run goes home a few seconds after it.
-        wait_for '[ "$(returns)" -ge '"$trip"' ]' 240
+        # Played to the end: the podium and the scoreboard follow; then the back key takes the
+        # way home from the result screens.
+        wait_for '[ "$(count "\"game_Action\":\"end_")" -ge 1 ]' 240
+        sleep 10
+        xdotool key --clearmodifiers Escape
+        wait_for '[ "$(returns)" -ge '"$trip"' ]' 30
     else
         sleep 8  # the scene load, the transition and a few seconds of play
         xdotool key --clearmodifiers Escape
