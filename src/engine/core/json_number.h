@@ -12,15 +12,21 @@
 
 namespace Engine::JsonNumber {
 
-/// A JSON number (whole or not) as a float within [min, max]; nullopt for anything else,
-/// including values a float cannot hold.
-template <class Json>
-std::optional<float> Float(const Json& value, float min = std::numeric_limits<float>::lowest(),
-                           float max = std::numeric_limits<float>::max()) {
+/// A JSON number (whole or not) as a `Real` within [min, max]; nullopt for anything else,
+/// including values a `Real` cannot hold.
+template <class Real, class Json>
+std::optional<Real> Number(const Json& value, Real min = std::numeric_limits<Real>::lowest(),
+                           Real max = std::numeric_limits<Real>::max()) {
     if (!value.is_number()) return std::nullopt;
     const double v = value.template get<double>();
     if (!std::isfinite(v) || v < min || v > max) return std::nullopt;
-    return static_cast<float>(v);
+    return static_cast<Real>(v);
+}
+
+template <class Json>
+std::optional<float> Float(const Json& value, float min = std::numeric_limits<float>::lowest(),
+                           float max = std::numeric_limits<float>::max()) {
+    return Number<float>(value, min, max);
 }
 
 /// A JSON whole number (written without a fraction or exponent) within [min, max]; nullopt for

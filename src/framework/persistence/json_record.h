@@ -5,9 +5,12 @@
 // Reading is strict about types (an int field holding "5" or 1.5 is a shape error) but lenient
 // about presence: fields missing from the text keep the values the record was created with.
 
+#include "engine/core/json_number.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,8 +52,9 @@ void Read(const Value& j, T& out) {
         if (!fits) throw ShapeError("expected an integer in range");
         out = j.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j.is_number()) throw ShapeError("expected a number");
-        out = j.get<T>();
+        std::optional<T> number = Engine::JsonNumber::Number<T>(j);
+        if (!number) throw ShapeError("expected a number in range");
+        out = *number;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) throw ShapeError("expected a string");
         out = j.get<std::string>();
