@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of build/fuzz (make fuzz) for SECONDS each (default 60), FUZZ_JOBS of
-# them at a time (default 4), from its seeds and regression inputs in tests/fuzz/<name>/. New
+# them at a time (default 4), from its seeds and regression inputs in tests/fuzz/<name>/ (with
+# the tokens of tests/fuzz/<name>/dictionary, when there is one). New
 # inputs that reach new code collect in build/fuzz/work/<name>/corpus for the next run.
 # A finding (a crash, a sanitizer report, a hang of 10 s, more than 2 GB) fails the run, and its
 # input is copied into tests/fuzz/<name>/regressions: fix the fault, keep the input, and the
@@ -17,8 +18,10 @@ run_target() {
   local name=$1 work=build/fuzz/work/$1
   mkdir -p "$work/corpus" "$work/findings"
   rm -f "$work/findings/"*
+  local dictionary=()
+  [ -f "tests/fuzz/$name/dictionary" ] && dictionary=(-dict="tests/fuzz/$name/dictionary")
   build/fuzz/fuzz_"$name" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$work/findings/" \
+    -print_final_stats=1 -artifact_prefix="$work/findings/" "${dictionary[@]}" \
     "$work/corpus" "tests/fuzz/$name/corpus" "tests/fuzz/$name/regressions" >"$work/log" 2>&1
   local status=$?
   local runs
