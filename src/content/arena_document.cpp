@@ -34,6 +34,8 @@ constexpr Range kAngle{-360, 360};        // degrees
 constexpr Range kTurn{-3600, 3600};       // degrees per second
 constexpr Range kRatio{-10, 10};          // parallax scroll ratio
 constexpr int kLargestOrder = 32767;      // drawing order
+constexpr size_t kLongestList = 256;      // pieces, points or props of one kind
+constexpr size_t kLongestOutline = 64;    // the outline is split into convex pieces in cubic time
 
 /// Reads the fields of one document; every fault names the document and the field.
 class Reader {
@@ -101,14 +103,15 @@ public:
         if (v.magnitude() < 1e-6f) Fail(Join(path, key), "expected a non-zero direction");
         return v;
     }
-    const Json& Array(const Json& obj, const char* key, const std::string& path) const {
+    const Json& Array(const Json& obj, const char* key, const std::string& path, size_t most = kLongestList) const {
         const Json& v = Field(obj, key, path);
         if (!v.is_array()) Fail(Join(path, key), "expected a list");
+        if (v.size() > most) Fail(Join(path, key), fmt::format("expected at most {} entries", most));
         return v;
     }
-    std::vector<Vector2> Points(const Json& obj, const char* key) const {
+    std::vector<Vector2> Points(const Json& obj, const char* key, size_t most = kLongestList) const {
         std::vector<Vector2> out;
-        const Json& list = Array(obj, key, "");
+        const Json& list = Array(obj, key, "", most);
         for (size_t i = 0; i < list.size(); ++i) out.push_back(Pair(list[i], Index(key, i)));
         return out;
     }
@@ -251,7 +254,7 @@ ArenaDocument ReadArenaDocument(const Json& doc) {
     a.floorArt = r.String(art, "floor", "art");
     a.platformArt = r.String(art, "platform", "art");
     a.wallArt = r.String(art, "wall", "art");
-    a.outline = r.Points(doc, "outline");
+    a.outline = r.Points(doc, "outline", kLongestOutline);
     if (a.outline.size() < 3) r.Fail("outline", "expected at least 3 points");
     a.ground = List<ArenaDocument::Ground>(r, doc, "ground", [&](const Json& g, const std::string& p) {
         ArenaDocument::Ground piece{r.Rect(g, p, {"kind"}), r.String(g, "kind", p)};

@@ -177,6 +177,11 @@ TEST(ArenaContentTest, ABadDocumentIsRefusedNamingTheField) {
          "arena Map1: springs[0].force: expected a number from 0.01 to 100"},
         {"spinning platform", [](nlohmann::json& d) { d["ground"][2]["rotation"] = 1e9; },
          "arena Map1: ground[2].rotation: expected a number from -360 to 360"},
+        {"outline of a thousand corners",
+         [](nlohmann::json& d) {
+             for (int i = 0; i < 1000; ++i) d["outline"].push_back({i * 0.01, -1});
+         },
+         "arena Map1: outline: expected at most 64 entries"},
         {"drawing order out of range", [](nlohmann::json& d) { d["parallax"][0]["order"] = 1e20; },
          "arena Map1: parallax[0].order: expected a whole number from -32767 to 32767"},
         {"bad point", [](nlohmann::json& d) { d["blueBornPoints"][1] = {1, 2, 3}; },
