@@ -161,6 +161,7 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideWithOneErrorAndDefaults) {
         R"({"format":"1","ints":{}})",
         R"({"format":1,"strings":[]})",
         R"({"format":1,"ints":{"coin":1e400}})", // beyond double: the parser's out-of-range error
+        R"({"format":1,"ints":{"coin":)" + std::string(200, '[') + std::string(200, ']') + "}}",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);

@@ -1,6 +1,7 @@
 #include "data/tables/table_reader.h"
 
 #include "engine/core/json_number.h"
+#include "engine/core/json_parse.h"
 #include "engine/core/log.h"
 
 #include <fmt/format.h>
@@ -19,8 +20,7 @@ std::string Shown(const nlohmann::json& value) {
 }
 
 /// nlohmann's message without its "[json.exception.parse_error.101] " tag.
-std::string ParseErrorText(const nlohmann::json::exception& error) {
-    std::string text = error.what();
+std::string ParseErrorText(std::string text) {
     if (size_t tagEnd = text.find("] "); !text.empty() && text[0] == '[' && tagEnd != std::string::npos) {
         text.erase(0, tagEnd + 2);
     }
@@ -105,12 +105,13 @@ std::string RecordReader::faults() const {
 namespace Detail {
 
 bool ParseTableText(std::string_view json, std::string_view source, nlohmann::json& array) {
-    try {
-        array = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception& error) {  // 1e400 is an out_of_range, not a parse_error
+    std::string error;
+    std::optional<nlohmann::json> parsed = Engine::ParseJson(json, error);
+    if (!parsed) {
         Engine::Log::Error(fmt::format("{}: not valid JSON ({}); no records loaded", source, ParseErrorText(error)));
         return false;
     }
+    array = std::move(*parsed);
     if (!array.is_array()) {
         Engine::Log::Error(fmt::format("{}: a table must be a JSON array of records, got {}; no records loaded",
                                        source, array.type_name()));

@@ -1,6 +1,7 @@
 #include "engine/prefs/preference_format.h"
 
 #include "engine/core/json_number.h"
+#include "engine/core/json_parse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -85,13 +86,11 @@ std::optional<DecodedPreferences> DecodePreferences(std::string_view text, std::
         error = "empty file";
         return std::nullopt;
     }
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::exception& e) {
-        error = e.what();
+    std::optional<Json> parsed = ParseJson(text, error);
+    if (!parsed) {
         return std::nullopt;
     }
+    const Json& doc = *parsed;
     if (!doc.is_object()) {
         error = "not a JSON object";
         return std::nullopt;

@@ -6,6 +6,7 @@
 // about presence: fields missing from the text keep the values the record was created with.
 
 #include "engine/core/json_number.h"
+#include "engine/core/json_parse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -100,8 +101,11 @@ std::string ToText(const T& value) {
 /// Parses `text` into `out`, which should start from its creation values.
 template <class T>
 void FromText(std::string_view text, T& out) {
+    std::string error;
+    std::optional<Value> parsed = Engine::ParseJson<Value>(text, error);
+    if (!parsed) throw ShapeError(error);
     try {
-        Read(Value::parse(text), out);
+        Read(*parsed, out);
     } catch (const Value::exception& e) {
         throw ShapeError(e.what());
     }

@@ -5,6 +5,7 @@
 #include "engine/animation/animation_event.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/core/json_parse.h"
 #include "engine/object/game_object.h"
 #include "fuzz_support.h"
 
@@ -25,9 +26,10 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::Quiet();
-    const nlohmann::json json = nlohmann::json::parse(Fuzz::Text(data, size), nullptr, false);
-    if (json.is_discarded()) return 0;
-    std::shared_ptr<const Engine::AnimatorController> controller = Engine::AnimatorController::FromJson(json, "fuzz");
+    std::string error;
+    const std::optional<nlohmann::json> json = Engine::ParseJson(Fuzz::Text(data, size), error);
+    if (!json) return 0;
+    std::shared_ptr<const Engine::AnimatorController> controller = Engine::AnimatorController::FromJson(*json, "fuzz");
     if (!controller) return 0;
     Fuzz::Run run;
     Engine::GameObject* object = Engine::GameObject::Create("Animated");

@@ -6,6 +6,7 @@
 #include "content/arena_document.h"
 #include "content/content.h"
 #include "engine/asset/asset_catalog.h"
+#include "engine/core/json_parse.h"
 #include "fuzz_support.h"
 
 #include <nlohmann/json.hpp>
@@ -16,11 +17,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::Quiet();
-    const nlohmann::json json = nlohmann::json::parse(Fuzz::Text(data, size), nullptr, false);
-    if (json.is_discarded()) return 0;
+    std::string error;
+    const std::optional<nlohmann::json> json = Engine::ParseJson(Fuzz::Text(data, size), error);
+    if (!json) return 0;
     std::optional<Scrapfur::Content::ArenaDocument> doc;
     try {
-        doc = Scrapfur::Content::ReadArenaDocument(json);
+        doc = Scrapfur::Content::ReadArenaDocument(*json);
     } catch (const std::runtime_error&) {
         return 0;
     }
