@@ -1,6 +1,10 @@
 # Thin wrapper over the CMake presets; every target installs what it needs first.
 JOBS ?= $(shell nproc)
-.PHONY: deps build run test test-asan bench clean
+# Fuzzing: FUZZ_SECONDS per target, FUZZ_JOBS targets at a time. Soak: SOAK_MATCHES per mode.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
+SOAK_MATCHES ?= 1000
+.PHONY: deps build run test test-asan bench clean fuzz fuzz-run soak
 
 deps:
 	@tools/deps.sh
@@ -21,6 +25,22 @@ test-asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The fuzz targets (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer):
+# build/fuzz/fuzz_<name>, one per reader in tests/fuzz/.
+fuzz: deps
+	@tools/deps.sh fuzz
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz-run: fuzz
+	FUZZ_JOBS=$(FUZZ_JOBS) tools/fuzz.sh $(FUZZ_SECONDS)
+
+# SOAK_MATCHES matches of every mode in the sanitizer build, spread over the cores.
+soak: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS) --target scrapfur
+	SOAK_JOBS=$(JOBS) tools/soak.sh $(SOAK_MATCHES)
 
 bench: build
 	@tools/bench.sh

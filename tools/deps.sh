@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
+# `tools/deps.sh fuzz` adds what the fuzzing build needs (clang, libFuzzer, the symbolizer).
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config make
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libspdlog-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev zlib1g-dev
   fonts-wqy-microhei
   python3
 )
 if [ "${SCRAPFUR_DEPS_HEADLESS_TOOLS:-1}" = 1 ]; then
   packages+=(xvfb xdotool)
+fi
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev llvm-14)
 fi
 missing=()
 for p in "${packages[@]}"; do

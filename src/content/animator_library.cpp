@@ -2,6 +2,7 @@
 
 #include "engine/asset/asset_catalog.h"
 #include "engine/asset/text_asset.h"
+#include "engine/core/json_parse.h"
 #include "engine/core/log.h"
 
 #include <nlohmann/json.hpp>
@@ -13,10 +14,11 @@ std::shared_ptr<const Engine::AnimatorController> AnimatorLibrary::Get(const std
     const std::string key = "Animators/" + name;
     std::shared_ptr<const Engine::AnimatorController> controller;
     if (auto text = m_Catalog.LoadNow<Engine::TextAsset>(key)) {
-        nlohmann::json doc = nlohmann::json::parse(text->text(), nullptr, false);
+        std::string error;
+        std::optional<nlohmann::json> doc = Engine::ParseJson(text->text(), error);
         m_Catalog.Release(text.get());
-        if (doc.is_discarded()) Engine::Log::Error("Animator controller " + key + " is not valid JSON");
-        else controller = Engine::AnimatorController::FromJson(doc, key);
+        if (!doc) Engine::Log::Error("Animator controller " + key + " is not valid JSON (" + error + ")");
+        else controller = Engine::AnimatorController::FromJson(*doc, key);
     }
     m_Controllers.emplace(name, controller);
     return controller;

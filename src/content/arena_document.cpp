@@ -1,11 +1,15 @@
 #include "content/arena_document.h"
 
+#include "engine/core/json_number.h"
 #include "engine/core/log.h"
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -15,6 +19,23 @@ namespace {
 
 using Json = nlohmann::json;
 using Engine::Vector2;
+
+/// What a number of an arena can be. Box2D handles bodies of centimetres to hundreds of metres;
+/// beyond that (3e19 m walls, 1e-30 m crates) its solvers assert or stop converging.
+struct Range {
+    float min;
+    float max;
+};
+constexpr Range kPlace{-200, 200};        // positions, limits and directions, metres
+constexpr Range kSize{0.01f, 400};        // widths, heights, sizes, metres
+constexpr Range kSpeed{-100, 100};        // metres per second
+constexpr Range kForce{0.01f, 100};       // launch speed, metres per second
+constexpr Range kAngle{-360, 360};        // degrees
+constexpr Range kTurn{-3600, 3600};       // degrees per second
+constexpr Range kRatio{-10, 10};          // parallax scroll ratio
+constexpr int kLargestOrder = 32767;      // drawing order
+constexpr size_t kLongestList = 256;      // pieces, points or props of one kind
+constexpr size_t kLongestOutline = 64;    // the outline is split into convex pieces in cubic time
 
 /// Reads the fields of one document; every fault names the document and the field.
 class Reader {
@@ -45,48 +66,52 @@ public:
         }
     }
 
-    float Number(const Json& value, const std::string& path) const {
+    /// A number within [min, max]; anything else, 3e19 or a fraction of a millimetre included,
+    /// fails naming the field.
+    float Number(const Json& value, const std::string& path, Range range = kPlace) const {
         if (!value.is_number()) Fail(path, "expected a number");
-        return value.get<float>();
+        std::optional<float> v = Engine::JsonNumber::Float(value, range.min, range.max);
+        if (!v) Fail(path, fmt::format("expected a number from {} to {}", range.min, range.max));
+        return *v;
     }
-    float Number(const Json& obj, const char* key, const std::string& path) const {
-        return Number(Field(obj, key, path), Join(path, key));
+    float Number(const Json& obj, const char* key, const std::string& path, Range range = kPlace) const {
+        return Number(Field(obj, key, path), Join(path, key), range);
     }
     float Positive(const Json& obj, const char* key, const std::string& path) const {
-        float v = Number(obj, key, path);
-        if (!(v > 0)) Fail(Join(path, key), "expected a positive number");
-        return v;
+        return Number(obj, key, path, kSize);
     }
     int Integer(const Json& obj, const char* key, const std::string& path) const {
         const Json& v = Field(obj, key, path);
-        if (!v.is_number_integer()) Fail(Join(path, key), "expected a whole number");
-        return v.get<int>();
+        std::optional<int> whole = Engine::JsonNumber::Whole<int>(v, -kLargestOrder, kLargestOrder);
+        if (!whole) Fail(Join(path, key), fmt::format("expected a whole number from {} to {}", -kLargestOrder, kLargestOrder));
+        return *whole;
     }
     std::string String(const Json& obj, const char* key, const std::string& path) const {
         const Json& v = Field(obj, key, path);
         if (!v.is_string()) Fail(Join(path, key), "expected a string");
         return v.get<std::string>();
     }
-    Vector2 Pair(const Json& value, const std::string& path) const {
+    Vector2 Pair(const Json& value, const std::string& path, Range range = kPlace) const {
         if (!value.is_array() || value.size() != 2) Fail(path, "expected a pair [a, b]");
-        return {Number(value[0], path + "[0]"), Number(value[1], path + "[1]")};
+        return {Number(value[0], path + "[0]", range), Number(value[1], path + "[1]", range)};
     }
-    Vector2 Pair(const Json& obj, const char* key, const std::string& path) const {
-        return Pair(Field(obj, key, path), Join(path, key));
+    Vector2 Pair(const Json& obj, const char* key, const std::string& path, Range range = kPlace) const {
+        return Pair(Field(obj, key, path), Join(path, key), range);
     }
     Vector2 Direction(const Json& obj, const char* key, const std::string& path) const {
         Vector2 v = Pair(obj, key, path);
         if (v.magnitude() < 1e-6f) Fail(Join(path, key), "expected a non-zero direction");
         return v;
     }
-    const Json& Array(const Json& obj, const char* key, const std::string& path) const {
+    const Json& Array(const Json& obj, const char* key, const std::string& path, size_t most = kLongestList) const {
         const Json& v = Field(obj, key, path);
         if (!v.is_array()) Fail(Join(path, key), "expected a list");
+        if (v.size() > most) Fail(Join(path, key), fmt::format("expected at most {} entries", most));
         return v;
     }
-    std::vector<Vector2> Points(const Json& obj, const char* key) const {
+    std::vector<Vector2> Points(const Json& obj, const char* key, size_t most = kLongestList) const {
         std::vector<Vector2> out;
-        const Json& list = Array(obj, key, "");
+        const Json& list = Array(obj, key, "", most);
         for (size_t i = 0; i < list.size(); ++i) out.push_back(Pair(list[i], Index(key, i)));
         return out;
     }
@@ -100,7 +125,7 @@ public:
         ArenaDocument::Rect r;
         r.centre = {Number(obj, "x", path), Number(obj, "y", path)};
         r.size = {Positive(obj, "width", path), Positive(obj, "height", path)};
-        if (obj.contains("rotation")) r.rotation = Number(obj, "rotation", path);
+        if (obj.contains("rotation")) r.rotation = Number(obj, "rotation", path, kAngle);
         return r;
     }
     ArenaDocument::Art ArtRect(const Json& value, const std::string& path, std::initializer_list<std::string_view> extra) const {
@@ -164,29 +189,30 @@ void ReadProps(const Reader& r, const Json& doc, ArenaDocument& a) {
         r.Known(s, {"x", "y", "width", "height", "forceDir", "force", "art"}, p);
         return ArenaDocument::Spring{{r.Number(s, "x", p), r.Number(s, "y", p)},
                                      {r.Positive(s, "width", p), r.Positive(s, "height", p)},
-                                     r.Direction(s, "forceDir", p), r.Positive(s, "force", p), r.String(s, "art", p)};
+                                     r.Direction(s, "forceDir", p), r.Number(s, "force", p, kForce),
+                                     r.String(s, "art", p)};
     });
     a.platforms = List<ArenaDocument::Platform>(r, doc, "platforms", [&](const Json& s, const std::string& p) {
         ArenaDocument::Platform out;
         out.start = r.ArtRect(s, p, {"axis", "moveSpeed", "effectorSpeed", "art"});
         out.axis = r.Direction(s, "axis", p).normalized();
-        out.moveSpeed = r.Number(s, "moveSpeed", p);
-        out.effectorSpeed = r.Number(s, "effectorSpeed", p);
+        out.moveSpeed = r.Number(s, "moveSpeed", p, kSpeed);
+        out.effectorSpeed = r.Number(s, "effectorSpeed", p, kSpeed);
         return out;
     });
     a.birds = List<ArenaDocument::Bird>(r, doc, "birds", [&](const Json& s, const std::string& p) {
-        return ArenaDocument::Bird{r.ArtRect(s, p, {"moveSpeed", "moveRange", "art"}), r.Number(s, "moveSpeed", p),
-                                   r.Pair(s, "moveRange", p)};
+        return ArenaDocument::Bird{r.ArtRect(s, p, {"moveSpeed", "moveRange", "art"}),
+                                   r.Number(s, "moveSpeed", p, kSpeed), r.Pair(s, "moveRange", p)};
     });
     a.clouds = List<ArenaDocument::Cloud>(r, doc, "clouds", [&](const Json& s, const std::string& p) {
         return ArenaDocument::Cloud{r.ArtRect(s, p, {"moveSpeedRange", "moveRangeX", "moveRangeY", "art"}),
-                                    r.Pair(s, "moveSpeedRange", p), r.Pair(s, "moveRangeX", p),
+                                    r.Pair(s, "moveSpeedRange", p, kSpeed), r.Pair(s, "moveRangeX", p),
                                     r.Pair(s, "moveRangeY", p)};
     });
     a.windmills = List<ArenaDocument::Windmill>(r, doc, "windmills", [&](const Json& s, const std::string& p) {
         r.Known(s, {"x", "y", "towerHeight", "vaneSize", "rotateSpeed", "towerArt", "vaneArt"}, p);
         return ArenaDocument::Windmill{{r.Number(s, "x", p), r.Number(s, "y", p)}, r.Positive(s, "towerHeight", p),
-                                       r.Positive(s, "vaneSize", p), r.Number(s, "rotateSpeed", p),
+                                       r.Positive(s, "vaneSize", p), r.Number(s, "rotateSpeed", p, kTurn),
                                        r.String(s, "towerArt", p), r.String(s, "vaneArt", p)};
     });
     a.crates = List<ArenaDocument::Crate>(r, doc, "crates", [&](const Json& s, const std::string& p) {
@@ -196,7 +222,7 @@ void ReadProps(const Reader& r, const Json& doc, ArenaDocument& a) {
     });
     a.parallax = List<ArenaDocument::Parallax>(r, doc, "parallax", [&](const Json& s, const std::string& p) {
         r.Known(s, {"art", "ratio", "order", "y", "width", "height"}, p);
-        return ArenaDocument::Parallax{r.String(s, "art", p), r.Number(s, "ratio", p), r.Integer(s, "order", p),
+        return ArenaDocument::Parallax{r.String(s, "art", p), r.Number(s, "ratio", p, kRatio), r.Integer(s, "order", p),
                                        r.Number(s, "y", p), {r.Positive(s, "width", p), r.Positive(s, "height", p)}};
     });
 }
@@ -228,7 +254,7 @@ ArenaDocument ReadArenaDocument(const Json& doc) {
     a.floorArt = r.String(art, "floor", "art");
     a.platformArt = r.String(art, "platform", "art");
     a.wallArt = r.String(art, "wall", "art");
-    a.outline = r.Points(doc, "outline");
+    a.outline = r.Points(doc, "outline", kLongestOutline);
     if (a.outline.size() < 3) r.Fail("outline", "expected at least 3 points");
     a.ground = List<ArenaDocument::Ground>(r, doc, "ground", [&](const Json& g, const std::string& p) {
         ArenaDocument::Ground piece{r.Rect(g, p, {"kind"}), r.String(g, "kind", p)};

@@ -70,7 +70,8 @@ void RegisterAllWith(Engine::AssetCatalog& catalog, const FlowScenes& flow) {
     });
     const auto fighters = Fighters(catalog);
     for (const auto& [roleID, res] : fighters) {
-        catalog.RegisterTemplate("Role/Role_" + res, [animators, skeletons, res] {
+        // Copied by name: clang before 16 (the fuzzing build) cannot capture a structured binding.
+        catalog.RegisterTemplate("Role/Role_" + res, [animators, skeletons, res = res] {
             return BuildFighterBody(res, *animators, *skeletons);
         });
     }

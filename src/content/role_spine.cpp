@@ -94,7 +94,8 @@ Engine::GameObject* BuildRoleSpine(int roleID, const std::string& res, std::shar
 void RegisterRoleSpines(Engine::AssetCatalog& catalog, const std::vector<std::pair<int, std::string>>& fighters,
                         std::shared_ptr<SkeletonLibrary> skeletons) {
     for (const auto& [roleID, res] : fighters) {
-        catalog.RegisterTemplate(std::string(Constants::Path_RoleSkeleton) + res, [skeletons, roleID, res] {
+        // Copied by name: clang before 16 (the fuzzing build) cannot capture a structured binding.
+        catalog.RegisterTemplate(std::string(Constants::Path_RoleSkeleton) + res, [skeletons, roleID = roleID, res = res] {
             return BuildRoleSpine(roleID, res, skeletons->Get("Role_" + res));
         });
     }

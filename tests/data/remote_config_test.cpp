@@ -87,6 +87,7 @@ TEST(RemoteConfig, FetchedDocumentsLeaveTheSettingsAsTheyShould) {
     const std::string ownedHidden = R"({"ROLE_LIST||wechat2":[{"id":7,"sort":0,"hide":1}]})";
     const std::string wrongKinds =
         R"({"rc_inter_close":"GameOverUI","rc_show_ad_icon":1,"rc_show_team_game":"maybe","ROLE_LIST||wechat2":{"id":5}})";
+    const std::string hugeId = R"({"ROLE_LIST||wechat2":[{"id":5,"sort":1,"hide":1},{"id":1e20,"sort":2,"hide":1}]})";
     struct Case {
         const char* name;
         int status;
@@ -104,7 +105,16 @@ TEST(RemoteConfig, FetchedDocumentsLeaveTheSettingsAsTheyShould) {
          {{LogLevel::Info, "云控加载成功:" + falseText}}},
         {"a hidden fighter the player owns", 200, ownedHidden, {{}, true, false, {7}},
          {{LogLevel::Info, "云控加载成功:" + ownedHidden}, {LogLevel::Info, "Remote configuration: fighter 7 withdrawn"}}},
-        {"values of the wrong kind", 200, wrongKinds, {}, {{LogLevel::Info, "云控加载成功:" + wrongKinds}}},
+        {"values of the wrong kind", 200, wrongKinds, {},
+         {{LogLevel::Info, "云控加载成功:" + wrongKinds},
+          {LogLevel::Warning, R"(Remote configuration: "rc_inter_close" does not read ([json.exception.type_error.302])"},
+          {LogLevel::Warning, R"(Remote configuration: "rc_show_ad_icon" holds 1, not true or false; using the default)"},
+          {LogLevel::Warning, R"(Remote configuration: "rc_show_team_game" holds "maybe", not true or false)"},
+          {LogLevel::Warning, R"(Remote configuration: "ROLE_LIST||wechat2" does not read ([json.exception.type_error.302])"}}},
+        {"a fighter id beyond any integer", 200, hugeId, {},
+         {{LogLevel::Info, "云控加载成功:" + hugeId},
+          {LogLevel::Warning, R"(Remote configuration: "ROLE_LIST||wechat2" does not read (an entry's "id" is 1e+20, )"
+                              R"(not a 32-bit whole number); using the default)"}}},
         {"not JSON", 200, "<html>busy</html>", {},
          {{LogLevel::Info, "云控加载成功:<html>busy</html>"},
           {LogLevel::Error, "Remote configuration: the document is not a JSON object; using the defaults"}}},

@@ -2,9 +2,11 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "support/save_run.h"
+#include "support/text_file.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -100,11 +102,51 @@ TEST(SaveCorruptRecord, TheNextChangeReplacesTheDamagedText) {
     EXPECT_TRUE(DataMgr::weapon().HasWeapon(2));
 }
 
-TEST(SaveCorruptRecord, AnUnreadableStoreFileStartsAFreshSave) {
+TEST(SaveCorruptRecord, AValueOfTheWrongTypeCostsOnlyItsOwnKey) {
+    SaveRun run;
+    run.Start();
+    DataMgr::resources().SetCoin(120);
+    DataMgr::resources().SetDiamond(30);
+    DataMgr::weapon().UnlockWeapon(2);
+    const std::filesystem::path file = Engine::PreferenceStore::Current().FilePath();
+    std::string text = Testing::ReadTextFile(file.string());
+    const std::string coin = "\"Scrapfur_coin\": 120";
+    ASSERT_NE(text.find(coin), std::string::npos) << text;
+    text.replace(text.find(coin), coin.size(), "\"Scrapfur_coin\": \"777\"");
+    std::ofstream(file, std::ios::trunc) << text;
+
+    LogCapture log;
+    run.Restart(Testing::UtcMillis(2026, 3, 6));
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, R"(ints."Scrapfur_coin": "777" is not a 32-bit integer; dropped it)"), 1);
+    EXPECT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(DataMgr::resources().Coin(), 0);
+    EXPECT_EQ(DataMgr::resources().Diamond(), 30);
+    EXPECT_TRUE(DataMgr::weapon().HasWeapon(2));
+    EXPECT_EQ(DataMgr::activity().SignInTimes(), 2);
+}
+
+TEST(SaveCorruptRecord, AnUnreadableStoreFileIsRecoveredFromTheLastGoodSave) {
     SaveRun run;
     run.Store("Scrapfur_coin", 50);
     {
         std::ofstream damaged(Engine::PreferenceStore::Current().FilePath(), std::ios::trunc);
+        damaged << "{\"format\":1,\"ints\":{\"Scrapfur_coin\":";
+    }
+    LogCapture log;
+    run.Restart(Testing::UtcMillis(2026, 3, 6));
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "recovered the last good save from"), 1);
+    EXPECT_EQ(DataMgr::resources().Coin(), 50);
+    EXPECT_EQ(DataMgr::activity().SignInTimes(), 1);
+    EXPECT_EQ(run.KeysOnDisk(),
+              (std::set<std::string>{"Scrapfur_coin", "Scrapfur_signInTimes", "Scrapfur_lastSignInDay"}));
+}
+
+TEST(SaveCorruptRecord, AnUnreadableStoreWithoutAReadableCopyStartsAFreshSave) {
+    SaveRun run;
+    run.Store("Scrapfur_coin", 50);
+    const std::filesystem::path file = Engine::PreferenceStore::Current().FilePath();
+    for (const char* suffix : {"", Engine::PreferenceStore::kLastGoodSuffix}) {
+        std::ofstream damaged(file.string() + suffix, std::ios::trunc);
         damaged << "{\"format\":1,\"ints\":{\"Scrapfur_coin\":";
     }
     LogCapture log;

@@ -8,6 +8,7 @@
 #include "support/text_file.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -253,7 +254,18 @@ struct LoaderCase {
 
 } // namespace
 
+TEST(TableLoader, ANumberAFloatCannotHoldSkipsItsRecordNamingTheField) {
+    nlohmann::json table = nlohmann::json::parse(Testing::ReadTextFile(Testing::ShippedConfigPath("WeaponTable")));
+    table[1]["Accurate"] = 1e300;
+    LogCapture capture;
+    EXPECT_EQ(ParseWeaponTable(table.dump(), "WeaponTable").size(), table.size() - 1);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "WeaponTable: record [1] skipped: field \"Accurate\" must be a number a "
+                                             "float can hold, got 1e+300"),
+              1);
+}
+
 TEST(TableLoader, NamesTheSourceAndWhatIsWrongAndKeepsTheGoodRecords) {
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
     const std::vector<LoaderCase> cases = {
         {"role_missing_hp.json", Counting(ParseRoleTable), 1,
          {"record [1] skipped: field \"Hp\" is missing",
@@ -272,6 +284,10 @@ TEST(TableLoader, NamesTheSourceAndWhatIsWrongAndKeepsTheGoodRecords) {
         {"empty", Counting(ParseNickTable), 0,
          {"not valid JSON (parse error at line 1, column 1: syntax error while parsing value - unexpected end of "
           "input; expected '[', '{', or a literal); no records loaded"}, ""},
+        {"number beyond a double", Counting(ParseNickTable), 0,
+         {"not valid JSON (number overflow parsing '1e400'); no records loaded"}, R"([{"ID": 1, "CN": 1e400}])"},
+        {"nested without end", Counting(ParseNickTable), 0,
+         {"not valid JSON (nested deeper than 128 levels); no records loaded"}, deep.c_str()},
         {"mixed", Counting(ParseNickTable), 1,
          {"record [0] skipped: is not an object but 5",
           "record [1] skipped: field \"ID\" must be a 32-bit integer, got 3000000000",

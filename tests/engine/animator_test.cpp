@@ -105,10 +105,25 @@ TEST_F(AnimatorTest, ReenablingStartsOverAndUnknownParametersWarn) {
 }
 
 TEST(AnimatorController, InvalidDocumentsNameTheSourceAndTheFault) {
-    LogCapture log;
-    auto bad = nlohmann::json::parse(R"({"states":[{"name":"A","transitions":[{"to":"B"}]}]})");
-    EXPECT_EQ(AnimatorController::FromJson(bad, "Anim/broken.json"), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Error,
-                        "Animator controller Anim/broken.json is invalid: transition to unknown state \"B\""),
-              1);
+    struct Case {
+        const char* document;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"({"states":[{"name":"A","transitions":[{"to":"B"}]}]})", "transition to unknown state \"B\""},
+        // A loop this short once hung the frame: its event walk added 1.0 to a float too large to change.
+        {R"({"states":[{"name":"A","length":1e-9,"loop":true,"events":[{"time":5e-10,"name":"E"}]}]})",
+         "state \"A\" lasts less than a millisecond"},
+        {R"({"states":[{"name":"A","length":1e300}]})", "\"length\" must be a number from 0 to 100000"},
+        {R"({"states":[{"name":"A","speed":1e38}]})", "\"speed\" must be a number from -100 to 100"},
+        {R"({"states":[{"name":"A","events":[{"name":"E"}]}]})", "an event of state \"A\" has no time"},
+        {R"({"parameters":[{"name":"P","type":"float","default":"x"}],"states":[{"name":"A"}]})",
+         "\"default\" must be a number from -100000 to 100000"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(AnimatorController::FromJson(nlohmann::json::parse(c.document), "Anim/broken.json"), nullptr) << c.fault;
+        EXPECT_EQ(log.Count(LogLevel::Error, std::string("Animator controller Anim/broken.json is invalid: ") + c.fault), 1)
+            << c.fault << "\n got: " << (log.Entries().empty() ? "" : log.Entries().back().text);
+    }
 }

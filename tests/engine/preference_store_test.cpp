@@ -4,6 +4,7 @@
 #include "support/temp_dir.h"
 #include "support/temp_prefs.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -146,7 +147,8 @@ TEST_F(PreferenceStoreTest, MissingFileIsAFreshStartAndSaveCreatesTheFolder) {
     PreferenceStore again;
     again.Open(file);
     EXPECT_EQ(again.GetInt("coin"), 3);
-    EXPECT_EQ(FilesIn(file.parent_path()), std::vector<fs::path>{"prefs.json"});
+    EXPECT_EQ(FilesIn(file.parent_path()), (std::vector<fs::path>{"prefs.json", "prefs.json.last-good"}));
+    EXPECT_EQ(ReadText(file), ReadText(file.parent_path() / "prefs.json.last-good"));
 }
 
 TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideWithOneErrorAndDefaults) {
@@ -156,12 +158,10 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideWithOneErrorAndDefaults) {
         R"({"format":1,"ints":{"coin":5})", // torn
         "[1,2,3]",
         R"({"format":2,"ints":{}})",
-        R"({"format":1,"ints":{"coin":"5"}})",
-        R"({"format":1,"ints":{"coin":3000000000}})",
-        R"({"format":1,"ints":{"coin":1.5}})",
-        R"({"format":1,"floats":{"v":"loud"}})",
-        R"({"format":1,"ints":{"k":1},"strings":{"k":"x"}})",
+        R"({"format":"1","ints":{}})",
         R"({"format":1,"strings":[]})",
+        R"({"format":1,"ints":{"coin":1e400}})", // beyond double: the parser's out-of-range error
+        R"({"format":1,"ints":{"coin":)" + std::string(200, '[') + std::string(200, ']') + "}}",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
@@ -190,6 +190,128 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideWithOneErrorAndDefaults) {
         EXPECT_EQ(again.GetInt("coin"), 9);
         EXPECT_EQ(ReadText(aside), text);
     }
+}
+
+TEST_F(PreferenceStoreTest, AValueOfTheWrongTypeOrRangeCostsOnlyItsOwnKey) {
+    struct Case {
+        std::string section; // where the bad value sits, beside "ints":{"diamond":7}
+        std::string named;   // how the warning names it
+        std::string shown;   // and its value
+        std::string expected;
+    };
+    const Case cases[] = {
+        {R"("ints":{"diamond":7,"coin":"777"})", R"(ints."coin")", R"("777")", "a 32-bit integer"},
+        {R"("ints":{"diamond":7,"coin":3000000000})", R"(ints."coin")", "3000000000", "a 32-bit integer"},
+        {R"("ints":{"diamond":7,"coin":1.5})", R"(ints."coin")", "1.5", "a 32-bit integer"},
+        {R"("ints":{"diamond":7},"floats":{"coin":"loud"})", R"(floats."coin")", R"("loud")", "a float"},
+        {R"("ints":{"diamond":7},"floats":{"coin":1e300})", R"(floats."coin")", "1e+300", "a float"},
+        {R"("ints":{"diamond":7},"strings":{"coin":5})", R"(strings."coin")", "5", "a string"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = R"({"format":1,)" + c.section + "}";
+        SCOPED_TRACE(text);
+        TempDir dir;
+        const fs::path file = dir.Path() / "prefs.json";
+        const fs::path aside = dir.Path() / "prefs.json.corrupt-42";
+        WriteText(file, text);
+
+        LogCapture log;
+        PreferenceStore store;
+        store.Open(file, [] { return std::int64_t{42}; });
+        EXPECT_EQ(store.GetInt("diamond"), 7);
+        EXPECT_FALSE(store.HasKey("coin"));
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_EQ(log.Entries()[0].level, LogLevel::Warning);
+        EXPECT_EQ(log.Entries()[0].text, "Preference store " + file.string() + ": " + c.named + ": " + c.shown +
+                                             " is not " + c.expected + "; dropped it, the original is kept as " +
+                                             aside.string());
+        EXPECT_EQ(ReadText(aside), text);
+
+        // The cleaned store replaced the file: the next run reads it without a word.
+        log.Clear();
+        PreferenceStore again;
+        again.Open(file);
+        EXPECT_TRUE(log.Entries().empty());
+        EXPECT_EQ(again.GetInt("diamond"), 7);
+        EXPECT_FALSE(again.HasKey("coin"));
+        EXPECT_EQ(ReadText(file), ReadText(dir.Path() / "prefs.json.last-good"));
+    }
+}
+
+TEST_F(PreferenceStoreTest, AKeyInTwoSectionsKeepsTheFirst) {
+    WriteText(File(), R"({"format":1,"ints":{"k":1},"strings":{"k":"x"}})");
+    LogCapture log;
+    PreferenceStore store = Reload(42);
+    EXPECT_EQ(store.GetInt("k"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Preference store " + File().string() + R"(: strings."k": the key is )" +
+                                               "already stored in an earlier section; dropped it, the original is kept as " +
+                                               File().string() + ".corrupt-42"),
+              1);
+}
+
+TEST_F(PreferenceStoreTest, AnUnreadableFileIsRecoveredFromTheLastGoodCopy) {
+    {
+        PreferenceStore store = Reload();
+        store.SetInt("coin", 5);
+        store.SetString("name", "我");
+        ASSERT_TRUE(store.Save());
+    }
+    WriteText(File(), R"({"format":1,"ints":{"coin":)");
+
+    LogCapture log;
+    PreferenceStore store = Reload(42);
+    EXPECT_EQ(store.GetInt("coin"), 5);
+    EXPECT_EQ(store.GetString("name"), "我");
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
+    EXPECT_THAT(log.Entries()[0].text,
+                testing::AllOf(testing::StartsWith("Preference store " + File().string() + " is unreadable ("),
+                               testing::EndsWith("; kept it as " + File().string() + ".corrupt-42 and recovered the "
+                                                 "last good save from " + File().string() + ".last-good")));
+    EXPECT_EQ(ReadText(m_Dir.Path() / "prefs.json.corrupt-42"), R"({"format":1,"ints":{"coin":)");
+
+    // The recovered store is the file again.
+    log.Clear();
+    PreferenceStore again = Reload();
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(again.GetInt("coin"), 5);
+}
+
+TEST_F(PreferenceStoreTest, WithTheLastGoodCopyUnreadableTooTheStoreStartsFromDefaults) {
+    WriteText(File(), "garbage");
+    WriteText(m_Dir.Path() / "prefs.json.last-good", "also garbage");
+    LogCapture log;
+    PreferenceStore store = Reload(42);
+    EXPECT_FALSE(store.HasKey("coin"));
+    ASSERT_EQ(ErrorCount(log), 1);
+    EXPECT_THAT(log.Entries()[0].text,
+                testing::AllOf(testing::HasSubstr("moved it to " + File().string() + ".corrupt-42 and starting from defaults"),
+                               testing::HasSubstr("its last-good copy " + File().string() + ".last-good is unreadable too")));
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(PreferenceStoreTest, AReadableFileIsUsedWhateverTheLastGoodCopySays) {
+    WriteText(File(), R"({"format":1,"ints":{"coin":2}})");
+    WriteText(m_Dir.Path() / "prefs.json.last-good", R"({"format":1,"ints":{"coin":1}})");
+    EXPECT_EQ(Reload().GetInt("coin"), 2);
+}
+
+TEST_F(PreferenceStoreTest, ASaveFromBeforeTheLastGoodCopyLoadsUnchanged) {
+    const std::string old = R"({"format": 1,
+ "ints":    {"Scrapfur_coin": 120, "IsMuteMusic": 0},
+ "floats":  {"Volume": 0.800000011920929},
+ "strings": {"Scrapfur_saveRoleTableList": "[{\"id\":1,\"star\":0}]"}}
+)";
+    WriteText(File(), old);
+    LogCapture log;
+    PreferenceStore store = Reload();
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(store.GetInt("Scrapfur_coin"), 120);
+    EXPECT_EQ(store.GetInt("IsMuteMusic", 1), 0);
+    EXPECT_EQ(store.GetFloat("Volume"), 0.8f);
+    EXPECT_EQ(store.GetString("Scrapfur_saveRoleTableList"), R"([{"id":1,"star":0}])");
+    EXPECT_EQ(ReadText(File()), old);
+    EXPECT_EQ(FilesIn(m_Dir.Path()), std::vector<fs::path>{"prefs.json"});
 }
 
 TEST_F(PreferenceStoreTest, SecondCorruptFileInTheSameMillisecondKeepsTheFirst) {
@@ -237,6 +359,30 @@ TEST_F(PreferenceStoreTest, FailedSaveIsReportedAndChangesStayPending) {
     EXPECT_EQ(again.GetInt("coin"), 4);
 }
 
+TEST_F(PreferenceStoreTest, AFailingSaveLogsOncePerRunOfFailures) {
+    // The folder the store wants is a regular file, so nothing can be written.
+    const fs::path folder = m_Dir.Path() / "data";
+    WriteText(folder, "not a folder");
+    PreferenceStore store;
+    store.Open(folder / "prefs.json");
+
+    LogCapture log;
+    for (int i = 0; i < 7; ++i) {
+        store.SetInt("coin", i);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(ErrorCount(log), 1);
+
+    fs::remove(folder);
+    EXPECT_TRUE(store.Save());
+    fs::remove_all(folder);
+    WriteText(folder, "not a folder");
+    store.SetInt("coin", 8);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ErrorCount(log), 2) << "a new failure after a success is logged again";
+}
+
 TEST_F(PreferenceStoreTest, SaveWithoutAnOpenFileIsAnError) {
     PreferenceStore store;
     store.SetInt("coin", 1);
@@ -261,12 +407,15 @@ TEST_F(PreferenceStoreTest, TempFileOfADeadWriterIsRemovedAtOpen) {
     ASSERT_GT(child, 0);
     ::waitpid(child, nullptr, 0);
     const fs::path stale = m_Dir.Path() / ("prefs.json.tmp-" + std::to_string(child));
+    const fs::path staleCopy = m_Dir.Path() / ("prefs.json.last-good.tmp-" + std::to_string(child));
     const fs::path other = m_Dir.Path() / "other.json.tmp-1";
     WriteText(stale, "half");
+    WriteText(staleCopy, "half");
     WriteText(other, "not ours");
 
     Reload();
     EXPECT_FALSE(fs::exists(stale));
+    EXPECT_FALSE(fs::exists(staleCopy));
     EXPECT_TRUE(fs::exists(other));
 }
 

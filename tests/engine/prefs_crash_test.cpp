@@ -68,9 +68,24 @@ bool ReadReport(int fd, std::int32_t& value, int guardMs) {
 std::vector<std::string> OtherFiles(const fs::path& dir) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) {
-        if (e.path().filename() != "prefs.json") names.push_back(e.path().filename().string());
+        const fs::path name = e.path().filename();
+        if (name != "prefs.json" && name != "prefs.json.last-good") names.push_back(name.string());
     }
     return names;
+}
+
+// The last-good copy read on its own (as a recovery would): the counter it holds, or -1 for
+// none; a torn or mixed copy fails the check.
+std::int32_t LastGoodCounter(const fs::path& file) {
+    fs::path copy = file;
+    copy += Engine::PreferenceStore::kLastGoodSuffix;
+    if (!fs::exists(copy)) return -1;
+    Engine::LogCapture log;
+    Engine::PreferenceStore store;
+    store.Open(copy);
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().text;
+    EXPECT_EQ(PrefsCrash::Check(store), "");
+    return store.GetInt("n", -1);
 }
 
 } // namespace
@@ -114,6 +129,13 @@ TEST(PrefsCrash, KilledWriterLeavesTheLastOrNextStateWhole) {
         const std::int32_t now = store.GetInt("n", -1);
         ASSERT_TRUE(now == saved || now == saved + 1) << "file holds " << now;
         ASSERT_EQ(OtherFiles(dir.Path()), std::vector<std::string>{}) << "leftover or corrupt file";
+        // The copy is written right after the file: never ahead of it, and at least the last
+        // save this run reported as complete.
+        const std::int32_t copy = LastGoodCounter(file);
+        ASSERT_LE(copy, now) << "last-good copy";
+        if (saved > ready) {
+            ASSERT_GE(copy, saved) << "last-good copy";
+        }
         loaded = now;
     }
     EXPECT_GE(kills, 50);

@@ -394,6 +394,9 @@ TEST(SkeletonData, BadDocumentsNameTheSourceAndTheFault) {
          "animations.run.bones.a.rotate[0]: unknown curve (linear, stepped or smooth)"},
         {R"({"bones": [{"name": "a"}], "animations": {"run": {"duration": 0.1, "events": [{"time": 0.5, "name": "E"}]}}})",
          "animations.run: duration ends before its last key"},
+        {R"({"bones": [{"name": "a", "x": 1e300}]})", "bones[0]: \"x\" is out of range (-100000 to 100000)"},
+        {R"({"bones": [{"name": "a"}], "animations": {"spin": {"duration": 1e-9, "events": [{"time": 0, "name": "E"}]}}})",
+         "animations.spin: lasts less than a millisecond"},
     };
     for (const auto& c : cases) {
         LogCapture log;

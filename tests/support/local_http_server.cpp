@@ -49,7 +49,9 @@ struct LocalHttpServer::State {
     std::mutex mutex;
     std::condition_variable released;
     bool isReleased = false;
+    bool isStopping = false;
     std::atomic<int> requests = 0;
+    httplib::Headers lastHeaders;
 };
 
 LocalHttpServer::LocalHttpServer(std::vector<Route> routes, Transport transport) : m_State(std::make_unique<State>()) {
@@ -58,14 +60,25 @@ LocalHttpServer::LocalHttpServer(std::vector<Route> routes, Transport transport)
     s.server = tls ? SelfSignedServer() : std::make_unique<httplib::Server>();
     s.scheme = tls ? "https" : "http";
     for (Route& route : routes) {
-        s.server->Get(route.path, [&s, route](const httplib::Request&, httplib::Response& response) {
+        s.server->Get(route.path, [&s, route](const httplib::Request& request, httplib::Response& response) {
             ++s.requests;
-            if (route.held) {
+            {
                 std::unique_lock lock(s.mutex);
-                s.released.wait(lock, [&s] { return s.isReleased; });
+                s.lastHeaders = request.headers;
+                if (route.held) s.released.wait(lock, [&s] { return s.isReleased; });
             }
             response.status = route.status;
-            response.set_content(route.body, "application/json");
+            for (const auto& [name, value] : route.headers) response.set_header(name, value);
+            if (!route.endless) {
+                response.set_content(route.body, "application/json");
+                return;
+            }
+            response.set_chunked_content_provider("application/json", [&s, route](size_t, httplib::DataSink& sink) {
+                std::unique_lock lock(s.mutex);
+                if (s.released.wait_for(lock, route.pause, [&s] { return s.isStopping; })) return false;
+                lock.unlock();
+                return sink.is_writable() && sink.write(route.body.data(), route.body.size());
+            });
         });
     }
     s.port = s.server->bind_to_any_port("127.0.0.1");
@@ -76,6 +89,10 @@ LocalHttpServer::LocalHttpServer(std::vector<Route> routes, Transport transport)
 }
 
 LocalHttpServer::~LocalHttpServer() {
+    {
+        std::lock_guard lock(m_State->mutex);
+        m_State->isStopping = true;
+    }
     Release();
     m_State->server->stop();
     m_State->thread.join();
@@ -94,6 +111,12 @@ void LocalHttpServer::Release() {
 }
 
 int LocalHttpServer::requestCount() const { return m_State->requests; }
+
+std::string LocalHttpServer::requestHeader(const std::string& name) const {
+    std::lock_guard lock(m_State->mutex);
+    auto it = m_State->lastHeaders.find(name);
+    return it == m_State->lastHeaders.end() ? std::string() : it->second;
+}
 
 std::string RefusingUrl() {
     // Bind a port, learn its number and close it again: nothing listens there afterwards.

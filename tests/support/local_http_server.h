@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Testing {
@@ -16,6 +18,12 @@ public:
         std::string body;
         /// The answer waits until Release() (or the server's end), to keep a request in flight.
         bool held = false;
+        /// Extra response headers, e.g. {"Content-Encoding", "gzip"}.
+        std::vector<std::pair<std::string, std::string>> headers{};
+        /// Sent chunked, with no length: `body` over and over until the client goes away.
+        bool endless = false;
+        /// With `endless`: the wait before each repetition.
+        std::chrono::milliseconds pause{0};
     };
 
     enum class Transport {
@@ -35,6 +43,8 @@ public:
     void Release();
     /// Requests that reached a handler so far.
     int requestCount() const;
+    /// The value of a header of the latest request; empty when it had none.
+    std::string requestHeader(const std::string& name) const;
 
 private:
     struct State;

@@ -46,8 +46,9 @@ void SaveRun::Restart(std::int64_t utcMillis, const Scrapfur::TableSource& sourc
 Engine::PreferenceMap SaveRun::OnDisk() const {
     if (!std::filesystem::exists(m_Prefs.File())) return {};
     std::string error;
-    std::optional<Engine::PreferenceMap> values = Engine::DecodePreferences(ReadTextFile(m_Prefs.File().string()), error);
-    return values ? std::move(*values) : Engine::PreferenceMap{};
+    std::optional<Engine::DecodedPreferences> decoded =
+        Engine::DecodePreferences(ReadTextFile(m_Prefs.File().string()), error);
+    return decoded ? std::move(decoded->values) : Engine::PreferenceMap{};
 }
 
 std::set<std::string> SaveRun::KeysOnDisk() const {

@@ -2,10 +2,13 @@
 
 #include "data/save/fixed_list.h"
 #include "data/save/id_list.h"
+#include "data/save/stored_range.h"
 #include "data/save/today.h"
 #include "engine/core/log.h"
 
 #include <fmt/format.h>
+
+#include <limits>
 
 namespace Scrapfur {
 
@@ -19,13 +22,28 @@ SaveActivity::SaveActivity()
       saveSignAward("saveSignAward", std::make_shared<std::vector<std::int32_t>>()) {
     RequireLength(activityCompleteCountList, ActivityCount);
     RequireLength(saveCompletedActivity, ActivityCount);
+    ClampLoadedCounts();
     DailyStart();
+}
+
+void SaveActivity::ClampLoadedCounts() {
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    ClampLoaded(signInTimes, 0, kMost);
+    std::vector<std::int32_t>& counts = *activityCompleteCountList.Value();
+    bool changed = false;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        const std::int32_t clamped =
+            ClampLoaded(fmt::format("{}[{}]", activityCompleteCountList.BindKey(), i), counts[i], 0, kMost);
+        changed = changed || clamped != counts[i];
+        counts[i] = clamped;
+    }
+    if (changed) activityCompleteCountList.Save();
 }
 
 void SaveActivity::DailyStart() {
     const std::int32_t today = Today();
     if (today == lastSignInDay.Value()) return;
-    signInTimes.SetValue(signInTimes.Value() + 1);
+    signInTimes.SetValue(ClampedSum(signInTimes.Value(), 1, 0));
     lastSignInDay.SetValue(today);
     isFirstLoginInToday = true;
 }
@@ -38,7 +56,8 @@ bool SaveActivity::IsActivity(int activityID) {
 
 void SaveActivity::AddActivityCompleteCount(int activityID) {
     if (!IsActivity(activityID)) return;
-    ++(*activityCompleteCountList.Value())[activityID];
+    std::int32_t& count = (*activityCompleteCountList.Value())[activityID];
+    count = ClampedSum(count, 1, 0);
     activityCompleteCountList.Save();
 }
 

@@ -47,6 +47,8 @@ public:
 
 private:
     void DailyStart();
+    /// Counts cannot be negative (or overflow); a stored one outside that is logged and clamped.
+    void ClampLoadedCounts();
     /// False, with an error line, for an id outside 0 to 4.
     static bool IsActivity(int activityID);
 

@@ -1,6 +1,7 @@
 #include "data/save/save_military_rank.h"
 
 #include "data/save/id_list.h"
+#include "data/save/stored_range.h"
 #include "data/tables/constants.h"
 
 #include <algorithm>
@@ -10,7 +11,9 @@ namespace Scrapfur {
 SaveMilitaryRank::SaveMilitaryRank(const TableSource& source)
     : exp("exp", 0),
       saveMilitaryRankAwardList("saveMilitaryRankAwardList", std::make_shared<std::vector<std::int32_t>>()),
-      m_MilitaryRankTableDic(LoadTable(source, "Config/MilitaryRankTable", Table::ParseMilitaryRankTable)) {}
+      m_MilitaryRankTableDic(LoadTable(source, "Config/MilitaryRankTable", Table::ParseMilitaryRankTable)) {
+    ClampLoaded(exp, 0, Constants::MaxExp);
+}
 
 void SaveMilitaryRank::SetExp(int value) { exp.SetValue(std::clamp(value, 0, Constants::MaxExp)); }
 

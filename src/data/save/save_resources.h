@@ -9,6 +9,10 @@ namespace Scrapfur {
 /// The wallet. Writes store the value as given: callers check balances before spending.
 class SaveResources {
 public:
+    /// A stored amount beyond this (or below 0) is clamped at load: it leaves room for any award
+    /// to be added without overflowing.
+    static constexpr int MaxAmount = 999'999'999;
+
     SaveResources();
     SaveResources(const SaveResources&) = delete;
     SaveResources& operator=(const SaveResources&) = delete;

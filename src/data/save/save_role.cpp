@@ -1,6 +1,7 @@
 #include "data/save/save_role.h"
 
 #include "data/save/fixed_list.h"
+#include "data/save/stored_range.h"
 #include "data/tables/constants.h"
 #include "engine/core/log.h"
 #include "framework/core/korvo.h"
@@ -15,16 +16,48 @@ using Table::RoleTable;
 using Table::SaveRoleTable;
 using Table::UnlockType;
 
+namespace {
+constexpr int kStartingRoleID = 1;
+} // namespace
+
 SaveRole::SaveRole(const TableSource& source)
     : currentSelectRoleID("currentSelectRoleID", 1),
-      limitedRoleRemainTime("limitedRoleRemainTime", 86399),
+      limitedRoleRemainTime("limitedRoleRemainTime", LimitedRoleSeconds),
       limitedRoleArray("limitedRoleArray", std::make_shared<std::vector<std::int32_t>>(LimitedRoleSlotCount, -1)),
       saveHideRoleTable("saveHideRoleTable", std::make_shared<Table::SaveHideRoleTable>()),
       saveRoleTableList("saveRoleTableList",
                         std::make_shared<std::vector<SaveRoleTable>>(std::vector<SaveRoleTable>{{1, 0}})),
       m_RoleTableDic(LoadTable(source, "Config/RoleTable", Table::ParseRoleTable)) {
     RequireLength(limitedRoleArray, LimitedRoleSlotCount);
+    RepairLoaded();
     UnlockRole(1);
+}
+
+void SaveRole::RepairLoaded() {
+    ClampLoaded(limitedRoleRemainTime, 0, LimitedRoleSeconds);
+    // With no table at all (its error is logged) every id would look unknown.
+    const bool checkIds = !m_RoleTableDic.All().empty();
+    if (checkIds && !GetRoleTable(CurrentSelectRoleID())) {
+        WarnUnknownId(currentSelectRoleID.BindKey(), CurrentSelectRoleID(), "Config/RoleTable", kStartingRoleID);
+        currentSelectRoleID.SetValue(kStartingRoleID);
+    }
+    bool slotsChanged = false;
+    std::vector<std::int32_t>& slots = *limitedRoleArray.Value();
+    for (size_t i = 0; checkIds && i < slots.size(); ++i) {
+        if (slots[i] == -1 || GetRoleTable(slots[i])) continue;
+        WarnUnknownId(fmt::format("{}[{}]", limitedRoleArray.BindKey(), i), slots[i], "Config/RoleTable", -1);
+        slots[i] = -1;
+        slotsChanged = true;
+    }
+    if (slotsChanged) limitedRoleArray.Save();
+    bool starsChanged = false;
+    for (SaveRoleTable& role : *saveRoleTableList.Value()) {
+        const std::int32_t star = ClampLoaded(fmt::format("{} star of fighter {}", saveRoleTableList.BindKey(), role.id),
+                                              role.star, 0, Constants::MaxRoleStar);
+        starsChanged = starsChanged || star != role.star;
+        role.star = star;
+    }
+    if (starsChanged) saveRoleTableList.Save();
 }
 
 SaveRoleTable* SaveRole::FindOwned(int roleID) const {
@@ -46,7 +79,7 @@ void SaveRole::UpgradeRole(int roleId, int upLv) {
         Engine::Log::Error(fmt::format("未拥有角色:{},不能进行升星!", roleId));
         return;
     }
-    role->star = std::clamp(role->star + upLv, 0, Constants::MaxRoleStar);
+    role->star = ClampedSum(role->star, upLv, 0, Constants::MaxRoleStar);
     saveRoleTableList.Save();
 }
 

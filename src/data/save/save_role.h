@@ -19,6 +19,8 @@ namespace Scrapfur {
 class SaveRole final : public IRoleTableStore {
 public:
     static constexpr int LimitedRoleSlotCount = 3;
+    /// The limited offer's time at the start: a day less one second.
+    static constexpr int LimitedRoleSeconds = 86399;
     /// Collecting gems 0 to ThanosGemCount - 1 makes this hidden fighter obtainable.
     static constexpr int ThanosGemCount = 6;
     static constexpr int ThanosRoleID = 19;
@@ -82,6 +84,9 @@ public:
 
 private:
     Table::SaveRoleTable* FindOwned(int roleID) const;
+    /// Fighter ids the table does not have fall back to their first-run default, and the offer's
+    /// time and the stars are clamped to their ranges; each repair is logged and saved.
+    void RepairLoaded();
 
     VantaFramework::BindValue<std::int32_t> currentSelectRoleID;
     VantaFramework::BindValue<std::int32_t> limitedRoleRemainTime;

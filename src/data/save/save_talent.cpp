@@ -1,15 +1,29 @@
 #include "data/save/save_talent.h"
 
 #include "data/save/id_list.h"
+#include "data/save/stored_range.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 namespace Scrapfur {
 
 SaveTalent::SaveTalent(const TableSource& source)
     : saveTalentTable("saveTalentTable", std::make_shared<Table::SaveTalentTable>()),
-      m_TalentTableDic(LoadTable(source, "Config/TalentTable", Table::ParseTalentTable)) {}
+      m_TalentTableDic(LoadTable(source, "Config/TalentTable", Table::ParseTalentTable)) {
+    // Points are earned, never owed, and the unspent ones are part of the earned ones.
+    Table::SaveTalentTable& talent = *saveTalentTable.Value();
+    const std::string key = saveTalentTable.BindKey();
+    const std::int32_t all =
+        ClampLoaded(key + " allTalent", talent.allTalent, 0, std::numeric_limits<std::int32_t>::max());
+    const std::int32_t available = ClampLoaded(key + " availableTalent", talent.availableTalent, 0, all);
+    if (all == talent.allTalent && available == talent.availableTalent) return;
+    talent.allTalent = all;
+    talent.availableTalent = available;
+    saveTalentTable.Save();
+}
 
 void SaveTalent::SetAllTalent(int value) {
     saveTalentTable.Value()->allTalent = value;
@@ -23,8 +37,8 @@ void SaveTalent::SetAvailableTalent(int value) {
 
 void SaveTalent::AddTalent(int count) {
     Table::SaveTalentTable& talent = *saveTalentTable.Value();
-    talent.allTalent += count;
-    talent.availableTalent += count;
+    talent.allTalent = ClampedSum(talent.allTalent, count);
+    talent.availableTalent = ClampedSum(talent.availableTalent, count);
     saveTalentTable.Save();
 }
 
@@ -46,7 +60,7 @@ void SaveTalent::UnlockTalent(int talentID) {
     if (!table) return;
     Table::SaveTalentTable& talent = *saveTalentTable.Value();
     talent.unLockTalentNode.push_back(talentID);
-    talent.availableTalent -= table->NeedTalentPoint;
+    talent.availableTalent = ClampedSum(talent.availableTalent, -std::int64_t{table->NeedTalentPoint});
     saveTalentTable.Save();
 }
 

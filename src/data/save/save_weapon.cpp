@@ -1,5 +1,6 @@
 #include "data/save/save_weapon.h"
 
+#include "data/save/stored_range.h"
 #include "data/save/today.h"
 #include "data/tables/constants.h"
 #include "engine/core/log.h"
@@ -13,6 +14,10 @@ namespace Scrapfur {
 using Table::SaveWeaponTable;
 using Table::WeaponTable;
 
+namespace {
+constexpr int kStartingWeaponID = 1;
+} // namespace
+
 SaveWeapon::SaveWeapon(const TableSource& source)
     : currentSelectWeaponID("currentSelectWeaponID", 1),
       goldWeaponID("goldWeaponID", -1),
@@ -20,7 +25,30 @@ SaveWeapon::SaveWeapon(const TableSource& source)
       saveWeaponTables("saveWeaponTables",
                        std::make_shared<std::vector<SaveWeaponTable>>(std::vector<SaveWeaponTable>{{1, 0}})),
       m_WeaponTableDic(LoadTable(source, "Config/WeaponTable", Table::ParseWeaponTable)) {
+    RepairLoaded();
     UnlockWeapon(1);
+}
+
+void SaveWeapon::RepairLoaded() {
+    // With no table at all (its error is logged) every id would look unknown.
+    if (!m_WeaponTableDic.All().empty()) {
+        if (!GetWeaponTable(CurrentSelectWeaponID())) {
+            WarnUnknownId(currentSelectWeaponID.BindKey(), CurrentSelectWeaponID(), "Config/WeaponTable", kStartingWeaponID);
+            currentSelectWeaponID.SetValue(kStartingWeaponID);
+        }
+        if (goldWeaponID.Value() != -1 && !GetWeaponTable(goldWeaponID.Value())) {
+            WarnUnknownId(goldWeaponID.BindKey(), goldWeaponID.Value(), "Config/WeaponTable", -1);
+            goldWeaponID.SetValue(-1);
+        }
+    }
+    bool changed = false;
+    for (SaveWeaponTable& weapon : *saveWeaponTables.Value()) {
+        const std::int32_t lv = ClampLoaded(fmt::format("{} level of gun {}", saveWeaponTables.BindKey(), weapon.weaponID),
+                                            weapon.lv, 0, Constants::MaxWeaponLevel);
+        changed = changed || lv != weapon.lv;
+        weapon.lv = lv;
+    }
+    if (changed) saveWeaponTables.Save();
 }
 
 SaveWeaponTable* SaveWeapon::FindOwned(int weaponID) const {
@@ -45,7 +73,7 @@ SaveWeaponTable* SaveWeapon::FindOwnedToUpgrade(int weaponID) const {
 void SaveWeapon::UpgradeWeapon(int weaponID, int upLv) {
     SaveWeaponTable* weapon = FindOwnedToUpgrade(weaponID);
     if (!weapon) return;
-    weapon->lv = std::clamp(weapon->lv + upLv, 0, Constants::MaxWeaponLevel);
+    weapon->lv = ClampedSum(weapon->lv, upLv, 0, Constants::MaxWeaponLevel);
     saveWeaponTables.Save();
 }
 

@@ -64,6 +64,9 @@ public:
 
 private:
     Table::SaveWeaponTable* FindOwned(int weaponID) const;
+    /// Gun ids the table does not have fall back to their first-run default and levels are
+    /// clamped to 0 … 5; each repair is logged and saved.
+    void RepairLoaded();
     /// The owned record; nullptr, with the error line of an upgrade, when not owned.
     Table::SaveWeaponTable* FindOwnedToUpgrade(int weaponID) const;
 

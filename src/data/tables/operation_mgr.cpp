@@ -2,6 +2,7 @@
 
 #include "data/tables/remote_config_setting.h"
 #include "data/tables/role_hide_config.h"
+#include "engine/core/json_parse.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "framework/net/net_manager.h"
@@ -43,12 +44,13 @@ void OperationMgr::AnalysisConfig(const std::string& json) {
         return;
     }
     Engine::Log::Info("云控加载成功:" + json);
-    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
-    if (!document.is_object()) {
+    std::string error;
+    std::optional<nlohmann::json> document = Engine::ParseJson(json, error);
+    if (!document || !document->is_object()) {
         Engine::Log::Error("Remote configuration: the document is not a JSON object; using the defaults");
         return;
     }
-    m_JObject = std::move(document);
+    m_JObject = std::move(*document);
     rc_inter_close = ReadObj<std::vector<std::string>>("rc_inter_close", {});
     rc_show_ad_icon = ReadBoolean("rc_show_ad_icon", rc_show_ad_icon);
     rc_show_team_game = ReadBoolean("rc_show_team_game", rc_show_team_game);

@@ -1,5 +1,9 @@
 #include "data/tables/read_json.h"
 
+#include "engine/core/log.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -31,6 +35,15 @@ std::optional<N> ParseNumber(std::string_view text) {
     return number;
 }
 
+/// A key or value as the document has it, cut short so one entry cannot flood the log.
+std::string Shown(std::string_view text) {
+    constexpr size_t kMax = 40;
+    size_t cut = kMax;
+    if (text.size() <= cut) return std::string(text);
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    return std::string(text.substr(0, cut)) + "...";
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
@@ -44,27 +57,40 @@ const nlohmann::json* ReadJson::Find(std::string_view key) {
     return &*it;
 }
 
+void ReadJson::Refused(std::string_view key, std::string_view why) {
+    Engine::Log::Warning(fmt::format("Remote configuration: \"{}\" {}; using the default", Shown(key), why));
+}
+
 int ReadJson::ReadInt(std::string_view key, int defaultValue) {
     const nlohmann::json* value = Find(key);
     if (!value) return defaultValue;
-    return ParseNumber<int>(TextOf(*value)).value_or(defaultValue);
+    if (std::optional<int> number = ParseNumber<int>(TextOf(*value))) return *number;
+    Refused(key, "holds " + Shown(value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) +
+                     ", not a 32-bit whole number");
+    return defaultValue;
 }
 
 float ReadJson::ReadFloat(std::string_view key, float defaultValue) {
     const nlohmann::json* value = Find(key);
     if (!value) return defaultValue;
     std::optional<float> number = ParseNumber<float>(TextOf(*value));
-    return number && std::isfinite(*number) ? *number : defaultValue;
+    if (number && std::isfinite(*number)) return *number;
+    Refused(key, "holds " + Shown(value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) +
+                     ", not a finite number");
+    return defaultValue;
 }
 
 bool ReadJson::ReadBoolean(std::string_view key, bool defaultValue) {
     const nlohmann::json* value = Find(key);
     if (!value) return defaultValue;
     if (value->is_boolean()) return value->get<bool>();
-    if (!value->is_string()) return defaultValue;
-    std::string_view text = Trimmed(value->get_ref<const std::string&>());
-    if (EqualsIgnoringCase(text, "true")) return true;
-    if (EqualsIgnoringCase(text, "false")) return false;
+    if (value->is_string()) {
+        std::string_view text = Trimmed(value->get_ref<const std::string&>());
+        if (EqualsIgnoringCase(text, "true")) return true;
+        if (EqualsIgnoringCase(text, "false")) return false;
+    }
+    Refused(key, "holds " + Shown(value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) +
+                     ", not true or false");
     return defaultValue;
 }
 

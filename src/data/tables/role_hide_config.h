@@ -13,7 +13,8 @@ struct RoleHideConfig {
     int32_t hide = 0; // 1 = withdraw the fighter
 };
 
-/// Absent keys read 0; a value of the wrong kind fails the whole list.
+/// Absent keys read 0; a value that is not a 32-bit whole number (or an entry that is not an
+/// object) throws std::invalid_argument, which fails the whole list.
 void from_json(const nlohmann::json& json, RoleHideConfig& config);
 
 } // namespace Scrapfur::Table

@@ -1,26 +1,26 @@
 #include "data/tables/table_reader.h"
 
+#include "engine/core/json_number.h"
+#include "engine/core/json_parse.h"
 #include "engine/core/log.h"
 
 #include <fmt/format.h>
 
-#include <cmath>
-#include <limits>
+#include <optional>
 
 namespace Scrapfur::Table {
 namespace {
 
 /// A value as the data author wrote it, cut short so one bad record cannot flood the log.
 std::string Shown(const nlohmann::json& value) {
-    std::string text = value.dump();
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     constexpr size_t kMax = 40;
     if (text.size() > kMax) text = text.substr(0, kMax) + "...";
     return text;
 }
 
 /// nlohmann's message without its "[json.exception.parse_error.101] " tag.
-std::string ParseErrorText(const nlohmann::json::parse_error& error) {
-    std::string text = error.what();
+std::string ParseErrorText(std::string text) {
     if (size_t tagEnd = text.find("] "); !text.empty() && text[0] == '[' && tagEnd != std::string::npos) {
         text.erase(0, tagEnd + 2);
     }
@@ -54,21 +54,17 @@ void RecordReader::Fail(const char* field, std::string_view why) {
 void RecordReader::Read(const char* field, int32_t& out, Presence presence) {
     const nlohmann::json* value = Find(field, presence);
     if (!value) return;
-    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
-    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-    bool fits = value->is_number_unsigned() ? value->get<uint64_t>() <= static_cast<uint64_t>(kMax)
-              : value->is_number_integer()  ? value->get<int64_t>() >= kMin && value->get<int64_t>() <= kMax
-                                            : false;
-    if (!fits) return WrongType(field, "a 32-bit integer", *value);
-    out = static_cast<int32_t>(value->get<int64_t>());
+    std::optional<int32_t> number = Engine::JsonNumber::Whole<int32_t>(*value);
+    if (!number) return WrongType(field, "a 32-bit integer", *value);
+    out = *number;
 }
 
 void RecordReader::Read(const char* field, float& out, Presence presence) {
     const nlohmann::json* value = Find(field, presence);
     if (!value) return;
-    float number = value->is_number() ? static_cast<float>(value->get<double>()) : NAN;
-    if (!std::isfinite(number)) return WrongType(field, "a number", *value);
-    out = number;
+    std::optional<float> number = Engine::JsonNumber::Float(*value);
+    if (!number) return WrongType(field, value->is_number() ? "a number a float can hold" : "a number", *value);
+    out = *number;
 }
 
 void RecordReader::Read(const char* field, bool& out, Presence presence) {
@@ -88,12 +84,12 @@ void RecordReader::Read(const char* field, std::string& out, Presence presence) 
 bool RecordReader::ReadRange(const char* field, int32_t& out, int32_t last) {
     const nlohmann::json* value = Find(field, Presence::Required);
     if (!value) return false;
-    bool inRange = value->is_number_integer() && value->get<int64_t>() >= 0 && value->get<int64_t>() <= last;
-    if (!inRange) {
+    std::optional<int32_t> number = Engine::JsonNumber::Whole<int32_t>(*value, 0, last);
+    if (!number) {
         WrongType(field, fmt::format("a whole number from 0 to {}", last), *value);
         return false;
     }
-    out = static_cast<int32_t>(value->get<int64_t>());
+    out = *number;
     return true;
 }
 
@@ -109,12 +105,13 @@ std::string RecordReader::faults() const {
 namespace Detail {
 
 bool ParseTableText(std::string_view json, std::string_view source, nlohmann::json& array) {
-    try {
-        array = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
+    std::string error;
+    std::optional<nlohmann::json> parsed = Engine::ParseJson(json, error);
+    if (!parsed) {
         Engine::Log::Error(fmt::format("{}: not valid JSON ({}); no records loaded", source, ParseErrorText(error)));
         return false;
     }
+    array = std::move(*parsed);
     if (!array.is_array()) {
         Engine::Log::Error(fmt::format("{}: a table must be a JSON array of records, got {}; no records loaded",
                                        source, array.type_name()));

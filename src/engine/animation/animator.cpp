@@ -6,12 +6,16 @@
 #include "engine/object/game_object.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace Engine {
 
 namespace {
 // State clocks add float frame deltas; an event at 0.3 s must fire on the fifteenth 0.02 s frame.
 constexpr float kTimeTolerance = 1e-5f;
+// Loop passes are counted in whole numbers: a float count stops growing once it is large, and
+// the walk would never end. Past 2^24 passes a float clock has no distinct pass times left.
+constexpr std::int32_t kPassLimit = 1 << 24;
 } // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -180,7 +184,11 @@ void Animator::FireEvents(float from, float to) {
         if (e.time <= 0.0f) continue;  // fired on entry
         if (s.loop && s.length > 0) {
             // Every pass of the loop that crosses the event's time fires it once.
-            for (float k = std::floor(from / s.length); k * s.length + e.time <= to + kTimeTolerance; k += 1.0f) {
+            const float firstPass = std::floor(from / s.length);
+            if (!(firstPass > -kPassLimit && firstPass < kPassLimit) || !std::isfinite(to)) continue;
+            for (std::int32_t n = static_cast<std::int32_t>(firstPass); n < kPassLimit; ++n) {
+                const float k = static_cast<float>(n);
+                if (!(k * s.length + e.time <= to + kTimeTolerance)) break;
                 float at = k * s.length + e.time;
                 if (at > from + kTimeTolerance) Dispatch(e.name);
                 if (m_State != state || !IsAlive()) return;

@@ -1,10 +1,12 @@
 #include "engine/animation/animator_controller.h"
 
+#include "engine/core/json_number.h"
 #include "engine/core/log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace Engine {
@@ -24,6 +26,30 @@ int AnimatorController::FindParameter(const std::string& parameterName) const {
 }
 
 namespace {
+
+// Seconds and thresholds far beyond any state machine's, yet small enough to keep the clocks
+// finite; speeds up to a hundredfold.
+constexpr float kLargestNumber = 1e5f;
+constexpr float kFastestSpeed = 100.0f;
+// A looping state shorter than this would fire its events thousands of times a frame.
+constexpr float kShortestState = 0.001f;
+
+/// `obj[key]` as a float within [min, max], `fallback` when absent; anything else throws.
+float Number(const nlohmann::json& obj, const char* key, float fallback, float min, float max) {
+    const auto it = obj.find(key);
+    if (it == obj.end()) return fallback;
+    const std::optional<float> v = JsonNumber::Float(*it, min, max);
+    if (!v) {
+        throw std::runtime_error("\"" + std::string(key) + "\" must be a number from " +
+                                 std::to_string(static_cast<long long>(min)) + " to " +
+                                 std::to_string(static_cast<long long>(max)));
+    }
+    return *v;
+}
+
+float Number(const nlohmann::json& obj, const char* key, float fallback) {
+    return Number(obj, key, fallback, -kLargestNumber, kLargestNumber);
+}
 
 AnimatorParameterType ParseType(const std::string& s) {
     static const std::map<std::string, AnimatorParameterType> types{
@@ -55,11 +81,11 @@ AnimatorTransition ParseTransition(const nlohmann::json& t, const AnimatorContro
             throw std::runtime_error("condition on unknown parameter \"" + ac.parameter + "\"");
         }
         ac.mode = ParseMode(cond.value("mode", std::string("if")));
-        ac.threshold = cond.value("threshold", 0.0f);
+        ac.threshold = Number(cond, "threshold", 0.0f);
         tr.conditions.push_back(ac);
     }
     tr.hasExitTime = t.value("hasExitTime", false);
-    tr.exitTime = t.value("exitTime", 1.0f);
+    tr.exitTime = Number(t, "exitTime", 1.0f);
     tr.canTransitionToSelf = t.value("canTransitionToSelf", false);
     return tr;
 }
@@ -74,7 +100,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
             AnimatorParameter ap;
             ap.name = p.at("name").get<std::string>();
             ap.type = ParseType(p.at("type").get<std::string>());
-            ap.defaultValue = p.value("default", 0.0f);
+            ap.defaultValue = Number(p, "default", 0.0f);
             c->parameters.push_back(ap);
         }
         const auto& states = doc.at("states");
@@ -82,14 +108,18 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         for (const auto& s : states) {
             AnimatorState st;
             st.name = s.at("name").get<std::string>();
-            st.length = s.value("length", 0.0f);
+            st.length = Number(s, "length", 0.0f, 0.0f, kLargestNumber);
+            if (st.length > 0 && st.length < kShortestState) {
+                throw std::runtime_error("state \"" + st.name + "\" lasts less than a millisecond");
+            }
             st.loop = s.value("loop", false);
-            st.speed = s.value("speed", 1.0f);
+            st.speed = Number(s, "speed", 1.0f, -kFastestSpeed, kFastestSpeed);
             const auto animation = s.find("animation");
             if (animation == s.end()) st.animation = st.name;
             else if (!animation->is_null()) st.animation = animation->get<std::string>();
             for (const auto& e : s.value("events", nlohmann::json::array())) {
-                st.events.push_back({e.at("time").get<float>(), e.at("name").get<std::string>()});
+                if (!e.contains("time")) throw std::runtime_error("an event of state \"" + st.name + "\" has no time");
+                st.events.push_back({Number(e, "time", 0.0f), e.at("name").get<std::string>()});
             }
             c->states.push_back(st);
         }

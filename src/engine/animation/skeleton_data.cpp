@@ -2,6 +2,7 @@
 
 #include "engine/asset/asset_catalog.h"
 #include "engine/asset/text_asset.h"
+#include "engine/core/json_parse.h"
 #include "engine/core/log.h"
 
 #include <nlohmann/json.hpp>
@@ -46,14 +47,13 @@ const SkeletonAttachment* SkeletonData::ResolveAttachment(int skin, int slot, in
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, const std::string& source) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("Skeleton " + source + " is invalid: " + e.what());
+    std::string error;
+    std::optional<nlohmann::json> doc = ParseJson(text, error);
+    if (!doc) {
+        Log::Error("Skeleton " + source + " is invalid: " + error);
         return nullptr;
     }
-    return FromJson(doc, source);
+    return FromJson(*doc, source);
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(AssetCatalog& catalog, const std::string& key) {

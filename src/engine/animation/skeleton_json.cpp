@@ -1,11 +1,13 @@
 #include "engine/animation/skeleton_data.h"
 
+#include "engine/core/json_number.h"
 #include "engine/core/log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace Engine {
@@ -13,6 +15,12 @@ namespace Engine {
 namespace {
 
 using Json = nlohmann::json;
+
+// Far beyond any skeleton's sizes, angles and seconds, yet small enough that the pose and
+// drawing arithmetic stays finite.
+constexpr float kLargestNumber = 1e5f;
+// A looping clip shorter than this would fire its events thousands of times a frame.
+constexpr float kShortestClip = 0.001f;
 
 // Every fault names where it is: "animations.idle.bones.arm.rotate[2]: keys go back in time".
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
@@ -36,9 +44,9 @@ float Number(const Json& o, const char* key, float fallback, const std::string& 
     const auto it = o.find(key);
     if (it == o.end()) return fallback;
     if (!it->is_number()) Fail(where, std::string("\"") + key + "\" must be a number");
-    const float v = it->get<float>();
-    if (!std::isfinite(v)) Fail(where, std::string("\"") + key + "\" is out of range");
-    return v;
+    const std::optional<float> v = JsonNumber::Float(*it, -kLargestNumber, kLargestNumber);
+    if (!v) Fail(where, std::string("\"") + key + "\" is out of range (-100000 to 100000)");
+    return *v;
 }
 
 std::string Text(const Json& o, const char* key, const std::string& where) {
@@ -310,6 +318,7 @@ private:
         }
         clip.duration = Number(c, "duration", end, where);
         if (clip.duration < end) Fail(where, "duration ends before its last key");
+        if (clip.duration > 0 && clip.duration < kShortestClip) Fail(where, "lasts less than a millisecond");
         m_Data.animations.push_back(std::move(clip));
     }
 

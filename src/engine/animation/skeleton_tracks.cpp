@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton_tracks.h"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace Engine {
@@ -8,6 +9,10 @@ namespace Engine {
 namespace {
 // Entry clocks add float frame deltas; a key at 0.3 s must be reached on the fifteenth 0.02 s frame.
 constexpr float kTimeTolerance = 1e-5f;
+
+// Passes of a loop are counted in whole numbers: a float count stops growing once it is large,
+// and the walk would never end. Past 2^24 passes a float clock has no distinct pass times left.
+constexpr std::int32_t kPassLimit = 1 << 24;
 
 bool Loops(const SkeletonTracks::Entry& e) { return e.loop && e.clip->duration > 0; }
 } // namespace
@@ -116,7 +121,11 @@ void SkeletonTracks::Collect(int track, const Track& t, const Entry& e, float fr
         return;
     }
     const float d = clip.duration;
-    for (float pass = std::floor(std::fmax(from, 0.0f) / d); pass * d <= to + kTimeTolerance; pass += 1.0f) {
+    const float firstPass = std::floor(std::fmax(from, 0.0f) / d);
+    if (!(firstPass < kPassLimit) || !std::isfinite(to)) return;
+    for (std::int32_t n = static_cast<std::int32_t>(firstPass); n < kPassLimit; ++n) {
+        const float pass = static_cast<float>(n);
+        if (!(pass * d <= to + kTimeTolerance)) break;
         for (const auto& ev : clip.events) {
             if (inRange(pass * d + ev.time)) event(ev);
         }

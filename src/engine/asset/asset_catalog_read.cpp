@@ -7,6 +7,7 @@
 #include "engine/asset/picture_size.h"
 #include "engine/asset/sprite.h"
 #include "engine/asset/text_asset.h"
+#include "engine/core/json_parse.h"
 #include "engine/core/log.h"
 
 #include <nlohmann/json.hpp>
@@ -42,11 +43,13 @@ std::shared_ptr<Asset> AssetCatalog::ReadAsset(AssetKind kind, const std::string
 
 std::shared_ptr<Asset> AssetCatalog::ReadTemplate(const std::string& base, const std::filesystem::path& path) const {
     std::optional<std::string> text = ReadFileBytes(path);
-    auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
-    if (json.is_discarded() || !json.is_object()) {
+    std::string error;
+    std::optional<nlohmann::json> parsed = text ? ParseJson(*text, error) : std::nullopt;
+    if (!parsed || !parsed->is_object()) {
         Log::Error("Cannot read template " + path.string() + ": not a JSON object");
         return nullptr;
     }
+    nlohmann::json& json = *parsed;
     auto builder = json.find("builder");
     if (builder == json.end() || !builder->is_string()) {
         Log::Error("Cannot read template " + path.string() + ": no \"builder\" kind named");

@@ -145,11 +145,21 @@ void RemoveStaleTempFiles(const fs::path& file) {
     }
 }
 
+namespace {
+
+fs::path AsideName(const fs::path& file, std::int64_t utcMillis, int attempt) {
+    const std::string base = file.string() + ".corrupt-" + std::to_string(utcMillis);
+    return attempt == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(attempt));
+}
+
+constexpr int kAsideAttempts = 1000;
+
+} // namespace
+
 MoveAsideResult MoveAside(const fs::path& file, std::int64_t utcMillis) {
     MoveAsideResult result;
-    const std::string base = file.string() + ".corrupt-" + std::to_string(utcMillis);
-    for (int attempt = 1; attempt < 1000; ++attempt) {
-        result.target = attempt == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(attempt));
+    for (int attempt = 1; attempt < kAsideAttempts; ++attempt) {
+        result.target = AsideName(file, utcMillis, attempt);
         std::error_code ec;
         if (fs::exists(fs::symlink_status(result.target, ec))) {
             continue;
@@ -161,6 +171,37 @@ MoveAsideResult MoveAside(const fs::path& file, std::int64_t utcMillis) {
         std::string syncError;
         SyncFolder(FolderOf(file), syncError); // best effort: the move itself already happened
         result.moved = true;
+        return result;
+    }
+    result.error = "too many moved-aside copies";
+    return result;
+}
+
+MoveAsideResult CopyAside(const fs::path& file, std::string_view content, std::int64_t utcMillis) {
+    MoveAsideResult result;
+    for (int attempt = 1; attempt < kAsideAttempts; ++attempt) {
+        result.target = AsideName(file, utcMillis, attempt);
+        int fd = ::open(result.target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) {
+            continue;
+        }
+        if (fd < 0) {
+            result.error = std::strerror(errno);
+            return result;
+        }
+        bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+        if (!ok) result.error = std::strerror(errno);
+        if (::close(fd) != 0 && ok) {
+            ok = false;
+            result.error = std::strerror(errno);
+        }
+        if (!ok) {
+            ::unlink(result.target.c_str());
+            return result;
+        }
+        std::string syncError;
+        result.moved = SyncFolder(FolderOf(file), syncError);
+        if (!result.moved) result.error = syncError;
         return result;
     }
     result.error = "too many moved-aside copies";

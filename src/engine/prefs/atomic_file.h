@@ -34,4 +34,8 @@ struct MoveAsideResult {
 /// Renames `file` to `<file>.corrupt-<utcMillis>` (with -2, -3... if taken), never overwriting.
 MoveAsideResult MoveAside(const std::filesystem::path& file, std::int64_t utcMillis);
 
+/// Writes `content` (what `file` held) to a new `<file>.corrupt-<utcMillis>` (-2, -3... if
+/// taken) and syncs it, leaving `file` in place to be replaced atomically afterwards.
+MoveAsideResult CopyAside(const std::filesystem::path& file, std::string_view content, std::int64_t utcMillis);
+
 } // namespace Engine

@@ -1,5 +1,8 @@
 #include "engine/prefs/preference_format.h"
 
+#include "engine/core/json_number.h"
+#include "engine/core/json_parse.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -23,9 +26,7 @@ Json EncodeFloat(float value) {
 }
 
 std::optional<float> DecodeFloat(const Json& j) {
-    if (j.is_number()) {
-        return static_cast<float>(j.get<double>());
-    }
+    if (j.is_number()) return JsonNumber::Float(j);
     if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
         if (s == "nan") return std::numeric_limits<float>::quiet_NaN();
@@ -35,32 +36,30 @@ std::optional<float> DecodeFloat(const Json& j) {
     return std::nullopt;
 }
 
-std::optional<std::int32_t> DecodeInt(const Json& j) {
-    if (j.is_number_unsigned()) {
-        auto v = j.get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-            return static_cast<std::int32_t>(v);
-        }
-        return std::nullopt;
-    }
-    if (j.is_number_integer()) {
-        auto v = j.get<std::int64_t>();
-        if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
-            return static_cast<std::int32_t>(v);
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<PreferenceValue> DecodeValue(std::string_view section, const Json& j) {
     if (section == "ints") {
-        if (auto v = DecodeInt(j)) return PreferenceValue(*v);
+        if (auto v = JsonNumber::Whole<std::int32_t>(j)) return PreferenceValue(*v);
     } else if (section == "floats") {
         if (auto v = DecodeFloat(j)) return PreferenceValue(*v);
     } else if (j.is_string()) {
         return PreferenceValue(j.get<std::string>());
     }
     return std::nullopt;
+}
+
+const char* ExpectedIn(std::string_view section) {
+    if (section == "ints") return "a 32-bit integer";
+    if (section == "floats") return "a float";
+    return "a string";
+}
+
+/// JSON text cut short, so a huge or multi-line value cannot flood or forge log lines.
+std::string Shown(const Json& j) {
+    std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::size_t cut = 40;
+    if (text.size() <= cut) return text;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // whole characters
+    return text.substr(0, cut) + "...";
 }
 
 } // namespace
@@ -82,28 +81,26 @@ std::string EncodePreferences(const PreferenceMap& values) {
     return doc.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::optional<PreferenceMap> DecodePreferences(std::string_view text, std::string& error) {
+std::optional<DecodedPreferences> DecodePreferences(std::string_view text, std::string& error) {
     if (text.empty()) {
         error = "empty file";
         return std::nullopt;
     }
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::exception& e) {
-        error = e.what();
+    std::optional<Json> parsed = ParseJson(text, error);
+    if (!parsed) {
         return std::nullopt;
     }
+    const Json& doc = *parsed;
     if (!doc.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }
     auto format = doc.find("format");
-    if (format == doc.end() || *format != kFormat) {
+    if (format == doc.end() || JsonNumber::Whole<int>(*format) != kFormat) {
         error = "unknown format";
         return std::nullopt;
     }
-    PreferenceMap values;
+    DecodedPreferences decoded;
     for (const char* section : {"ints", "floats", "strings"}) {
         auto it = doc.find(section);
         if (it == doc.end()) {
@@ -114,18 +111,16 @@ std::optional<PreferenceMap> DecodePreferences(std::string_view text, std::strin
             return std::nullopt;
         }
         for (const auto& [key, raw] : it->items()) {
+            const std::string where = std::string(section) + "." + Shown(Json(key));
             auto value = DecodeValue(section, raw);
             if (!value) {
-                error = std::string(section) + "." + key + " has a value of the wrong type";
-                return std::nullopt;
-            }
-            if (!values.emplace(key, std::move(*value)).second) {
-                error = "key " + key + " appears in more than one section";
-                return std::nullopt;
+                decoded.dropped.push_back(where + ": " + Shown(raw) + " is not " + ExpectedIn(section));
+            } else if (!decoded.values.emplace(key, std::move(*value)).second) {
+                decoded.dropped.push_back(where + ": the key is already stored in an earlier section");
             }
         }
     }
-    return values;
+    return decoded;
 }
 
 } // namespace Engine

@@ -20,31 +20,98 @@ PreferenceStore& PreferenceStore::Current() {
     return store;
 }
 
+std::filesystem::path PreferenceStore::LastGoodPath() const {
+    std::filesystem::path copy = m_File;
+    copy += kLastGoodSuffix;
+    return copy;
+}
+
 void PreferenceStore::Open(std::filesystem::path file, UtcMillisClock clock) {
     Close();
     m_File = std::move(file);
     RemoveStaleTempFiles(m_File);
+    RemoveStaleTempFiles(LastGoodPath());
 
     ReadResult read = ReadWholeFile(m_File);
     if (read.status == ReadStatus::Missing) {
         return;
     }
+    const std::int64_t now = clock ? clock() : SystemUtcMillis();
     std::string problem = read.error;
     if (read.status == ReadStatus::Ok) {
-        if (auto values = DecodePreferences(read.content, problem)) {
-            m_Values = std::move(*values);
+        if (auto decoded = DecodePreferences(read.content, problem)) {
+            m_Values = std::move(decoded->values);
+            if (!decoded->dropped.empty()) DropBadValues(read.content, decoded->dropped, now);
             return;
         }
+        Recover(read.content, problem, now);
+        return;
     }
-    MoveAsideResult aside = MoveAside(m_File, clock ? clock() : SystemUtcMillis());
-    if (aside.moved) {
-        Log::Error("Preference store " + m_File.string() + " is unreadable (" + problem + "); moved it to " +
-                   aside.target.string() + " and starting from defaults");
-    } else {
+    Recover(std::nullopt, problem, now);
+}
+
+void PreferenceStore::DropBadValues(std::string_view original, const std::vector<std::string>& dropped,
+                                    std::int64_t now) {
+    // A copy, not a rename: the file stays whole until the cleaned store replaces it.
+    MoveAsideResult aside = CopyAside(m_File, original, now);
+    const std::string kept = aside.moved ? "the original is kept as " + aside.target.string()
+                                         : "the original could not be copied to " + aside.target.string() + " (" +
+                                               aside.error + ") and will not be saved over";
+    for (const std::string& value : dropped) {
+        Log::Warning("Preference store " + m_File.string() + ": " + value + "; dropped it, " + kept);
+    }
+    if (!aside.moved) {
         m_KeepUnreadableFile = true;
-        Log::Error("Preference store " + m_File.string() + " is unreadable (" + problem + ") and could not be moved to " +
-                   aside.target.string() + " (" + aside.error + "); starting from defaults without saving over it");
+        return;
     }
+    m_Dirty = true;
+    Save();
+}
+
+void PreferenceStore::Recover(std::optional<std::string_view> original, const std::string& problem,
+                              std::int64_t now) {
+    const std::filesystem::path lastGoodFile = LastGoodPath();
+    ReadResult lastGood = ReadWholeFile(lastGoodFile);
+    std::string lastGoodProblem = lastGood.error;
+    std::optional<DecodedPreferences> copy;
+    if (lastGood.status == ReadStatus::Ok) copy = DecodePreferences(lastGood.content, lastGoodProblem);
+
+    if (!copy) {
+        MoveAsideResult aside = MoveAside(m_File, now);
+        const std::string alsoCopy = lastGood.status == ReadStatus::Missing
+                                         ? ""
+                                         : "; its last-good copy " + lastGoodFile.string() + " is unreadable too (" +
+                                               lastGoodProblem + ")";
+        if (aside.moved) {
+            Log::Error("Preference store " + m_File.string() + " is unreadable (" + problem + "); moved it to " +
+                       aside.target.string() + " and starting from defaults" + alsoCopy);
+        } else {
+            m_KeepUnreadableFile = true;
+            Log::Error("Preference store " + m_File.string() + " is unreadable (" + problem +
+                       ") and could not be moved to " + aside.target.string() + " (" + aside.error +
+                       "); starting from defaults without saving over it" + alsoCopy);
+        }
+        return;
+    }
+
+    // With its bytes in hand the file is copied aside and later replaced whole, so there is never
+    // a moment without a store file; a file that could not even be read can only be renamed.
+    MoveAsideResult aside = original ? CopyAside(m_File, *original, now) : MoveAside(m_File, now);
+    m_Values = std::move(copy->values);
+    for (const std::string& value : copy->dropped) {
+        Log::Warning("Preference store " + lastGoodFile.string() + ": " + value + "; dropped it");
+    }
+    if (!aside.moved) {
+        m_KeepUnreadableFile = true;
+        Log::Error("Preference store " + m_File.string() + " is unreadable (" + problem +
+                   "); recovered the last good save from " + lastGoodFile.string() + ", but the file could not be kept as " +
+                   aside.target.string() + " (" + aside.error + ") and will not be saved over");
+        return;
+    }
+    Log::Error("Preference store " + m_File.string() + " is unreadable (" + problem + "); kept it as " +
+               aside.target.string() + " and recovered the last good save from " + lastGoodFile.string());
+    m_Dirty = true;
+    Save();
 }
 
 void PreferenceStore::Close() {
@@ -52,6 +119,8 @@ void PreferenceStore::Close() {
     m_Values.clear();
     m_Dirty = false;
     m_KeepUnreadableFile = false;
+    m_SaveFailing = false;
+    m_LastGoodFailing = false;
 }
 
 template <class T>
@@ -106,24 +175,36 @@ void PreferenceStore::DeleteAll() {
     m_Dirty = true;
 }
 
+bool PreferenceStore::SaveFailed(const std::string& why) {
+    if (!m_SaveFailing) Log::Error("Preferences not saved" + why);
+    m_SaveFailing = true;
+    return false;
+}
+
 bool PreferenceStore::Save() {
     if (!IsOpen()) {
-        Log::Error("Preferences not saved: no store file is open");
-        return false;
+        return SaveFailed(": no store file is open");
     }
     if (m_KeepUnreadableFile) {
-        Log::Error("Preferences not saved: " + m_File.string() + " is unreadable and could not be moved aside");
-        return false;
+        return SaveFailed(": " + m_File.string() + " is unreadable and could not be moved aside");
     }
     if (!m_Dirty) {
         return true;
     }
+    const std::string content = EncodePreferences(m_Values);
     std::string error;
-    if (!WriteFileAtomically(m_File, EncodePreferences(m_Values), error)) {
-        Log::Error("Preferences not saved to " + m_File.string() + ": " + error);
-        return false;
+    if (!WriteFileAtomically(m_File, content, error)) {
+        return SaveFailed(" to " + m_File.string() + ": " + error);
     }
     m_Dirty = false;
+    m_SaveFailing = false;
+    // The progress itself is saved; without the copy only a later recovery would miss it.
+    if (WriteFileAtomically(LastGoodPath(), content, error)) {
+        m_LastGoodFailing = false;
+    } else if (!m_LastGoodFailing) {
+        m_LastGoodFailing = true;
+        Log::Warning("Preferences saved, but their last-good copy was not: " + error);
+    }
     return true;
 }
 

@@ -5,9 +5,13 @@
 // Reading is strict about types (an int field holding "5" or 1.5 is a shape error) but lenient
 // about presence: fields missing from the text keep the values the record was created with.
 
+#include "engine/core/json_number.h"
+#include "engine/core/json_parse.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,8 +53,9 @@ void Read(const Value& j, T& out) {
         if (!fits) throw ShapeError("expected an integer in range");
         out = j.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j.is_number()) throw ShapeError("expected a number");
-        out = j.get<T>();
+        std::optional<T> number = Engine::JsonNumber::Number<T>(j);
+        if (!number) throw ShapeError("expected a number in range");
+        out = *number;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) throw ShapeError("expected a string");
         out = j.get<std::string>();
@@ -96,8 +101,11 @@ std::string ToText(const T& value) {
 /// Parses `text` into `out`, which should start from its creation values.
 template <class T>
 void FromText(std::string_view text, T& out) {
+    std::string error;
+    std::optional<Value> parsed = Engine::ParseJson<Value>(text, error);
+    if (!parsed) throw ShapeError(error);
     try {
-        Read(Value::parse(text), out);
+        Read(*parsed, out);
     } catch (const Value::exception& e) {
         throw ShapeError(e.what());
     }
