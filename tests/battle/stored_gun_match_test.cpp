@@ -1,8 +1,9 @@
 // A save naming a gun the table does not have once left every fighter unable to fight.
+#include "app/game_run.h"
 #include "battle/headless/match_session.h"
-#include "content/content.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
+#include "support/content_run.h"
 #include "support/temp_prefs.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,9 @@ TEST(StoredGun, AGunTheTableDoesNotHaveStillLetsEveryoneFight) {
     MatchSettings settings;
     settings.mode = GameModelType::Single;
     settings.seed = 3;
-    settings.registerContent = Content::RegisterAll;
     Engine::LogCapture log;
-    MatchSession session(settings);
+    GameRun run(Testing::ContentRun());
+    MatchSession session(run, settings);
     MatchReport report = session.Run();
     EXPECT_NE(report.endReason, "timeout");
     EXPECT_EQ(log.CountContaining(Engine::LogLevel::Error, "cannot fight"), 0);

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 notices.clear();
                 tracks.Advance(frame % 5 == 0 ? 0.34f : 0.02f, notices);
                 Engine::SkeletonPose pose = Engine::SkeletonPose::Setup(*skeleton);
-                tracks.Apply(*skeleton, pose);
+                Engine::SkeletonPose scratch = pose;
+                tracks.Apply(*skeleton, pose, Engine::PoseParts{}, scratch);
                 pose.ComputeWorld(*skeleton, world);
             }
         }
