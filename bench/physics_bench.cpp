@@ -1,7 +1,9 @@
 // One physics step of an arena-like scene: a floor, platforms and walls, six capsule fighters
-// walking by translation, each with a sensing circle, and twenty bullets in flight. Measured
-// through our layer (components, transform sync, trigger pass, contact delivery) and through raw
-// Box2D with the same bodies as the baseline.
+// walking, each with a sensing circle, and twenty bullets in flight. Measured through our layer
+// (components, transform sync, trigger pass, contact delivery; fighters walk by translation, as
+// the game's do) and through raw Box2D with the same solid bodies as the baseline (walked by
+// velocity, the way plain Box2D walks them; our triggers stay out of Box2D, as our trigger pass
+// finds their overlaps, which the raw step does not do).
 #include "engine/core/time.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/colliders.h"
@@ -170,29 +172,13 @@ public:
                 end.m_radius = 0.3f;
                 body->CreateFixture(&end, 1);
             }
-            b2CircleShape scope;
-            scope.m_radius = 6;
-            b2FixtureDef sensor;
-            sensor.shape = &scope;
-            sensor.isSensor = true;
-            body->CreateFixture(&sensor);
             m_Fighters.push_back(body);
         }
         for (int i = 0; i < kBullets; ++i) {
             b2BodyDef def;
-            def.type = b2_dynamicBody;  // a kinematic sensor would not see the static walls
-            def.gravityScale = 0;
-            def.bullet = true;
+            def.type = b2_kinematicBody;
             def.position.Set(BulletStart(i).x, BulletStart(i).y);
-            b2Body* body = m_World.CreateBody(&def);
-            b2PolygonShape box;
-            box.SetAsBox(0.15f, 0.05f);
-            b2FixtureDef fixture;
-            fixture.shape = &box;
-            fixture.isSensor = true;
-            fixture.density = 1;
-            body->CreateFixture(&fixture);
-            m_Bullets.push_back(body);
+            m_Bullets.push_back(m_World.CreateBody(&def));
         }
         for (int i = 0; i < 100; ++i) Step();
     }
@@ -202,7 +188,7 @@ public:
         for (int i = 0; i < kFighters; ++i) {
             float dir = ((m_Steps / 150 + i) % 2) ? 1.0f : -1.0f;
             b2Body* body = m_Fighters[i];
-            body->SetTransform(body->GetPosition() + b2Vec2(dir * 3.5f * kStep, 0), 0);
+            body->SetLinearVelocity({dir * 3.5f, body->GetLinearVelocity().y});
         }
         for (int i = 0; i < kBullets; ++i) {
             b2Body* body = m_Bullets[i];

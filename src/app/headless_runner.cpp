@@ -75,6 +75,8 @@ int RunHeadlessMatches(const AppOptions& options, const std::function<void(Engin
         settings.seed = firstSeed + static_cast<uint64_t>(i);
         MatchSession session(run, settings);
         MatchReport report = session.Run();
+        // The summary claimed the ordinary way: the saves grow match after match as in the window.
+        report.rewards = session.PlayResults();
         simulated += session.Elapsed();
         std::cout << report.ToJsonLine() << '\n' << std::flush;
     }

@@ -17,6 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
 #include "engine/platform/screenshot.h"
+#include "engine/platform/text_input_events.h"
 #include "engine/platform/window.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/preference_store.h"
@@ -121,9 +122,12 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
     FrameDrawing drawing(run.world(), window);
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
-    Engine::FrameInput& frameInput = Engine::FrameInput::Of(run.world());
-    WindowPointers pointers(run.world(), WindowPointers::MappingOf(window));
-    auto handle = [&input, &frameInput, &pointers](const SDL_Event& event) {
+    Engine::World& world = run.world();
+    Engine::FrameInput& frameInput = Engine::FrameInput::Of(world);
+    WindowPointers pointers(world, WindowPointers::MappingOf(window));
+    auto handle = [&input, &frameInput, &pointers, &world](const SDL_Event& event) {
+        // A focused text field takes what is typed, so typing never reaches the game's keys.
+        if (Engine::FeedTextInput(world, event)) return;
         if (IsBackKey(event)) frameInput.ReportBackKey();
         pointers.HandleEvent(event);
         input.HandleEvent(event);

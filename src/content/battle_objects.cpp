@@ -71,9 +71,6 @@ GameObject* BuildBullet(PoolEnum pool) {
 GameObject* BuildBulletShell() {
     GameObject* go = GameObject::Create("Obj_BulletShell");
     go->SetLayer(Layer("Debris"));
-    auto* body = go->AddComponent<Engine::Rigidbody2D>();
-    body->SetMass(0.1f);
-    AddBox(go, {0.1f, 0.05f});
     go->AddComponent<BulletShell>();
     AddArt(go, "BattleArt/bullet_shell", SortingLayer::Player, PlayerOrder::Projectile);
     return go;

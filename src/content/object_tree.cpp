@@ -53,13 +53,14 @@ CreatureRoot MakeCreatureRoot(std::string name, std::string_view layer, Engine::
     body->SetMass(1);
     body->SetGravityScale(2);
     body->SetFreezeRotation(true);
-    // The capsule is what hits, bites and blasts find. It only touches the ground: a round
-    // bottom pressed into a ledge's corner by walking would ride up on it and hang there.
+    // The capsule is what hits, bites and blasts find. It does not meet the ground at all: a
+    // round bottom pressed into a ledge's corner by walking would ride up on it and hang there,
+    // and touching it would only cost contacts nothing listens to.
     auto* capsule = root->AddComponent<Engine::CapsuleCollider2D>();
     capsule->SetSize(size);
     capsule->SetOffset({0, size.y / 2});
     capsule->SetMaterial({.friction = 0});
-    capsule->SetPassThroughLayers(Engine::LayerMask::GetMask({"Ground"}));
+    capsule->SetIgnoredLayers(Engine::LayerMask::GetMask({"Ground"}));
     // Against the ground the creature is a box, which slides along walls and corners (a rounded
     // head would butt against a crate's edge when jumping beside it), and the feet, which grip
     // the floor (so floors stop a recoil slide). Both are on a layer that meets only the ground,

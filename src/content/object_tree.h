@@ -30,8 +30,8 @@ Engine::BoxCollider2D* AddBox(Engine::GameObject* go, Engine::Vector2 size, bool
 Engine::Rigidbody2D* AddKinematicBody(Engine::GameObject* go);
 
 /// The root of a fighter or zombie body: tagged "Player" on `layer`, a dynamic body of 1 kg with
-/// gravity scale 2 and frozen rotation, a capsule of `size` standing on the origin that only
-/// touches the ground, and what the ground holds on layer "Feet" (it meets only the ground): a
+/// gravity scale 2 and frozen rotation, a capsule of `size` standing on the origin that does not
+/// meet the ground, and what the ground holds on layer "Feet" (it meets only the ground): a
 /// frictionless box of the capsule's size (child "Frame") and a narrower gripping box under it
 /// (child "Feet").
 struct CreatureRoot {

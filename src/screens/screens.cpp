@@ -2,6 +2,7 @@
 
 #include "framework/ui/panel_classes.h"
 #include "screens/battle/battle_panels.h"
+#include "screens/battle/results/results_panels.h"
 #include "screens/battle/windows/battle_windows.h"
 #include "screens/flow/flow_panels.h"
 #include "screens/platform/demo_ad_panels.h"
@@ -16,6 +17,7 @@ void RegisterScreens(Engine::World& world) {
     RegisterFlowPanels(classes);
     RegisterProgressionPanels(classes);
     RegisterPlatformPanels(classes);
+    RegisterResultsPanels(classes);
 }
 
 } // namespace Scrapfur

@@ -283,6 +283,7 @@ TEST(GunTest, TheGunGivesBackThePictureItShowsWhenDisposedOrDestroyed) {
 TEST(GunTest, EnlargedFightersFireLargerBulletsAndShells) {
     for (float scale : {1.0f, 1.6f}) {
         Arena arena(GameModelType::Team);
+        Engine::RenderRegistry::Of(arena.world()).NoteDrawn();
         Role* role = arena.Fighter({.name = "Gunner", .team = TeamType::Blue, .weaponId = 1});
         role->transform()->SetLocalScale({scale, scale, 1});
         arena.StepSeconds(1);

@@ -20,6 +20,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/render_registry.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/core/korvo.h"

@@ -220,7 +220,7 @@ TEST(ArtFiles, TheNanosvgLintCatchesWhatItDrawsWrongly) {
 TEST(ArtFiles, EverySvgUnderTheArtFoldersLoadsWithSdlImage) {
     int count = 0;
     for (const char* folder : {"RoleArt", "ZombieArt", "GunIcon", "RoleIcon", "RoleHeadIcon", "UserIcon", "RankIcon",
-                             "MapArt", "BattleArt", "BannerArt", "EffectArt", "UIArt"}) {
+                               "MapArt", "BattleArt", "BannerArt", "EffectArt", "UIArt", "UI"}) {
         for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder)) {
             if (entry.path().extension() != ".svg") continue;
             ++count;
@@ -250,16 +250,19 @@ TEST(ArtFiles, EverySvgUnderTheArtFoldersLoadsWithSdlImage) {
 // A sliced picture stretches what lies between its borders: there must be something there.
 TEST(ArtFiles, UIPicturesThatRecordASliceBorderLeaveAMiddleToStretch) {
     int sliced = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(kAssets / "UIArt")) {
-        if (entry.path().extension() != ".svg") continue;
-        const std::string text = ReadText(entry.path());
-        const auto border = ParseSvgBorder(text);
-        if (!border) continue;
-        ++sliced;
-        const auto size = ParseSvgSize(text);
-        ASSERT_TRUE(size) << entry.path();
-        EXPECT_LT(border->left + border->right, size->width) << entry.path();
-        EXPECT_LT(border->bottom + border->top, size->height) << entry.path();
+    // The screens' pictures, and the row backgrounds beside the panel layouts.
+    for (const char* folder : {"UIArt", "UI"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder)) {
+            if (entry.path().extension() != ".svg") continue;
+            const std::string text = ReadText(entry.path());
+            const auto border = ParseSvgBorder(text);
+            if (!border) continue;
+            ++sliced;
+            const auto size = ParseSvgSize(text);
+            ASSERT_TRUE(size) << entry.path();
+            EXPECT_LT(border->left + border->right, size->width) << entry.path();
+            EXPECT_LT(border->bottom + border->top, size->height) << entry.path();
+        }
     }
     EXPECT_GE(sliced, 6);  // frames, buttons, the tip pill, the news strip
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/particle_graphic.h"
 #include "framework/core/korvo.h"
 #include "framework/pool/pool_enum.h"
+#include "screens/battle/results/obj_score.h"
 #include "screens/screens.h"
 
 #include <gtest/gtest.h>
@@ -98,17 +99,9 @@ std::vector<PendingKey> PendingKeys() {
     const auto panels = [&keys](std::initializer_list<const char*> names) {
         for (const char* name : names) keys.push_back({AssetKind::Template, std::string("UI/") + name});
     };
-    // Launch, home, mode menus and matchmaking (they bring the scene "Home" too).
-    panels({"HomeUI", "AthleticsUI", "LeisureUI", "MatchUI"});
-    keys.push_back({AssetKind::Template, "App/Prefab/UIItem/Arrow"});
-    // Battle screens: HUD, health bars, kill feed, scores, results.
-    panels({"ScoreUI", "GameOverUI", "SummarizeUI", "UIItem/Obj_Score"});
-    for (const char* picture : {"tips_Play", "tips_Players", "tips_Play1", "tips_Play2"}) {
-        keys.push_back({AssetKind::Sprite, std::string("UI/") + picture});
-    }
     // Progression screens, the wallet and the player card with their large coin and diamond.
     panels({"ShopUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI",
-            "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI", "CoinAndDiamondUI", "SettingUI",
+            "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI",
             "DouyinRecordUI", "DouyinSidebarUI"});
     for (const char* icon : {"icon_coin", "icon_diamond", "icon_coin_small", "icon_diamond_small"}) {
         keys.push_back({AssetKind::Sprite, std::string("EffectArt/") + icon});
@@ -259,6 +252,10 @@ void WalkTables(Walk& walk) {
     for (int n = 0; n < 60; ++n) {
         walk.Need(AssetKind::Sprite, std::string(Scrapfur::Constants::Sprite_UserIcon) + std::to_string(n), "head pictures");
     }
+    for (const char* row : {Scrapfur::ObjScore::kBgPlayer, Scrapfur::ObjScore::kBgOthers, Scrapfur::ObjScore::kBgBlue,
+                            Scrapfur::ObjScore::kBgRed}) {
+        walk.Need(AssetKind::Sprite, row, "the scoreboard's rows");
+    }
     for (const char* zombie : {"SmallZombie", "BigZombie"}) {
         walk.NeedSkeleton(std::string("Skeleton/Role_") + zombie + ".skel", "zombies");
     }
@@ -315,9 +312,20 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/PlayUI/ReturnWindow", "ReturnWindow"},
             {"UI/IntensifyUI", "IntensifyUI"},
             {"UI/RankUI", "RankUI"},
+            {"UI/CoinAndDiamondUI", "CoinAndDiamondUI"},
+            {"UI/SettingUI", "SettingUI"},
+            {"UI/UIItem/Obj_PlayerInfo", "Obj_PlayerInfo"},
+            {"UI/AthleticsUI", "AthleticsUI"},
+            {"UI/LeisureUI", "LeisureUI"},
+            {"UI/MatchUI", "MatchUI"},
+            {"App/Prefab/UIItem/Arrow", "Arrow"},
             {"UI/PlayUI", "PlayUI"},
             {"UI/UIItem/Obj_HpItem_Role", "Obj_HpItem_Role"},
-            {"UI/UIItem/Obj_HpItem_Zombie", "Obj_HpItem_Zombie"}};
+            {"UI/UIItem/Obj_HpItem_Zombie", "Obj_HpItem_Zombie"},
+            {"UI/GameOverUI", "GameOverUI"},
+            {"UI/ScoreUI", "ScoreUI"},
+            {"UI/SummarizeUI", "SummarizeUI"},
+            {"UI/UIItem/Obj_Score", "Obj_Score"}};
 }
 
 void WalkPanels(Walk& walk) {

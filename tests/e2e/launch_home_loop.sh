@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window from launch to home and back, three times in one run, driven like a player under a
-# virtual display: the loading screen, the home panel, a mode button clicked, the match played on
-# autopilot, home again (by the back key twice, then on its own after a bomb match ends), and
+# virtual display: the loading screen, the home panel, a mode menu and its mode card clicked,
+# matchmaking, the match played on autopilot, home again (by the back key twice, then on its own after a bomb match ends), and
 # finally the back key on the home screen, which closes the game through the platform's exit.
 # Checks the launch's log lines in order, the analytics file and the saved store.
 # Usage: tests/e2e/launch_home_loop.sh SCRAPFUR [OUT_DIR]   (needs Xvfb and xdotool)
@@ -41,7 +41,9 @@ trap cleanup EXIT
 # Under AddressSanitizer the display's GL and D-Bus libraries leak a little at exit; leaks are the
 # unit tests' business, this run checks the flow.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --analytics "$events" --seed 7 --autopilot --window 1280x720 \
+# No interstitial is ready on the demo channel: the menus and matchmaking ask for one, and the
+# clicks below are meant for the screens under it.
+SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --analytics "$events" --seed 7 --autopilot --window 1280x720 --no-interstitials \
     >"$log" 2>&1 &
 game_pid=$!
 
@@ -69,24 +71,33 @@ window=$(xdotool search --sync --name '^Scrapfur$' | head -n 1)
 xdotool windowmove "$window" 0 0
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
-# Where the home panel's buttons are in the 1280x720 window.
+# Where the buttons are in the 1280x720 window: the home panel's two menu buttons, then each
+# menu's mode cards (the competitive menu shows two while the team card is switched off).
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-declare -A button=([Single]="378 260" [Team]="640 260" [Blast]="902 260" [OuterSpace]="292 438"
-                   [CaptureFlag]="524 438" [Grenades]="756 438" [Biochemical]="988 438")
+declare -A menu=([Single]="1005 619" [Blast]="1005 619" [OuterSpace]="735 619" [CaptureFlag]="735 619"
+                 [Grenades]="735 619" [Biochemical]="735 619")
+declare -A card=([Single]="472 390" [Blast]="808 390" [OuterSpace]="211 390" [CaptureFlag]="497 390"
+                 [Grenades]="783 390" [Biochemical]="1069 390")
+entered() { grep -c "加载场景完成,正在进入" "$log" || true; }
 
 trip=0
-for mode in Team Grenades Blast; do
+for mode in Single Grenades Blast; do
     trip=$((trip + 1))
     sleep 1  # the home panel is up
     # shellcheck disable=SC2086
-    click ${button[$mode]}
+    click ${menu[$mode]}
+    sleep 1  # the menu is up
+    # shellcheck disable=SC2086
+    click ${card[$mode]}
+    # Matchmaking reveals the heads, then loads the match.
+    wait_for '[ "$(entered)" -ge '"$trip"' ]' 30
     # A click that missed would leave the game on the home screen, where the back key below ends
     # it: the wait for the return then fails.
     if [ "$mode" = Blast ]; then
         # Played to the end: the run goes home a few seconds after it.
         wait_for '[ "$(returns)" -ge '"$trip"' ]' 240
     else
-        sleep 10
+        sleep 8  # the scene load, the transition and a few seconds of play
         xdotool key --clearmodifiers Escape
         wait_for '[ "$(returns)" -ge '"$trip"' ]' 30
     fi

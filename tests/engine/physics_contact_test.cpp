@@ -115,6 +115,29 @@ TEST_F(PhysicsContactTest, IgnoredLayerPairsFallThroughAndALayerChangeTakesEffec
     EXPECT_NEAR(fighter->position().y, 1.5f, 0.05f);  // now stands on the zombie
 }
 
+TEST_F(PhysicsContactTest, AColliderIgnoringALayerNeitherTouchesNorMeetsItUntilItStops) {
+    // A creature's capsule and the ground: the capsule's own body stands on something else.
+    auto* floorLog = Floor()->gameObject()->AddComponent<ContactLog>();
+    auto* area = TriggerBox("Area", {0, 1}, {4, 2}, "Trigger");
+    area->SetIgnoredLayers(LayerMask::GetMask({"Role"}));
+    auto* areaLog = area->gameObject()->AddComponent<ContactLog>();
+    Rigidbody2D* fighter = BodyBox("Fighter", {0, 3}, {0.5f, 1}, "Role");
+    fighter->GetComponent<BoxCollider2D>()->SetIgnoredLayers(LayerMask::GetMask({"Ground"}));
+    w.StepSeconds(1.0);
+    EXPECT_LT(fighter->position().y, -1.0f) << "fell through the floor";
+    EXPECT_TRUE(floorLog->calls.empty());
+    EXPECT_TRUE(areaLog->calls.empty());
+
+    fighter->transform()->SetPosition({0, 3, 0});
+    fighter->SetVelocity({0, 0});
+    fighter->GetComponent<BoxCollider2D>()->SetIgnoredLayers(0);
+    area->SetIgnoredLayers(0);
+    w.StepSeconds(1.0);
+    EXPECT_NEAR(fighter->position().y, 0.5f, 0.02f);
+    EXPECT_EQ(floorLog->calls, (std::vector<std::string>{"CollisionEnter:Fighter"}));
+    EXPECT_EQ(areaLog->calls, (std::vector<std::string>{"TriggerEnter:Fighter"}));
+}
+
 TEST_F(PhysicsContactTest, ALayerThatPassesThroughStillTouches) {
     // A bomb on the floor lets fighters through but still hears them, and stops a shell.
     Floor();

@@ -6,6 +6,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderer_material.h"
 #include "engine/render/sdl/cached_texture_source.h"
+#include "engine/render/sdl/picture_raster.h"
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 using namespace Engine;
@@ -267,13 +270,83 @@ TEST_F(Offscreen, ScreenshotSavesTheTargetAndReadsBackAsAPicture) {
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "Screenshot: cannot write"), 1);
 }
 
-TEST(TextureCacheSteps, SvgRasterScaleRoundsUpToPowersOfRootTwo) {
+TEST(TextureCacheSteps, SvgRasterScaleRoundsUpToPowersOfRootTwoAllowingALittleMagnification) {
     struct Case {
         float needed, step;
     };
-    for (Case c : {Case{1, 1}, Case{1.03f, std::sqrt(2.0f)}, Case{1.5f, 2}, Case{2, 2}, Case{0.6f, std::sqrt(0.5f)},
-                   Case{0.5f, 0.5f}, Case{100, 4}, Case{0.001f, 1.0f / 16}, Case{0, 1}}) {
+    for (Case c : {Case{1, 1}, Case{1.03f, 1}, Case{1.07f, 1}, Case{1.08f, std::sqrt(2.0f)}, Case{1.5f, std::sqrt(2.0f)},
+                   Case{1.6f, 2}, Case{2, 2},
+                   Case{0.6f, std::sqrt(0.5f)}, Case{0.5f, 0.5f}, Case{100, 4}, Case{0.001f, 1.0f / 16}, Case{0, 1}}) {
         EXPECT_NEAR(TextureCache::RasterScale(c.needed), c.step, 1e-5f) << c.needed;
+    }
+}
+
+TEST(PictureRaster, ASvgRegionHasThePixelsOfTheWholePictureThere) {
+    const std::string path = SCRAPFUR_TEST_FIXTURES "/render/rings.svg";
+    std::string error;
+    SurfacePtr whole = RasterisePicture(path, 160, 160, error);
+    ASSERT_TRUE(whole) << error;
+    std::ifstream in(path);
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (SDL_Rect region : {SDL_Rect{0, 0, 80, 80}, SDL_Rect{80, 0, 80, 80}, SDL_Rect{37, 51, 50, 41}, SDL_Rect{159, 159, 1, 1}}) {
+        SCOPED_TRACE(std::to_string(region.x) + ", " + std::to_string(region.y));
+        SurfacePtr part = RasteriseSvgRegion(svg, 160, 160, region, error);
+        ASSERT_TRUE(part) << error;
+        ASSERT_EQ(part->w, region.w);
+        ASSERT_EQ(part->h, region.h);
+        // Curves are cut into segments where they lie, so a few edge pixels may shade a little
+        // differently; nothing is shifted.
+        int worst = 0, off = 0;
+        for (int y = 0; y < region.h; ++y) {
+            for (int x = 0; x < region.w; ++x) {
+                Uint8 a[4], b[4];
+                SDL_GetRGBA(static_cast<Uint32*>(part->pixels)[y * part->pitch / 4 + x], part->format, &a[0], &a[1], &a[2], &a[3]);
+                SDL_GetRGBA(static_cast<Uint32*>(whole->pixels)[(y + region.y) * whole->pitch / 4 + x + region.x],
+                            whole->format, &b[0], &b[1], &b[2], &b[3]);
+                int d = 0;
+                for (int k = 0; k < 4; ++k) d = std::max(d, std::abs(a[k] - b[k]));
+                worst = std::max(worst, d);
+                off += d > 2;
+            }
+        }
+        EXPECT_LE(worst, 24);
+        EXPECT_LE(off, region.w * region.h / 50);
+    }
+    EXPECT_FALSE(RasteriseSvgRegion("<html></html>", 160, 160, {0, 0, 10, 10}, error));
+}
+
+TEST_F(Offscreen, ABackdropLargerThanTheScreenIsHeldInTheTilesOnItWithoutSeams) {
+    // 2000 x 600 pixels at 100 to the unit: the screen shows its middle 320 x 180.
+    ASSERT_GT(int64_t{2000} * 600, TextureCache::kTiledPixels);
+    for (SceneRenderer::QuadPath path : {SceneRenderer::QuadPath::Triangles, SceneRenderer::QuadPath::Copies}) {
+        SCOPED_TRACE(path == SceneRenderer::QuadPath::Copies ? "copies" : "triangles");
+        scene = std::make_unique<SceneRenderer>(renderer, path, surface.get());
+        SpriteRenderer* backdrop = AddPicture("backdrop", {0, 0}, "Default", 0);
+        w.Step();
+        // Tile columns 3 and 4 (x 768 to 1280), rows 0 and 1 (y 0 to 512): four of 24.
+        EXPECT_EQ(scene->textures().tiles(), 4u);
+        EXPECT_EQ(scene->textures().size(), 1u) << "never rasterised whole";
+        // The tiles meet at screen x 184 and y 46; the halves at x 160, the circle round (184, 46).
+        for (int x = 0; x < kWidth; ++x) {
+            for (int y : {0, 45, 46, 47, 120, kHeight - 1}) {
+                const Rgb p = Pixel(x, y);
+                const int dx = x - 184, dy = y - 46;
+                if (dx * dx + dy * dy < 62 * 62 && dx * dx + dy * dy > 58 * 58) continue;  // the circle's rim
+                if (dx * dx + dy * dy <= 58 * 58) {
+                    ASSERT_TRUE(p.r > 230 && p.g > 230 && p.b < 30) << x << ", " << y;
+                } else if (x < 159) {
+                    ASSERT_TRUE(p.r > 230 && p.g < 30 && p.b < 30) << x << ", " << y;
+                } else if (x > 160) {
+                    ASSERT_TRUE(p.r < 30 && p.g > 230 && p.b < 30) << x << ", " << y;
+                }
+            }
+        }
+        // Moved off the screen, its tiles go after a while.
+        backdrop->transform()->SetPosition({50, 0, 0});
+        for (int64_t i = 0; i < TextureCache::kTileIdleFrames + 2; ++i) w.Step();
+        EXPECT_EQ(scene->textures().tiles(), 0u);
+        GameObject::Destroy(backdrop->gameObject());
+        w.Step();
     }
 }
 
@@ -283,7 +356,7 @@ TEST_F(Offscreen, TextureCacheRastersSvgPerScaleAndForgetsDroppedPictures) {
     ASSERT_TRUE(sprite);
     std::shared_ptr<Texture> picture = sprite->texture();
     int width = 0, height = 0;
-    SDL_Texture* sharp = cache.Get(picture, DrawFill::Picture, 1.5f);
+    SDL_Texture* sharp = cache.Get(picture, DrawFill::Picture, 1.6f);
     ASSERT_NE(sharp, nullptr);
     SDL_QueryTexture(sharp, nullptr, nullptr, &width, &height);
     EXPECT_EQ(width, 200);

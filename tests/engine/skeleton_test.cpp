@@ -293,6 +293,41 @@ TEST_F(SkeletonTest, BoundTransformsTiltBonesFollowThemAndSwitchSlots) {
     EXPECT_EQ(Item("T/eyes"), nullptr);
 }
 
+TEST_F(SkeletonTest, APoseIsReadAsItsAdvanceMadeItHoweverItsInputsChangeBeforeTheReading) {
+    // The gun follows the hand at every advance; the rest of the pose is made when read.
+    auto* aim = GameObject::Create("arm", parent->transform());
+    auto* gun = GameObject::Create("gun", parent->transform());
+    auto* shut = GameObject::Create("shut", parent->transform());
+    skeleton->bindings().DriveBone("arm", aim->transform());
+    skeleton->bindings().FollowBone("hand", gun->transform());
+    skeleton->bindings().ShowWhileActive("eyes", shut, "shut");
+    aim->transform()->SetLocalRotation(Quaternion::Euler(0, 0, -30));
+    skeleton->SetMix("swing", "pulse", 1.0f);
+    skeleton->SetAnimation(0, "swing", false);
+    skeleton->Advance(0.5f);
+    skeleton->SetAnimation(0, "pulse", true);  // fading in from the swing
+    skeleton->Advance(0.25f);
+    const Vector3 held = gun->transform()->position();
+
+    // Changed after the advance, before anything reads the pose.
+    aim->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 20));
+    shut->SetActive(false);
+    EXPECT_TRUE(skeleton->SetAttachment("gun", ""));
+    EXPECT_TRUE(skeleton->SetAnimation(1, "blink", false));
+    const Affine2D hand = *skeleton->BoneTransform("hand");
+    EXPECT_NEAR(hand.translation().x, held.x, 1e-5f);
+    EXPECT_NEAR(hand.translation().y, held.y, 1e-5f);
+    // A quarter into the fade from the swing's 67.5°, then the aim's turn as it was.
+    EXPECT_NEAR(Rotation("arm") - Rotation("root"), 0.75f * 67.5f - 30, 1e-3f);
+    EXPECT_NE(Item("T/eyes_shut"), nullptr);
+    EXPECT_NE(Item("T/gun"), nullptr);
+
+    skeleton->Advance(0);
+    EXPECT_EQ(Item("T/gun"), nullptr);
+    EXPECT_EQ(Item("T/eyes_shut"), nullptr);
+    EXPECT_NE(gun->transform()->position(), held);
+}
+
 TEST_F(SkeletonTest, AnAnimatorChoosesTheAnimationByStateName) {
     const char* machine = R"({"parameters": [{"name": "Shoot", "type": "trigger"}, {"name": "Blink", "type": "trigger"}],
       "states": [{"name": "pulse", "length": 0.5, "loop": true, "transitions": [

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_pass.h"
+#include "panel_checks.h"
 #include "screens/common/popup_animation.h"
 #include "screens/platform/demo_banner_ui.h"
 #include "screens/platform/demo_inters_ui.h"
@@ -24,49 +25,13 @@ using Scrapfur::DemoBannerUI;
 using Scrapfur::DemoIntersUI;
 using Scrapfur::DemoVideoUI;
 using Scrapfur::SdkExtension;
+using namespace PanelChecks;
 
 namespace {
 
 // The longest scene name the game asks a video for.
 constexpr const char* kLongestScene = "RecommendRoleUI_GetRecommendRole";
 constexpr SDL_Color kBackdrop{90, 140, 200, 255};
-
-struct Box {
-    float left, bottom, right, top;
-    bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
-    bool Inside(const Box& o) const { return left >= o.left && right <= o.right && bottom >= o.bottom && top <= o.top; }
-};
-
-Box BoxOf(const Transform* part) {
-    Vector3 c[4];
-    part->gameObject()->rectTransform()->GetWorldCorners(c);
-    return {c[0].x, c[0].y, c[2].x, c[2].y};
-}
-
-/// Parts of a panel that must each lie inside the view and clear of one another.
-void ExpectApart(const Transform* panel, const std::vector<std::string>& paths) {
-    const Box view{0, 0, 1280, 720};
-    for (size_t i = 0; i < paths.size(); ++i) {
-        Transform* a = panel->Find(paths[i]);
-        ASSERT_NE(a, nullptr) << paths[i];
-        EXPECT_TRUE(BoxOf(a).Inside(view)) << paths[i];
-        for (size_t j = i + 1; j < paths.size(); ++j) {
-            Transform* b = panel->Find(paths[j]);
-            ASSERT_NE(b, nullptr) << paths[j];
-            EXPECT_FALSE(BoxOf(a).Overlaps(BoxOf(b))) << paths[i] << " and " << paths[j];
-        }
-    }
-}
-
-/// Every text on show in the panel sits on one line inside its box.
-void ExpectTextsFit(const Transform* panel) {
-    for (Text* text : panel->gameObject()->GetComponentsInChildren<Text>()) {
-        if (text->text().empty()) continue;
-        const TextLayout& layout = text->layout();
-        EXPECT_TRUE(layout.fits) << text->gameObject()->name() << ": " << text->text();
-        EXPECT_EQ(layout.lineCount, 1) << text->gameObject()->name() << ": " << text->text();
-    }
-}
 
 /// Draws the world's UI as a window of that size shows it; the picture goes to the test temp
 /// folder for a look. Returns the view inside the output.

@@ -10,8 +10,11 @@
 #include "engine/ui/button.h"
 #include "framework/core/korvo.h"
 #include "launch_run.h"
+#include "screens/flow/athletics_ui.h"
 #include "screens/flow/flow_hooks.h"
 #include "screens/flow/game_to_main_scene_command.h"
+#include "screens/flow/leisure_ui.h"
+#include "screens/flow/match_screens.h"
 
 #include <gtest/gtest.h>
 
@@ -42,16 +45,30 @@ class FlowTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(run.LaunchToHome()); }
 
-    /// Presses the home panel's button of `mode` and plays until the match runs, the player's
-    /// fighter on autopilot.
+    /// Presses the home panel's menu button and the menu's card of `mode`, and plays through
+    /// matchmaking until the match runs, the player's fighter on autopilot.
     void StartMatch(GameModelType mode) {
         HomeUI* home = run.Home();
         ASSERT_NE(home, nullptr);
-        for (const auto& [buttonMode, button] : home->modeButtons) {
-            if (buttonMode != mode) continue;
-            ASSERT_NE(button.get(), nullptr);
-            button->onClick().Invoke();
+        const bool leisure =
+            mode != GameModelType::Single && mode != GameModelType::Team && mode != GameModelType::Blast;
+        (leisure ? home->btnLeisure : home->btnAthletics)->onClick().Invoke();
+        VantaFramework::UIManager* ui = VantaFramework::Korvo::UI();
+        ASSERT_TRUE(run.StepUntil(
+            [&] { return leisure ? ui->GetBase<LeisureUI>() != nullptr : ui->GetBase<AthleticsUI>() != nullptr; }));
+        Engine::Button* card = nullptr;
+        switch (mode) {
+        case GameModelType::Single: card = ui->GetBase<AthleticsUI>()->btnSingle.get(); break;
+        case GameModelType::Team: card = ui->GetBase<AthleticsUI>()->btnTeam.get(); break;
+        case GameModelType::Blast: card = ui->GetBase<AthleticsUI>()->btnBursh.get(); break;
+        case GameModelType::OuterSpace: card = ui->GetBase<LeisureUI>()->btnOuterSpaceModel.get(); break;
+        case GameModelType::CaptureFlag: card = ui->GetBase<LeisureUI>()->btnCaptureFlagModel.get(); break;
+        case GameModelType::Grenades: card = ui->GetBase<LeisureUI>()->btnGrenadeModel.get(); break;
+        case GameModelType::Biochemical: card = ui->GetBase<LeisureUI>()->btnBiochemicalModel.get(); break;
+        case GameModelType::None: break;
         }
+        ASSERT_NE(card, nullptr);
+        card->onClick().Invoke();
         ASSERT_TRUE(run.StepUntil([] {
             GameManager* gm = GameManager::Instance.get();
             return gm && gm->player && gm->gameStatue == GameStatue::Running;
@@ -84,14 +101,13 @@ protected:
             EXPECT_EQ(pools->Parked(static_cast<VantaFramework::PoolEnum>(type)), nullptr) << type;
         }
         EXPECT_EQ(pools->transform()->childCount(), 0u);
-        HeadlessBattleScreens* screens = BattleScreens::Headless(run.world());
+        HeadlessBattleScreens* screens = MatchScreens::HeadlessInUse(run.world());
         ASSERT_NE(screens, nullptr);
         EXPECT_EQ(screens->playUI(), nullptr);
         EXPECT_EQ(run.sdk->Tracks("UI").back(), kBackFromMatch);
     }
 
-    /// The news strip has no behaviour of its own yet (it comes with the real home screen), so
-    /// nothing takes it away after its run: the test does, as the strip will do itself.
+    /// A news strip still on its run is taken away, so that every count is of the same screen.
     void TakeAwayNewsStrips() {
         while (Engine::GameObject* strip = run.world().FindByName("Obj_Broadcast")) {
             VantaFramework::Korvo::Asset()->ReleaseInstance(strip);

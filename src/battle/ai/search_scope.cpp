@@ -49,30 +49,25 @@ void SearchScope::GetInRangeEnemy(std::vector<Engine::Ref<Unit>>& roles) {
     }
 }
 
-void SearchScope::GetInViewRoles(std::vector<Engine::Ref<Unit>>& roles) {
-    if (roles.empty()) return;
-    ArmedUnit* self = owner.get();
-    Engine::Transform* eye = self ? self->head.get() : nullptr;
-    if (!eye) return;
-    inViewList.clear();
-    outViewList.clear();
-    const int ground = Engine::LayerMask::GetMask({"Ground"});
-    for (const auto& ref : roles) {
-        Engine::Transform* aim = ref->centerPoint.get();
-        const Engine::Vector3 target = aim ? aim->position() : ref->transform()->position();
-        const bool blocked = static_cast<bool>(Engine::Physics2D::Linecast(eye->position(), target, ground));
-        (blocked ? outViewList : inViewList).push_back(ref);
-    }
-    roles = inViewList.empty() ? outViewList : inViewList;
-}
-
 Unit* SearchScope::GetHpLeastRole() {
     GetInRangeEnemy(retRoles);
-    GetInViewRoles(retRoles);
     if (retRoles.empty()) return nullptr;
-    auto weakest = std::min_element(retRoles.begin(), retRoles.end(),
-                                    [](const Engine::Ref<Unit>& a, const Engine::Ref<Unit>& b) { return a->hp < b->hp; });
-    return weakest->get();
+    // The weakest in plain view, else the weakest of all (the first in list order among equals):
+    // look along the lines in order of health and stop at the first clear one. A lone enemy is
+    // the target whether it is in view or not.
+    for (size_t i = 1; i < retRoles.size(); ++i) {
+        for (size_t j = i; j > 0 && retRoles[j]->hp < retRoles[j - 1]->hp; --j) std::swap(retRoles[j], retRoles[j - 1]);
+    }
+    ArmedUnit* self = owner.get();
+    Engine::Transform* eye = self ? self->head.get() : nullptr;
+    if (retRoles.size() == 1 || !eye) return retRoles.front().get();
+    const int ground = Engine::LayerMask::GetMask({"Ground"});
+    for (const auto& ref : retRoles) {
+        Engine::Transform* aim = ref->centerPoint.get();
+        const Engine::Vector3 target = aim ? aim->position() : ref->transform()->position();
+        if (!Engine::Physics2D::Linecast(eye->position(), target, ground)) return ref.get();
+    }
+    return retRoles.front().get();
 }
 
 } // namespace Scrapfur

@@ -21,21 +21,17 @@ public:
     Engine::Ref<ArmedUnit> owner;
     /// Enemy units inside the circle, once per collider; dead ones stay until they leave.
     std::vector<Engine::Ref<Unit>> enemyList;
-    std::vector<Engine::Ref<Unit>> inViewList;
-    std::vector<Engine::Ref<Unit>> outViewList;
     std::vector<Engine::Ref<Unit>> retRoles;
 
     SearchScope();
 
     /// World units.
     void SetRange(float radius);
-    /// The weakest enemy in range, in plain view if any is; null when none.
+    /// The weakest enemy in range that a line from the owner's head reaches without "Ground" in
+    /// the way, or, when none does, the weakest blocked one; null when none is in range.
     Unit* GetHpLeastRole();
     /// `roles` becomes the living, not invincible enemies, in list order.
     void GetInRangeEnemy(std::vector<Engine::Ref<Unit>>& roles);
-    /// `roles` becomes the ones a line from the owner's head reaches without "Ground" in the
-    /// way, or, when none does, the blocked ones.
-    void GetInViewRoles(std::vector<Engine::Ref<Unit>>& roles);
 
 protected:
     void Awake() override;

@@ -46,6 +46,7 @@ std::string MatchReport::ToJsonLine() const {
     }
     line["fighters"] = std::move(list);
     line["stuckFighters"] = StuckFighters();
+    line["rewards"] = {{"coin", rewards.coin}, {"diamond", rewards.diamond}, {"exp", rewards.exp}};
     return line.dump();
 }
 

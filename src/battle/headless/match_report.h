@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/core/battle_enums.h"
+#include "battle/match/match_rewards.h"
 
 #include <cstdint>
 #include <string>
@@ -36,6 +37,9 @@ struct MatchReport {
     /// player's kills and the best other fighter's in Single.
     std::pair<int, int> score;
     std::vector<Fighter> fighters;  // in participant order
+    /// What the summary credited after the podium (MatchSession::PlayResults); zeros when the
+    /// match never reached it.
+    MatchRewards rewards;
 
     /// Fighters that stayed in one place longer than StuckDetector::StuckSeconds.
     int StuckFighters() const;

@@ -6,6 +6,8 @@
 #include "battle/hud/battle_screens.h"
 #include "battle/hud/headless_battle_screens.h"
 #include "battle/match/game_manager.h"
+#include "battle/match/match_end_report.h"
+#include "battle/match/match_rewards.h"
 #include "battle/match/roster.h"
 #include "battle/role/role.h"
 #include "engine/asset/scene_load.h"
@@ -96,6 +98,20 @@ MatchReport MatchSession::Run() {
         return gm && gm->result.decided && s && s->gameOver.opened;
     });
     return Report();
+}
+
+MatchRewards MatchSession::PlayResults() {
+    GameManager* gm = gameManager();
+    HeadlessBattleScreens* s = screens();
+    if (m_ResultsPlayed || !gm || !gm->result.decided || !s || !s->gameOver.opened) return {};
+    m_ResultsPlayed = true;
+    ReportGameEnd(*gm, gm->result.isWin);
+    const Score player = gm->GetPlayerScore();
+    const MatchRewards rewards = SummarizeRewards(m_Settings.mode, player.kill, player.dead);
+    for (const Table::MilitaryRankTable* rank : RanksReached(AddRankExp(rewards.exp))) ReportRankUp(*rank);
+    const MatchRewards claimed = ClaimedRewards(rewards, false);
+    CreditCoinsAndDiamonds(claimed, SS_Res::get_Game);
+    return claimed;
 }
 
 MatchReport MatchSession::Report() const {

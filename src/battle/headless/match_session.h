@@ -65,6 +65,11 @@ public:
     MatchReport Run();
     /// The match as it stands now.
     MatchReport Report() const;
+    /// What the podium and the summary do once the podium has opened, without their screens:
+    /// the end report, the rank experience, then the ordinary claim (no video) of the coins and
+    /// diamonds, all saved at once. Returns what was credited; nothing before the podium, and
+    /// nothing more on a second call.
+    MatchRewards PlayResults();
     /// Game seconds since the session started.
     double Elapsed() const;
     bool TimedOut() const;
@@ -82,6 +87,7 @@ private:
     DeathTally m_Deaths;
     bool m_AutopilotOn = false;
     double m_RunningSince = -1;  // game time play began
+    bool m_ResultsPlayed = false;
 };
 
 } // namespace Scrapfur

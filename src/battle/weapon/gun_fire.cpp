@@ -17,6 +17,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/render_registry.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/core/korvo.h"
 
@@ -150,15 +151,23 @@ void Gun::CreateBullet(PoolEnum kind, float angle) {
 }
 
 void Gun::EjectShell() {
+    // Drawn whether or not the case is shown, so a match plays the same headless and in a window.
+    const float kick = Engine::Random::Range(BulletShell::kMinKick, BulletShell::kMaxKick);
+    const float spin = Engine::Random::Range(BulletShell::kMinKick, BulletShell::kMaxKick);
+    if (!Engine::RenderRegistry::Of(world()).drawn()) return;
     const Engine::SpriteRenderer* picture = skin.get();
     const Engine::Transform* gunTransform = picture ? picture->transform() : transform();
     struct Ejection {
         Engine::Vector3 position;
         Engine::Vector3 right;
         float ownerScale;
-    } ejection{gunTransform->position(), gunTransform->right(), m_Owner->transform()->localScale().x};
+        float kick;
+        float spin;
+    } ejection{gunTransform->position(), gunTransform->right(), m_Owner->transform()->localScale().x, kick, spin};
     Korvo::Pool()->GetObj(PoolEnum::BulletShell, [&ejection](Engine::GameObject* go) {
-        if (auto* shell = go->GetComponent<BulletShell>()) shell->Eject(ejection.position, ejection.right, ejection.ownerScale);
+        if (auto* shell = go->GetComponent<BulletShell>()) {
+            shell->Eject(ejection.position, ejection.right, ejection.ownerScale, ejection.kick, ejection.spin);
+        }
     });
 }
 

@@ -24,6 +24,8 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     m_Tracks.ClearAll();
     m_Skin = 0;
     m_Base = m_Data ? SkeletonPose::Setup(*m_Data) : SkeletonPose{};
+    m_Pose = m_Base;
+    m_RestPending = false;
     if (m_Data) m_Bindings.Resolve(*m_Data);
     Pose();
 }
@@ -48,6 +50,7 @@ const SkeletonClip* SkeletonAnimation::FindClip(int track, std::string_view anim
 bool SkeletonAnimation::SetAnimation(int track, std::string_view animation, bool loop) {
     const SkeletonClip* clip = FindClip(track, animation);
     if (!clip) return false;
+    PoseRest();
     m_Tracks.Set(track, *clip, loop);
     return true;
 }
@@ -55,12 +58,20 @@ bool SkeletonAnimation::SetAnimation(int track, std::string_view animation, bool
 bool SkeletonAnimation::AddAnimation(int track, std::string_view animation, bool loop, float delay) {
     const SkeletonClip* clip = FindClip(track, animation);
     if (!clip) return false;
+    PoseRest();
     m_Tracks.Add(track, *clip, loop, delay);
     return true;
 }
 
-void SkeletonAnimation::ClearTrack(int track) { m_Tracks.Clear(track); }
-void SkeletonAnimation::ClearTracks() { m_Tracks.ClearAll(); }
+void SkeletonAnimation::ClearTrack(int track) {
+    PoseRest();
+    m_Tracks.Clear(track);
+}
+
+void SkeletonAnimation::ClearTracks() {
+    PoseRest();
+    m_Tracks.ClearAll();
+}
 
 std::string_view SkeletonAnimation::CurrentAnimation(int track) const {
     const SkeletonTracks::Entry* e = m_Tracks.Current(track);
@@ -106,19 +117,23 @@ bool SkeletonAnimation::SetAttachment(std::string_view slot, std::string_view at
                      "\" in slot \"" + std::string(slot) + "\"");
         return false;
     }
+    PoseRest();
     m_Base.attachments[s] = a;
     return true;
 }
 
 const Affine2D* SkeletonAnimation::BoneTransform(std::string_view bone) const {
     const int i = m_Data ? m_Data->FindBone(bone) : -1;
-    return i < 0 ? nullptr : &m_World[i];
+    if (i < 0) return nullptr;
+    PoseRest();
+    return &m_World[i];
 }
 
 void SkeletonAnimation::Advance(float dt) {
     if (!m_Data) return;
     // The data and the callbacks' targets must outlive the callbacks, which may replace both.
     const std::shared_ptr<const SkeletonData> keep = m_Data;
+    m_RestPending = false;  // nobody read the last pose in full: this one replaces it
     m_Bindings.SyncAnimators(*this);
     m_Notices.clear();
     m_Tracks.Advance(dt * timeScale, m_Notices);
@@ -130,15 +145,30 @@ void SkeletonAnimation::Advance(float dt) {
 
 void SkeletonAnimation::Pose() {
     m_DrawListStale = true;
+    m_RestPending = false;
     if (!m_Data) return;
-    m_Pose = m_Base;
-    m_Tracks.Apply(*m_Data, m_Pose);
-    m_Bindings.Apply(*m_Data, m_Pose);
-    m_Pose.ComputeWorld(*m_Data, m_World);
+    m_Bindings.Capture(*m_Data);
+    const PoseParts followed{&m_Bindings.followedBones(), true, false};
+    m_Pose.CopyParts(m_Base, followed);
+    m_Tracks.Apply(*m_Data, m_Pose, followed, m_Incoming);
+    m_Bindings.Apply(m_Pose, followed);
+    m_Pose.ComputeWorld(*m_Data, m_World, followed);
     m_Bindings.MoveFollowers(m_World, *transform());
+    m_RestPending = true;
+}
+
+void SkeletonAnimation::PoseRest() const {
+    if (!m_RestPending) return;
+    m_RestPending = false;
+    const PoseParts rest{&m_Bindings.followedBones(), false, true};
+    m_Pose.CopyParts(m_Base, rest);
+    m_Tracks.Apply(*m_Data, m_Pose, rest, m_Incoming);
+    m_Bindings.Apply(m_Pose, rest);
+    m_Pose.ComputeWorld(*m_Data, m_World, rest);
 }
 
 const std::vector<SkeletonDrawItem>& SkeletonAnimation::drawList() const {
+    PoseRest();
     if (m_DrawListStale) BuildDrawList();
     return m_DrawList;
 }

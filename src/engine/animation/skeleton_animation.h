@@ -40,9 +40,11 @@ struct SkeletonAnimationEvent {
     std::string_view name;
 };
 
-/// Plays a skeleton's animations on tracks and works out its pose every frame, headless too:
-/// bone poses, slot attachments and the objects bound to them; the draw list a renderer draws
-/// is made only when asked for. Track 0 is applied first; a higher track replaces what its
+/// Plays a skeleton's animations on tracks and works out its pose every frame, headless too.
+/// Each advance poses the bones that objects follow (and the bones above them) and moves those
+/// objects; the other bones, the slots and the draw list a renderer draws are worked out from
+/// the same moment's animations and bindings only when something reads them, which headless
+/// runs never do. Track 0 is applied first; a higher track replaces what its
 /// animation keys. Named events go to `onEvent` and to every AnimationEventReceiver on this
 /// object and its ancestors (nearest first). A SkeletonRenderer on the same object draws it.
 class SkeletonAnimation : public Component, public ColorTarget, public AlphaTarget {
@@ -112,14 +114,18 @@ private:
     bool HasData(std::string_view what) const;
     const SkeletonClip* FindClip(int track, std::string_view animation) const;
     void Pose();
+    /// The part of the pose Pose left for later, if nobody has read it yet.
+    void PoseRest() const;
     void BuildDrawList() const;
     void Dispatch(const std::vector<SkeletonNotice>& notices);
 
     std::shared_ptr<const SkeletonData> m_Data;
     SkeletonTracks m_Tracks;
     SkeletonPose m_Base;  // setup pose with the attachments set from outside
-    SkeletonPose m_Pose;
-    std::vector<Affine2D> m_World;
+    mutable SkeletonPose m_Pose;
+    mutable SkeletonPose m_Incoming;  // scratch of cross-fades
+    mutable std::vector<Affine2D> m_World;
+    mutable bool m_RestPending = false;
     mutable std::vector<SkeletonDrawItem> m_DrawList;
     mutable bool m_DrawListStale = true;
     std::vector<SkeletonNotice> m_Notices;

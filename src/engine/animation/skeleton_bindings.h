@@ -35,10 +35,16 @@ public:
     void ShowWhileActive(std::string slot, GameObject* object, std::string attachment = {});
 
     void SyncAnimators(SkeletonAnimation& skeleton);
-    /// Looks the names up in `data`; Apply does it again only for other data or new bindings.
+    /// Looks the names up in `data`; Capture does it again only for other data or new bindings.
     void Resolve(const SkeletonData& data);
-    /// Driven bones and switched slots, over the animated pose.
-    void Apply(const SkeletonData& data, SkeletonPose& pose);
+    /// Reads the drivers' turns and the switched objects' states for the pose being made; Apply
+    /// uses what was read then, however those objects change afterwards.
+    void Capture(const SkeletonData& data);
+    /// The captured turns on the bones of `parts` and, with its slots, the switched slots, over
+    /// the animated pose.
+    void Apply(SkeletonPose& pose, const PoseParts& parts) const;
+    /// Per bone of the resolved data: 1 for the followers' bones and every bone above them.
+    const std::vector<char>& followedBones() const { return m_Followed; }
     /// After Apply with the same data.
     void MoveFollowers(const std::vector<Affine2D>& world, const Transform& skeleton) const;
 
@@ -48,6 +54,19 @@ private:
         Ref<Transform> transform;
         bool rotation = true;
         int index = -1;
+        // The driver's last local rotation and the turn read from it: aiming sets the same
+        // rotation frame after frame.
+        bool read = false;
+        Quaternion seen = Quaternion::identity();
+        float turn = 0;
+    };
+    struct Turn {
+        int bone;
+        float degrees;
+    };
+    struct Shown {
+        int slot;
+        int attachment;  // -1 hides
     };
     struct SlotSwitch {
         std::string slot;
@@ -63,6 +82,9 @@ private:
     std::vector<BoneLink> m_Drivers;
     std::vector<BoneLink> m_Followers;
     std::vector<SlotSwitch> m_SlotSwitches;
+    std::vector<char> m_Followed;
+    std::vector<Turn> m_Turns;
+    std::vector<Shown> m_Shown;
 };
 
 } // namespace Engine

@@ -159,19 +159,21 @@ void SkeletonTracks::Advance(float dt, std::vector<SkeletonNotice>& notices) {
     }
 }
 
-void SkeletonTracks::Apply(const SkeletonData& data, SkeletonPose& pose) const {
+void SkeletonTracks::Apply(const SkeletonData& data, SkeletonPose& pose, const PoseParts& parts,
+                           SkeletonPose& scratch) const {
     for (const auto& t : m_Tracks) {
         const Entry* e = t.current.get();
         if (!e || e->time < 0) continue;
         if (!e->mixingFrom) {
-            pose.Apply(data, *e->clip, ClipTime(*e));
+            pose.Apply(data, *e->clip, ClipTime(*e), parts);
             continue;
         }
         // Both poses over the same base, then the fade between them.
-        SkeletonPose incoming = pose;
-        pose.Apply(data, *e->mixingFrom->clip, ClipTime(*e->mixingFrom));
-        incoming.Apply(data, *e->clip, ClipTime(*e));
-        pose.BlendTowards(incoming, e->mixDuration > 0 ? e->mixTime / e->mixDuration : 1.0f);
+        SkeletonPose& incoming = scratch;
+        incoming.CopyParts(pose, parts);
+        pose.Apply(data, *e->mixingFrom->clip, ClipTime(*e->mixingFrom), parts);
+        incoming.Apply(data, *e->clip, ClipTime(*e), parts);
+        pose.BlendTowards(incoming, e->mixDuration > 0 ? e->mixTime / e->mixDuration : 1.0f, parts);
     }
 }
 

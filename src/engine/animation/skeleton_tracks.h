@@ -62,8 +62,9 @@ public:
     /// Moves every track on by `dt` seconds (each entry scaled by its own time scale); starts
     /// queued entries and appends what happened to `notices`.
     void Advance(float dt, std::vector<SkeletonNotice>& notices);
-    /// Applies the tracks in order over `pose` (the caller resets it to the base pose first).
-    void Apply(const SkeletonData& data, SkeletonPose& pose) const;
+    /// Applies the tracks in order over the parts of `pose` (the caller resets them to the base
+    /// pose first); `scratch` holds the incoming side of a cross-fade.
+    void Apply(const SkeletonData& data, SkeletonPose& pose, const PoseParts& parts, SkeletonPose& scratch) const;
 
 private:
     struct Track {

@@ -9,3 +9,10 @@ namespace Engine {
 std::u32string DecodeUtf8(std::string_view text);
 
 } // namespace Engine
+
+namespace Engine {
+
+/// UTF-8 of code points; anything that is not a Unicode scalar value becomes U+FFFD.
+std::string EncodeUtf8(std::u32string_view codePoints);
+
+} // namespace Engine

@@ -57,7 +57,9 @@ Transform::Affine Transform::Affine::Inverse() const {
 
 void Transform::MarkDirty() {
     ++m_ChangeCount;
+    ++m_OwnChangeCount;
     m_Dirty = true;
+    m_LocalDirty = true;
     for (Transform* c : m_Children) c->MarkSubtreeDirty();
 }
 
@@ -72,13 +74,18 @@ void Transform::MarkSubtreeDirty() {
 
 void Transform::UpdateWorld() const {
     if (!m_Dirty) return;
-    Affine local;
-    Vector3 cx = m_LocalRotation * Vector3{m_LocalScale.x, 0, 0};
-    Vector3 cy = m_LocalRotation * Vector3{0, m_LocalScale.y, 0};
-    Vector3 cz = m_LocalRotation * Vector3{0, 0, m_LocalScale.z};
-    local.m[0][0] = cx.x; local.m[0][1] = cy.x; local.m[0][2] = cz.x; local.m[0][3] = m_LocalPosition.x;
-    local.m[1][0] = cx.y; local.m[1][1] = cy.y; local.m[1][2] = cz.y; local.m[1][3] = m_LocalPosition.y;
-    local.m[2][0] = cx.z; local.m[2][1] = cy.z; local.m[2][2] = cz.z; local.m[2][3] = m_LocalPosition.z;
+    // Moved only with its parent: the local map still holds.
+    if (m_LocalDirty) {
+        Affine& local = m_Local;
+        Vector3 cx = m_LocalRotation * Vector3{m_LocalScale.x, 0, 0};
+        Vector3 cy = m_LocalRotation * Vector3{0, m_LocalScale.y, 0};
+        Vector3 cz = m_LocalRotation * Vector3{0, 0, m_LocalScale.z};
+        local.m[0][0] = cx.x; local.m[0][1] = cy.x; local.m[0][2] = cz.x; local.m[0][3] = m_LocalPosition.x;
+        local.m[1][0] = cx.y; local.m[1][1] = cy.y; local.m[1][2] = cz.y; local.m[1][3] = m_LocalPosition.y;
+        local.m[2][0] = cx.z; local.m[2][1] = cy.z; local.m[2][2] = cz.z; local.m[2][3] = m_LocalPosition.z;
+        m_LocalDirty = false;
+    }
+    const Affine& local = m_Local;
     if (m_Parent) {
         m_Parent->UpdateWorld();
         m_World = m_Parent->m_World * local;

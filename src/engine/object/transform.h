@@ -57,6 +57,8 @@ public:
 
     /// Grows every time the world pose of this transform changes (its own or an ancestor's).
     uint64_t changeCount() const { return m_ChangeCount; }
+    /// Grows only when this transform itself changes: its local pose or its parent.
+    uint64_t ownChangeCount() const { return m_OwnChangeCount; }
 
 protected:
     friend class RectTransform;
@@ -85,8 +87,11 @@ private:
     std::vector<Transform*> m_Children;
     bool m_IsRect = false;  // a RectTransform, whose local position follows its anchors
     uint64_t m_ChangeCount = 0;
+    uint64_t m_OwnChangeCount = 0;
 
     mutable bool m_Dirty = true;
+    mutable bool m_LocalDirty = true;  // m_Local is out of date: this transform's own change
+    mutable Affine m_Local;
     mutable Affine m_World;
     mutable Quaternion m_WorldRotation;
     mutable Vector3 m_WorldScale{1, 1, 1};

@@ -63,9 +63,7 @@ GameObject* Collision2D::gameObject() const { return collider->gameObject(); }
 Transform* Collision2D::transform() const { return collider->transform(); }
 
 bool ContactEvents::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    // Triggers are tracked by the trigger pass, which also sees kinematic and static bodies.
-    if (fixtureA->IsSensor() || fixtureB->IsSensor()) return false;
-    return m_Matrix.Collides(ColliderOf(fixtureA)->m_Layer, ColliderOf(fixtureB)->m_Layer);
+    return ColliderOf(fixtureA)->Meets(*ColliderOf(fixtureB), m_Matrix);
 }
 
 void ContactEvents::BeginContact(b2Contact* contact) {

@@ -2,19 +2,18 @@
 
 #include "engine/physics/shape_frame.h"
 
-#include <box2d/b2_body.h>
 #include <box2d/b2_distance.h>
 
 namespace Engine {
 
-NearestPoint NearestPointOn(const b2Fixture& fixture, Vector2 from) {
+NearestPoint NearestPointOn(const b2Shape& shape, const b2Transform& xf, Vector2 from) {
     b2Vec2 target = ToB2(from);
     b2DistanceInput input;
-    input.proxyA.Set(fixture.GetShape(), 0);
+    input.proxyA.Set(&shape, 0);
     // Polygons and edges carry a thin collision skin; their true surface is the core.
-    if (fixture.GetType() != b2Shape::e_circle) input.proxyA.m_radius = 0;
+    if (shape.GetType() != b2Shape::e_circle) input.proxyA.m_radius = 0;
     input.proxyB.Set(&target, 1, 0.0f);
-    input.transformA = fixture.GetBody()->GetTransform();
+    input.transformA = xf;
     input.transformB.SetIdentity();
     input.useRadii = true;
     b2SimplexCache cache;

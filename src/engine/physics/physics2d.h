@@ -80,11 +80,14 @@ private:
     /// `direction` for `distance`.
     static int Cast(PhysicsWorld& physics, const b2Shape* shape, Vector2 origin, float angle, Vector2 direction,
                     float distance, int layerMask, std::span<RaycastHit2D> results);
-    /// Fills the world's scratch list with the fixtures near `box` that the mask and the trigger
-    /// setting let through, by layer.
+    /// Fills the world's scratch list with the collider pieces near `box` that the mask and the
+    /// trigger setting let through, by layer.
     static void Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask);
-    /// The same from Box2D's broad phase, in its tree order.
+    /// The same with the solid pieces in the order of Box2D's broad phase, then the triggers'.
     static void GatherFromBroadPhase(PhysicsWorld& physics, const b2AABB& box, int layerMask);
+    enum class Pick { All, Solids, Triggers };
+    /// Appends the picked pieces near `box` of the mask's layers, layer by layer.
+    static void GatherLayers(PhysicsWorld& physics, const b2AABB& box, int layerMask, Pick pick);
     static int Overlap(PhysicsWorld& physics, const b2Shape& shape, Vector2 point, float angle, int layerMask,
                        std::span<Collider2D*> results);
 };

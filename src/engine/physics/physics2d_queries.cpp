@@ -18,15 +18,15 @@
 namespace Engine {
 namespace {
 
-/// The simulated fixtures in a box whose collider the mask and the trigger setting let through.
+/// The simulated solid fixtures in a box whose collider the mask lets through, in the broad
+/// phase's order (triggers are not in it).
 struct Candidates final : b2QueryCallback {
-    std::vector<b2Fixture*>* out = nullptr;
+    std::vector<ColliderPiece>* out = nullptr;
     uint32_t mask = 0;
-    bool triggers = true;
     bool ReportFixture(b2Fixture* fixture) override {
-        const Collider2D* c = ColliderOf(fixture);
+        Collider2D* c = ColliderOf(fixture);
         int layer = LayerMask::Simulated(c->gameObject()->layer());
-        if (c->IsAlive() && ((mask >> layer) & 1u) && (triggers || !c->isTrigger())) out->push_back(fixture);
+        if (c->IsAlive() && ((mask >> layer) & 1u)) out->push_back({c, fixture->GetShape(), &fixture->GetBody()->GetTransform()});
         return true;
     }
 };
@@ -40,17 +40,18 @@ struct CastProbe {
     bool startInside = true;
 };
 
-/// Whether the probe meets the fixture, and where: distance, point and normal, no collider yet.
-bool Meet(const CastProbe& p, const b2Fixture& f, RaycastHit2D& hit) {
-    const b2Transform& xf = f.GetBody()->GetTransform();
+/// Whether the probe meets the piece, and where: distance, point and normal, no collider yet.
+bool Meet(const CastProbe& p, const ColliderPiece& piece, RaycastHit2D& hit) {
+    const b2Shape& shape = *piece.shape;
+    const b2Transform& xf = *piece.xf;
     if (!p.shape) {
         b2RayCastOutput out;
-        if (f.TestPoint(ToB2(p.origin))) {
+        if (shape.TestPoint(xf, ToB2(p.origin))) {
             hit.point = p.origin;
             hit.normal = -p.dir;
             return p.startInside;
         }
-        if (p.travel > 0 && f.RayCast(&out, {ToB2(p.origin), ToB2(p.end), 1.0f}, 0)) {
+        if (p.travel > 0 && shape.RayCast(&out, {ToB2(p.origin), ToB2(p.end), 1.0f}, xf, 0)) {
             hit.fraction = out.fraction;
             hit.point = p.origin + p.dir * (p.travel * out.fraction);
             hit.normal = FromB2(out.normal);
@@ -58,15 +59,15 @@ bool Meet(const CastProbe& p, const b2Fixture& f, RaycastHit2D& hit) {
         }
         return false;
     }
-    if (b2TestOverlap(p.shape, 0, f.GetShape(), 0, p.start, xf)) {
-        NearestPoint nearest = NearestPointOn(f, p.origin);
+    if (b2TestOverlap(p.shape, 0, &shape, 0, p.start, xf)) {
+        NearestPoint nearest = NearestPointOn(shape, xf, p.origin);
         hit.point = nearest.point;
         hit.normal = nearest.distance > 0 ? (p.origin - nearest.point).normalized() : -p.dir;
         return p.startInside;
     }
     if (p.travel <= 0) return false;
     b2ShapeCastInput input;
-    input.proxyA.Set(f.GetShape(), 0);
+    input.proxyA.Set(&shape, 0);
     input.proxyB.Set(p.shape, 0);
     input.transformA = xf;
     input.transformB = p.start;
@@ -80,14 +81,14 @@ bool Meet(const CastProbe& p, const b2Fixture& f, RaycastHit2D& hit) {
 }
 
 /// One hit per collider met, from its nearest piece. False when two pieces of one collider meet
-/// at the same distance in different points or normals: then the order of `fixtures` chose.
-bool Collect(const CastProbe& p, const std::vector<b2Fixture*>& fixtures, std::vector<RaycastHit2D>& hits) {
+/// at the same distance in different points or normals: then the order of `pieces` chose.
+bool Collect(const CastProbe& p, const std::vector<ColliderPiece>& pieces, std::vector<RaycastHit2D>& hits) {
     hits.clear();
     bool decided = true;
-    for (b2Fixture* f : fixtures) {
+    for (const ColliderPiece& piece : pieces) {
         RaycastHit2D hit;
-        if (!Meet(p, *f, hit)) continue;
-        hit.collider = ColliderOf(f);
+        if (!Meet(p, piece, hit)) continue;
+        hit.collider = piece.collider;
         hit.rigidbody = hit.collider->attachedRigidbody();
         hit.distance = hit.fraction * p.travel;
         auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit2D& h) { return h.collider == hit.collider; });
@@ -127,18 +128,24 @@ bool ValidShape(bool ok, const char* query) {
 } // namespace
 
 void Physics2D::GatherFromBroadPhase(PhysicsWorld& physics, const b2AABB& box, int layerMask) {
-    physics.m_QueryFixtures.clear();
+    physics.m_QueryPieces.clear();
     Candidates candidates;
-    candidates.out = &physics.m_QueryFixtures;
+    candidates.out = &physics.m_QueryPieces;
     candidates.mask = static_cast<uint32_t>(layerMask);
-    candidates.triggers = physics.m_QueriesHitTriggers;
     physics.m_Box2D->QueryAABB(&candidates, box);
+    // The triggers, which the broad phase never holds, in their own order after the solids.
+    if (physics.m_QueriesHitTriggers) GatherLayers(physics, box, layerMask, Pick::Triggers);
 }
 
 void Physics2D::Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask) {
+    physics.m_QueryPieces.clear();
+    GatherLayers(physics, box, layerMask, physics.m_QueriesHitTriggers ? Pick::All : Pick::Solids);
+}
+
+void Physics2D::GatherLayers(PhysicsWorld& physics, const b2AABB& box, int layerMask, Pick pick) {
     // A walk over the colliders of the mask's layers beats the broad phase here: the arena's long
     // boxes make its tree visit most nodes, and a mask leaves few colliders. The margin keeps
-    // every fixture that the exact tests could still report.
+    // every piece that the exact tests could still report.
     uint64_t layerChanges = physics.m_World.layerChanges();
     if (physics.m_QueryLayersAt != layerChanges) {
         for (auto& list : physics.m_QueryLayers) list.clear();
@@ -149,17 +156,22 @@ void Physics2D::Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask) 
     }
     const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
     const b2AABB near{box.lowerBound - margin, box.upperBound + margin};
-    auto& out = physics.m_QueryFixtures;
-    out.clear();
+    auto& out = physics.m_QueryPieces;
     auto mask = static_cast<uint32_t>(layerMask);
     for (int layer = 0; mask != 0; ++layer, mask >>= 1) {
         if ((mask & 1u) == 0) continue;
-        for (const Collider2D* c : physics.m_QueryLayers[layer]) {
-            if (c->m_Fixtures.empty() || !c->IsAlive()) continue;
-            if (!physics.m_QueriesHitTriggers && c->isTrigger()) continue;
-            for (b2Fixture* f : c->m_Fixtures) {
-                if (b2TestOverlap(near, f->GetAABB(0))) out.push_back(f);
+        for (Collider2D* c : physics.m_QueryLayers[layer]) {
+            if (!c->m_Body || (c->m_IsTrigger ? pick == Pick::Solids : pick == Pick::Triggers) || !c->IsAlive()) continue;
+            const b2Transform* xf = &c->m_Body->GetTransform();
+            if (!c->m_IsTrigger) {
+                for (const b2Fixture* f : c->m_Fixtures) {
+                    if (b2TestOverlap(near, f->GetAABB(0))) out.push_back({c, f->GetShape(), xf});
+                }
+                continue;
             }
+            ColliderPieces::ForEach(*c, [&](const b2Shape& shape, const b2AABB& piece) {
+                if (b2TestOverlap(near, piece)) out.push_back({c, &shape, xf});
+            });
         }
     }
 }
@@ -190,11 +202,11 @@ int Physics2D::Cast(PhysicsWorld& physics, const b2Shape* shape, Vector2 origin,
     }
     Gather(physics, box, layerMask);
     auto& hits = physics.m_QueryHits;
-    if (!Collect(probe, physics.m_QueryFixtures, hits)) {
+    if (!Collect(probe, physics.m_QueryPieces, hits)) {
         // Two pieces of one collider met at one distance in different points: the broad phase's
         // order picks the one that reports, so the pick does not depend on the walk.
         GatherFromBroadPhase(physics, box, layerMask);
-        Collect(probe, physics.m_QueryFixtures, hits);
+        Collect(probe, physics.m_QueryPieces, hits);
     }
     std::sort(hits.begin(), hits.end(), ByFractionThenAge);
     size_t count = std::min(hits.size(), results.size());
@@ -215,8 +227,10 @@ int Physics2D::Overlap(PhysicsWorld& physics, const b2Shape& shape, Vector2 poin
 
     auto& found = physics.m_QueryColliders;
     found.clear();
-    for (b2Fixture* f : physics.m_QueryFixtures) {
-        if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) found.push_back(ColliderOf(f));
+    for (const ColliderPiece& piece : physics.m_QueryPieces) {
+        if (b2TestOverlap(&shape, 0, piece.shape, 0, xf, *piece.xf)) {
+            found.push_back(piece.collider);
+        }
     }
     std::sort(found.begin(), found.end(),
               [](const Collider2D* a, const Collider2D* b) { return a->GetInstanceID() < b->GetInstanceID(); });

@@ -6,6 +6,8 @@
 #include "engine/physics/surface_effector2d.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_broad_phase.h>
+#include <box2d/b2_contact_manager.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_timer.h>
 #include <box2d/b2_world.h>
@@ -28,15 +30,42 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+/// Box2D keeps a fixture's broad-phase proxies to itself; a class derived from it may name them.
+struct FixtureProxies : b2Fixture {
+    static constexpr b2FixtureProxy* b2Fixture::*kProxies = &FixtureProxies::m_proxies;
+    static constexpr int32 b2Fixture::*kCount = &FixtureProxies::m_proxyCount;
+};
+
+/// Farther than this in one step, a hand move is a jump (a rebirth), not motion that goes on.
+constexpr float kLongestHandMove = 1.0f;
+
 /// Moves a body to a pose read from a transform, keeping its turn count when only its position
-/// changed.
-void Teleport(b2Body* body, const Pose2D& pose) {
+/// changed. A body moved by hand step after step (a fighter walks by translation) would leave
+/// its broad-phase boxes every other step, as Box2D only stretches them along motion it
+/// simulates itself: the boxes are stretched along the move and the next step's fall first,
+/// just as Box2D does for simulated motion, so they last several steps.
+void Teleport(b2Body* body, const Pose2D& pose, b2BroadPhase& broadPhase, float dt) {
     b2Vec2 position = ToB2(pose.origin);
     float angle = pose.Angle();
     const b2Rot& q = body->GetTransform().q;
     bool turned = std::fabs(q.c - std::cos(angle)) > 1e-6f || std::fabs(q.s - std::sin(angle)) > 1e-6f;
     if (!turned && position == body->GetPosition()) return;
-    body->SetTransform(position, turned ? angle : body->GetAngle());
+    float turnedTo = turned ? angle : body->GetAngle();
+    b2Vec2 move = position - body->GetPosition();
+    if (move.Length() <= kLongestHandMove) {
+        const b2Transform xf(position, b2Rot(turnedTo));
+        const b2Vec2 ahead = move + dt * body->GetLinearVelocity();
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureProxy* proxies = f->*FixtureProxies::kProxies;
+            for (int32 i = 0; i < f->*FixtureProxies::kCount; ++i) {
+                b2AABB box;
+                f->GetShape()->ComputeAABB(&box, xf, proxies[i].childIndex);
+                broadPhase.MoveProxy(proxies[i].proxyId, box, ahead);
+            }
+        }
+    }
+    // Finds the boxes stretched, if they were, and leaves them so.
+    body->SetTransform(position, turnedTo);
 }
 
 int Depth(const Transform* t) {
@@ -76,10 +105,14 @@ void PhysicsWorld::RemoveDead() {
     }
 }
 
+b2BroadPhase& PhysicsWorld::BroadPhase() {
+    return const_cast<b2BroadPhase&>(m_Box2D->GetContactManager().m_broadPhase);
+}
+
 void PhysicsWorld::SyncBeforeStep(float dt) {
     RemoveDead();
-    for (Rigidbody2D* rb : m_Bodies) SyncBody(rb);
-    for (size_t i = 0; i < m_Colliders.size(); ++i) SyncCollider(m_Colliders[i]);
+    for (Rigidbody2D* rb : m_Bodies) SyncBody(rb, dt);
+    for (size_t i = 0; i < m_Colliders.size(); ++i) SyncCollider(m_Colliders[i], dt);
     for (SurfaceEffector2D* effector : m_Effectors) {
         for (const auto& component : effector->gameObject()->components()) {
             if (auto* c = dynamic_cast<Collider2D*>(component.get())) c->m_SurfaceSpeed = effector->speed();
@@ -96,7 +129,7 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
     }
 }
 
-void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
+void PhysicsWorld::SyncBody(Rigidbody2D* rb, float dt) {
     Transform* t = rb->transform();
     if (t->changeCount() == rb->m_SyncedChange) return;
     rb->m_SyncedChange = t->changeCount();
@@ -106,10 +139,10 @@ void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
         rb->m_WarnedPose = true;
         return;
     }
-    Teleport(rb->m_Body, pose);
+    Teleport(rb->m_Body, pose, BroadPhase(), dt);
 }
 
-void PhysicsWorld::SyncCollider(Collider2D* c) {
+void PhysicsWorld::SyncCollider(Collider2D* c, float dt) {
     c->m_SurfaceSpeed = 0;
     if (!c->m_Body) {
         // Resting with a disabled body: take part again once that body is back or gone.
@@ -133,10 +166,13 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
         c->m_BodyChecked = m_World.hierarchyChanges();
     }
     c->m_SyncedChange = t->changeCount();
+    // Carried along by its body (a fighter's feet as it walks): the shapes sit where they sat.
+    if (c->m_Attached && c->PlacementOnBody() == c->m_Placement) return;
     Pose2D pose = Pose2D::Of(*t);
     if (!pose.IsFinite()) return;
-    if (c->m_OwnBody) Teleport(c->m_OwnBody, pose);
+    if (c->m_OwnBody) Teleport(c->m_OwnBody, pose, BroadPhase(), dt);
     ShapeFrame frame = ShapeFrame::Between(pose, c->m_Body->GetTransform());
+    if (c->m_Attached) c->m_Placement = c->PlacementOnBody();
     if (frame.NearlyEquals(c->m_Frame)) return;
     c->m_Frame = frame;
     Reshape(c);

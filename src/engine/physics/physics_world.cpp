@@ -134,6 +134,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
         if (moved.IsFinite()) bodyPose.Set(Engine::ToB2(moved.origin), moved.Angle());
     }
     c->m_Frame = ShapeFrame::Between(pose, bodyPose);
+    if (rb) c->m_Placement = c->PlacementOnBody();
     BuildFixtures(c);
     if (rb) ApplyMass(rb);
 }
@@ -156,25 +157,36 @@ void PhysicsWorld::Detach(Collider2D* c) {
 void PhysicsWorld::DestroyFixtures(Collider2D* c) {
     for (b2Fixture* f : c->m_Fixtures) c->m_Body->DestroyFixture(f);  // ends touching contacts
     c->m_Fixtures.clear();
+    if (c->m_TriggerShapes) c->m_TriggerShapes->Clear();
 }
 
 void PhysicsWorld::BuildFixtures(Collider2D* c) {
     m_Shapes.Clear();
     c->BuildShapes(c->m_Frame, m_Shapes);
     WarnAboutShape(c);
+    if (c->m_IsTrigger) {
+        // Kept out of Box2D, so triggers carry no mass and touch nothing there.
+        if (!c->m_TriggerShapes) c->m_TriggerShapes = std::make_unique<ShapeList>();
+        *c->m_TriggerShapes = m_Shapes;
+        return;
+    }
     for (const Shape& shape : m_Shapes.shapes()) {
         b2FixtureDef def;
         def.shape = std::visit([](const auto& s) -> const b2Shape* { return &s; }, shape);
-        def.density = c->m_IsTrigger ? 0.0f : 1.0f;  // triggers carry no mass
+        def.density = 1.0f;
         def.friction = c->m_Material.friction;
         def.restitution = c->m_Material.bounciness;
-        def.isSensor = c->m_IsTrigger;
         def.userData.pointer = reinterpret_cast<uintptr_t>(c);
         c->m_Fixtures.push_back(c->m_Body->CreateFixture(&def));
     }
 }
 
 bool PhysicsWorld::ReshapeInPlace(Collider2D* c) {
+    // A trigger's overlaps belong to the collider, whatever its pieces: they carry on anyway.
+    if (c->m_IsTrigger) {
+        BuildFixtures(c);
+        return true;
+    }
     // Same pieces of the same kinds: change them where they are, so that contacts carry on
     // (a fighter that grows keeps standing on the floor).
     m_Shapes.Clear();

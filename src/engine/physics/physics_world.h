@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/contact_events.h"
+#include "engine/physics/fixture_geometry.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/shape_list.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class b2BroadPhase;
 class b2Fixture;
 class b2World;
 
@@ -73,10 +75,12 @@ private:
     void WarnAboutShape(Collider2D* collider);
 
     // The step.
+    /// Box2D's broad phase: hand moves stretch its boxes (Teleport in physics_step.cpp).
+    b2BroadPhase& BroadPhase();
     void RemoveDead();
     void SyncBeforeStep(float dt);
-    void SyncBody(Rigidbody2D* body);
-    void SyncCollider(Collider2D* collider);
+    void SyncBody(Rigidbody2D* body, float dt);
+    void SyncCollider(Collider2D* collider, float dt);
     void SyncAfterStep();
     void WriteBack(Rigidbody2D* body);
 
@@ -96,7 +100,7 @@ private:
     };
     std::vector<Moved> m_Moved;  // scratch of SyncAfterStep
     ShapeList m_Shapes;          // scratch of the shape builders
-    std::vector<b2Fixture*> m_QueryFixtures;      // scratch of the queries
+    std::vector<ColliderPiece> m_QueryPieces;     // scratch of the queries
     std::vector<RaycastHit2D> m_QueryHits;
     std::vector<Collider2D*> m_QueryColliders;
     // The colliders by their object's layer, for the queries' masks; sorted again after a

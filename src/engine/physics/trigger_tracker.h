@@ -3,6 +3,7 @@
 #include "engine/physics/layers.h"
 
 #include <box2d/b2_collision.h>
+#include <box2d/b2_shape.h>
 
 #include <array>
 #include <cstdint>
@@ -40,12 +41,20 @@ private:
         Collider2D* collider;
         b2AABB box;
     };
-    /// Records the pair when the two overlap; `reach` is the trigger's box, widened.
-    void Test(Collider2D* trigger, const b2AABB& reach, const Entry& other);
+    /// One of the trigger's pieces and its box, widened.
+    struct Piece {
+        const b2Shape* shape;
+        b2AABB near;
+    };
+    /// Records the pair when the two overlap; `reach` is the box around the trigger's pieces,
+    /// widened.
+    void Test(Collider2D* trigger, const b2AABB& reach, const Entry& other, const CollisionMatrix& matrix);
 
     std::vector<Pair> m_Current;
     std::vector<Pair> m_Next;
-    std::array<std::vector<Entry>, LayerMask::kMaxLayers> m_ByLayer;  // scratch of Update
+    // Scratch of Update.
+    std::array<std::vector<Entry>, LayerMask::kMaxLayers> m_ByLayer;
+    std::vector<Piece> m_Pieces;  // the trigger being tested
 };
 
 } // namespace Engine

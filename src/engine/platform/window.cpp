@@ -5,11 +5,32 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace Engine {
 namespace {
 
+/// Whether the machine has a graphics device for OpenGL. Without one (a virtual display, a
+/// container) SDL's OpenGL is Mesa's software rasteriser, whose LLVM code and context hold some
+/// 80 MB and draw no faster than SDL's own software renderer.
+bool HasGraphicsDevice() {
+#if defined(__linux__)
+    std::error_code error;
+    return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
+#else
+    return true;
+#endif
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
     Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    // A renderer named in SDL_RENDER_DRIVER is the user's choice.
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!HasGraphicsDevice() && (!chosen || !*chosen)) {
+        Log::Info("No graphics device; drawing in software");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync);
+    }
     if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) return renderer;
     Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync);

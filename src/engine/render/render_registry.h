@@ -36,10 +36,16 @@ public:
     /// One warning per unknown sorting layer name and world.
     void WarnUnknownLayer(std::string_view name);
 
+    /// Whether anything draws this world. Headless runs never do, so what only shows (a spent
+    /// case flying off) is left out there; the scene renderer notes it when it first draws.
+    bool drawn() const { return m_Drawn; }
+    void NoteDrawn() { m_Drawn = true; }
+
 private:
     std::vector<Renderer*> m_Renderers;
     std::vector<Camera*> m_Cameras;
     std::set<std::string, std::less<>> m_WarnedLayers;
+    bool m_Drawn = false;
 };
 
 } // namespace Engine

@@ -2,16 +2,26 @@
 
 #include "battle/hud/battle_screens.h"
 #include "battle/hud/headless_battle_screens.h"
+#include "battle/role/role.h"
 #include "engine/object/game_object.h"
 #include "framework/core/korvo.h"
 #include "framework/ui/ui_manager.h"
 #include "screens/battle/play_ui.h"
+#include "screens/battle/results/game_over_ui.h"
+#include "screens/battle/results/score_ui.h"
 #include "screens/battle/windows/count_down_ui.h"
 #include "screens/flow/home_ui.h"
 
 namespace Scrapfur {
 
 namespace {
+
+/// The fighters of a list, as they are when a panel opens a frame later.
+std::vector<Role*> Live(const std::vector<Engine::Ref<Role>>& roles) {
+    std::vector<Role*> live;
+    for (const Engine::Ref<Role>& role : roles) live.push_back(role.get());
+    return live;
+}
 
 /// A finished transition, for when the stand-in is gone with the world's end.
 class DoneCutTo final : public IBattleScreens::CutTo {
@@ -45,7 +55,11 @@ void PanelBattleScreens::CloseAllPanels() {
 }
 
 void PanelBattleScreens::InitScoreUI(const std::vector<Role*>& roleList) {
-    if (HeadlessBattleScreens* screens = m_Waiting.get()) screens->InitScoreUI(roleList);
+    std::vector<Engine::Ref<Role>> roles(roleList.begin(), roleList.end());
+    VantaFramework::Korvo::UI()->Open<ScoreUI>([roles = std::move(roles)](ScoreUI* board) {
+        board->Init(Live(roles));
+        board->Hide();
+    });
 }
 
 void PanelBattleScreens::OpenPlayUI(std::function<void(IBattleHud*)> opened) {
@@ -57,7 +71,9 @@ void PanelBattleScreens::OpenPlayUI(std::function<void(IBattleHud*)> opened) {
 void PanelBattleScreens::StartCountDown(std::function<void()> done) { OpenStartCountDown(std::move(done)); }
 
 void PanelBattleScreens::OpenGameOverUI(const std::vector<Role*>& roleCtrls, bool isWin) {
-    if (HeadlessBattleScreens* screens = m_Waiting.get()) screens->OpenGameOverUI(roleCtrls, isWin);
+    std::vector<Engine::Ref<Role>> roles(roleCtrls.begin(), roleCtrls.end());
+    VantaFramework::Korvo::UI()->Open<GameOverUI>(
+        [roles = std::move(roles), isWin](GameOverUI* podium) { podium->Init(Live(roles), isWin); });
 }
 
 } // namespace Scrapfur

@@ -14,12 +14,12 @@ class World;
 
 namespace Scrapfur {
 
-/// The panels around a match, over the UI manager: the battle panel PlayUI and the start
-/// count-down CountDownUI open as panels, and closing the panels is the UI manager's (every one but
-/// the home panel, which closes the battle's itself). The
-/// matchmaking transition and its background, the hidden scoreboard and the podium keep the
-/// headless screens' timings until their panels exist (the matchmaking, scoreboard and results
-/// screens), so the match runs exactly as it will with them.
+/// The panels around a match, over the UI manager: the battle panel PlayUI, the start
+/// count-down CountDownUI, the scoreboard ScoreUI (filled and hidden at the start) and the podium
+/// GameOverUI open as panels, and closing the panels is the UI manager's (every one but the home
+/// panel, which closes the battle's itself). The matchmaking transition and its background keep
+/// the headless screens' timings until the matchmaking screen exists, so the match runs exactly as
+/// it will with it.
 class PanelBattleScreens final : public IBattleScreens {
 public:
     /// Makes the world's battle screens these (BattleScreens::Install).

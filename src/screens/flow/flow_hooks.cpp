@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "framework/ui/exit_dialog.h"
 #include "screens/flow/game_to_main_scene_command.h"
+#include "screens/flow/match_screens.h"
 #include "services/sdk/vanta_sdk.h"
 
 #include <utility>
@@ -40,6 +41,7 @@ void InstallFlowHooks(Engine::World& world) {
         }
     };
     VantaFramework::ExitDialog::Install(world, std::move(handler));
+    MatchScreens::Install(world);
 
     Engine::GameObject* flow = Engine::GameObject::Create("GameFlow");
     flow->AddComponent<MatchEndReturn>();

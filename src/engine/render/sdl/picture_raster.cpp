@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <regex>
 
 namespace Engine {
 namespace {
@@ -21,7 +23,67 @@ SurfacePtr ToRgba(SDL_Surface* loaded, std::string& error) {
     return rgba;
 }
 
+/// The numbers of an attribute such as viewBox="0 0 1800 2000".
+std::vector<float> Numbers(const std::string& text) {
+    std::vector<float> out;
+    const char* at = text.c_str();
+    char* end = nullptr;
+    for (float v = std::strtof(at, &end); end != at; v = std::strtof(at, &end)) {
+        out.push_back(v);
+        at = end;
+        while (*at == ',' || *at == ' ') ++at;
+    }
+    return out;
+}
+
 } // namespace
+
+SurfacePtr RasteriseSvgRegion(const std::string& svg, int width, int height, const SDL_Rect& region, std::string& error) {
+    const size_t open = svg.find("<svg");
+    const size_t close = open == std::string::npos ? open : svg.find('>', open);
+    if (close == std::string::npos || width <= 0 || height <= 0 || region.w <= 0 || region.h <= 0) {
+        error = "no <svg> root";
+        return nullptr;
+    }
+    // The root's own viewBox (the picture's units), then a root that shows only the region,
+    // stretched exactly onto the surface so that regions cut side by side line up.
+    const std::string root = svg.substr(open, close - open);
+    static const std::regex kAttribute(R"re(\s([A-Za-z_:][-A-Za-z0-9_:.]*)\s*=\s*"([^"]*)")re");
+    std::string kept;
+    std::vector<float> box;
+    std::vector<float> size{static_cast<float>(width), static_cast<float>(height)};
+    for (auto it = std::sregex_iterator(root.begin(), root.end(), kAttribute); it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[1];
+        const std::vector<float> v = Numbers((*it)[2]);
+        if (name == "viewBox") {
+            if (v.size() == 4 && v[2] > 0 && v[3] > 0) box = v;
+        } else if (name == "width" || name == "height") {
+            if (v.size() == 1 && v[0] > 0) size[name == "width" ? 0 : 1] = v[0];
+        } else if (name != "preserveAspectRatio") {
+            kept += it->str();
+        }
+    }
+    if (box.empty()) box = {0, 0, size[0], size[1]};
+    const float ux = box[2] / static_cast<float>(width), uy = box[3] / static_cast<float>(height);
+    const std::string cropped = "<svg" + kept + " width=\"" + std::to_string(region.w) + "\" height=\"" +
+                                std::to_string(region.h) + "\" preserveAspectRatio=\"none\" viewBox=\"" +
+                                std::to_string(box[0] + static_cast<float>(region.x) * ux) + " " +
+                                std::to_string(box[1] + static_cast<float>(region.y) * uy) + " " +
+                                std::to_string(static_cast<float>(region.w) * ux) + " " +
+                                std::to_string(static_cast<float>(region.h) * uy) + "\"" + svg.substr(close);
+    SDL_RWops* memory = SDL_RWFromConstMem(cropped.data(), static_cast<int>(cropped.size()));
+    if (!memory) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SurfacePtr surface = ToRgba(IMG_LoadSizedSVG_RW(memory, region.w, region.h), error);
+    SDL_RWclose(memory);
+    if (surface && (surface->w != region.w || surface->h != region.h)) {
+        error = "the region came out " + std::to_string(surface->w) + "x" + std::to_string(surface->h);
+        return nullptr;
+    }
+    return surface;
+}
 
 SurfacePtr RasterisePicture(const std::filesystem::path& path, int width, int height, std::string& error) {
     if (path.extension() != ".svg") return ToRgba(IMG_Load(path.c_str()), error);

@@ -1,7 +1,10 @@
 #include "engine/render/sdl/scene_renderer.h"
 
+#include "engine/render/render_registry.h"
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -65,6 +68,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, QuadPath path, SDL_Surface*
     : m_Renderer(renderer), m_Copies(UsesCopies(renderer, path)), m_Surface(surface), m_Textures(renderer, m_Copies) {}
 
 void SceneRenderer::Draw(World& world, const SDL_Rect& viewport) {
+    RenderRegistry::Of(world).NoteDrawn();
     m_Textures.EndFrame();
     m_Dots.EndFrame();
     float aspect = viewport.h > 0 ? static_cast<float>(viewport.w) / static_cast<float>(viewport.h) : 1.0f;
@@ -88,9 +92,23 @@ void SceneRenderer::Draw(const DrawList& list, const Rect& view, const SDL_Rect&
     SDL_RenderSetClipRect(m_Renderer, &viewport);
     SDL_Surface* dotSurface = DotSurface();
     const auto& quads = list.quads();
+    const SDL_FRect visible{left, top, right - left, bottom - top};
     for (const DrawBatch& batch : list.batches()) {
         if (batch.count == 0) continue;
         const float pixelsPerTexel = batch.unitsPerTexel * std::max(sx, sy);
+        // Backdrops too large to hold whole go in tiles on the triangle path; blits and white
+        // shapes take the whole picture.
+        std::optional<TextureCache::TileGrid> tiles;
+        if (batch.fill == DrawFill::Picture) tiles = m_Textures.Tiles(batch.texture, pixelsPerTexel);
+        if (tiles) {
+            for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
+                const DrawQuad& q = quads[i];
+                SDL_FPoint p[4];
+                for (int c = 0; c < 4; ++c) p[c] = {left + (q.corners[c].x - view.x) * sx, top + (view.yMax() - q.corners[c].y) * sy};
+                DrawTiles(batch, pixelsPerTexel, *tiles, p, q, ToSdl(q.color), visible);
+            }
+            continue;
+        }
         SDL_Texture* texture =
             batch.fill == DrawFill::Dot ? m_Textures.Dot() : m_Textures.Get(batch.texture, batch.fill, pixelsPerTexel);
         if (!texture) continue;
@@ -133,6 +151,76 @@ void SceneRenderer::AddTriangles(const SDL_FPoint (&p)[4], const DrawQuad& q, SD
     int base = static_cast<int>(m_Vertices.size());
     for (int c = 0; c < 4; ++c) m_Vertices.push_back({p[c], colour, uv[c]});
     for (int k : {0, 1, 2, 0, 2, 3}) m_Indices.push_back(base + k);
+}
+
+void SceneRenderer::DrawTiles(const DrawBatch& batch, float pixelsPerTexel, const TextureCache::TileGrid& grid,
+                              const SDL_FPoint (&p)[4], const DrawQuad& q, SDL_Color colour, const SDL_FRect& visible) {
+    // The quad is the picture's rectangle mapped onto the screen: a point `fu` of the way from
+    // its left edge to its right and `fv` from its bottom to its top lands at
+    // p0 + fu (p1 - p0) + fv (p3 - p0). Each tile's share of the picture lands the same way.
+    const float width = static_cast<float>(grid.width), height = static_cast<float>(grid.height);
+    const float du = q.u1 - q.u0, dv = q.vTop - q.vBottom;
+    if (du == 0 || dv == 0) return;
+    const auto at = [&](float x, float y) {
+        const float fu = (x / width - q.u0) / du, fv = (y / height - q.vBottom) / dv;
+        return SDL_FPoint{p[0].x + fu * (p[1].x - p[0].x) + fv * (p[3].x - p[0].x),
+                          p[0].y + fu * (p[1].y - p[0].y) + fv * (p[3].y - p[0].y)};
+    };
+    const float xMin = std::min(q.u0, q.u1) * width, xMax = std::max(q.u0, q.u1) * width;
+    const float yMin = std::min(q.vTop, q.vBottom) * height, yMax = std::max(q.vTop, q.vBottom) * height;
+    const int side = TextureCache::kTileSide;
+    // A blitting renderer copies the tiles of an unturned, unmirrored picture as they are,
+    // all from one rounded corner so that they meet exactly; anything else goes as triangles.
+    const bool upright = m_Copies && std::fabs(p[0].y - p[1].y) < 0.01f && std::fabs(p[0].x - p[3].x) < 0.01f &&
+                         std::fabs((p[1].x - p[0].x) - (xMax - xMin)) < 1 && std::fabs((p[0].y - p[3].y) - (yMax - yMin)) < 1;
+    const float originX = std::round(p[3].x), originY = std::round(p[3].y);
+    const int firstColumn = std::max(0, static_cast<int>(xMin) / side);
+    const int lastColumn = std::min(grid.columns - 1, static_cast<int>(std::ceil(xMax)) / side);
+    const int firstRow = std::max(0, static_cast<int>(yMin) / side);
+    const int lastRow = std::min(grid.rows - 1, static_cast<int>(std::ceil(yMax)) / side);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const float y0 = std::max(yMin, static_cast<float>(row * side));
+        const float y1 = std::min(yMax, static_cast<float>((row + 1) * side));
+        if (y0 >= y1) continue;
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const float x0 = std::max(xMin, static_cast<float>(column * side));
+            const float x1 = std::min(xMax, static_cast<float>((column + 1) * side));
+            if (x0 >= x1) continue;
+            // Bottom-left, bottom-right, top-right, top-left, as quads go (picture y runs down).
+            const SDL_FPoint corners[4] = {at(x0, y1), at(x1, y1), at(x1, y0), at(x0, y0)};
+            float minX = visible.x + visible.w, maxX = visible.x, minY = visible.y + visible.h, maxY = visible.y;
+            for (const SDL_FPoint& c : corners) {
+                minX = std::min(minX, c.x);
+                maxX = std::max(maxX, c.x);
+                minY = std::min(minY, c.y);
+                maxY = std::max(maxY, c.y);
+            }
+            if (maxX <= visible.x || minX >= visible.x + visible.w || maxY <= visible.y || minY >= visible.y + visible.h) continue;
+            std::optional<TextureCache::Tile> tile = m_Textures.GetTile(batch.texture, pixelsPerTexel, column, row);
+            if (!tile) return;
+            const SDL_Rect& c = tile->covers;
+            ++m_LastQuads;
+            SDL_SetTextureBlendMode(tile->texture, ToSdl(batch.blend));
+            if (upright) {
+                // Rasterised at the drawn scale: a plain copy from the picture's rounded corner.
+                const int ix0 = static_cast<int>(x0), iy0 = static_cast<int>(y0);
+                const SDL_Rect from{ix0 - c.x, iy0 - c.y, static_cast<int>(x1) - ix0, static_cast<int>(y1) - iy0};
+                const SDL_FRect to{originX + x0 - xMin, originY + y0 - yMin, static_cast<float>(from.w), static_cast<float>(from.h)};
+                SDL_SetTextureColorMod(tile->texture, colour.r, colour.g, colour.b);
+                SDL_SetTextureAlphaMod(tile->texture, colour.a);
+                SDL_RenderCopyF(m_Renderer, tile->texture, &from, &to);
+                continue;
+            }
+            const auto u = [&](float x) { return (x - static_cast<float>(c.x)) / static_cast<float>(c.w); };
+            const auto v = [&](float y) { return (y - static_cast<float>(c.y)) / static_cast<float>(c.h); };
+            const SDL_FPoint uv[4] = {{u(x0), v(y1)}, {u(x1), v(y1)}, {u(x1), v(y0)}, {u(x0), v(y0)}};
+            m_Vertices.clear();
+            m_Indices.clear();
+            for (int k = 0; k < 4; ++k) m_Vertices.push_back({corners[k], colour, uv[k]});
+            for (int k : {0, 1, 2, 0, 2, 3}) m_Indices.push_back(k);
+            FlushTriangles(tile->texture);
+        }
+    }
 }
 
 void SceneRenderer::FlushTriangles(SDL_Texture* texture) {

@@ -50,6 +50,10 @@ private:
     bool CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, SDL_Texture* texture, SDL_Point textureSize,
                        const SDL_FPoint (&p)[4], const DrawQuad& quad, SDL_Color colour);
     void AddTriangles(const SDL_FPoint (&p)[4], const DrawQuad& quad, SDL_Color colour);
+    /// A quad of a picture held in tiles (on the screen at `p`, within `visible`): each tile it
+    /// covers that shows on the screen, as triangles of its own.
+    void DrawTiles(const DrawBatch& batch, float pixelsPerTexel, const TextureCache::TileGrid& grid,
+                   const SDL_FPoint (&p)[4], const DrawQuad& quad, SDL_Color colour, const SDL_FRect& visible);
 
     SDL_Renderer* m_Renderer;
     bool m_Copies;

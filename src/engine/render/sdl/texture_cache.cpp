@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace Engine {
 namespace {
@@ -13,13 +15,26 @@ namespace {
 constexpr int kMinStep = -8;  // (√2)^-8 = 1/16
 constexpr int kMaxStep = 4;   // (√2)^4 = 4
 constexpr int kDotSize = 64;
+constexpr int kExactKeys = 1 << 24;
 
 bool IsSvg(const Texture& picture) { return std::filesystem::path(picture.path()).extension() == ".svg"; }
 
+bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
 int ScaleStep(float pixelsPerTexel) {
     if (!(pixelsPerTexel > 0)) return 0;
-    // The small allowance keeps an exact step (1, 2...) on that step despite rounding.
-    auto step = static_cast<int>(std::ceil(2.0f * std::log2(pixelsPerTexel) - 1e-4f));
+    // A picture drawn a little larger than a step keeps it (at most 7 %, too little to see):
+    // a window just above the pictures' own size would otherwise rasterise them at twice the
+    // pixels.
+    auto step = static_cast<int>(std::ceil(2.0f * std::log2(pixelsPerTexel) - 0.2f));
     return std::clamp(step, kMinStep, kMaxStep);
 }
 
@@ -29,24 +44,34 @@ float StepScale(int step) { return std::pow(2.0f, static_cast<float>(step) * 0.5
 
 float TextureCache::RasterScale(float pixelsPerTexel) { return StepScale(ScaleStep(pixelsPerTexel)); }
 
-TextureCache::Entry* TextureCache::Prepare(const std::shared_ptr<Texture>& picture, float pixelsPerTexel) {
-    if (!picture) return nullptr;
+TextureCache::Entry& TextureCache::Find(const std::shared_ptr<Texture>& picture, float pixelsPerTexel, bool exact) {
     const bool svg = IsSvg(*picture);
-    const int step = svg ? ScaleStep(pixelsPerTexel) : 0;
-    Entry& entry = m_Entries[{picture.get(), step}];
+    exact = exact && svg && pixelsPerTexel > 0;
+    // Exact scales are kept to a 1024th, in keys of their own above the steps.
+    const int key = exact ? kExactKeys + static_cast<int>(std::lround(std::min(pixelsPerTexel, 1024.0f) * 1024))
+                    : svg ? ScaleStep(pixelsPerTexel)
+                          : 0;
+    Entry& entry = m_Entries[{picture.get(), key}];
     // Another picture may have been made at the address of a dropped one.
     if (entry.picture.lock() != picture) {
         entry = Entry{};
         entry.picture = picture;
-    }
-    entry.lastUsed = m_Frame;
-    if (entry.failed) return nullptr;
-    if (!entry.colour) {
-        float scale = svg ? StepScale(step) : 1.0f;
+        float scale = exact ? static_cast<float>(key - kExactKeys) / 1024 : svg ? StepScale(key) : 1.0f;
         float longest = static_cast<float>(std::max(picture->width(), picture->height())) * scale;
         if (longest > kMaxSide) scale *= kMaxSide / longest;
         entry.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture->width()) * scale)));
         entry.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture->height()) * scale)));
+        entry.tiled = svg && int64_t{entry.width} * entry.height > kTiledPixels;
+    }
+    entry.lastUsed = m_Frame;
+    return entry;
+}
+
+TextureCache::Entry* TextureCache::Prepare(const std::shared_ptr<Texture>& picture, float pixelsPerTexel) {
+    if (!picture) return nullptr;
+    Entry& entry = Find(picture, pixelsPerTexel);
+    if (entry.failed) return nullptr;
+    if (!entry.colour) {
         SurfacePtr pixels = Rasterise(*picture, entry.width, entry.height, false);
         if (pixels) entry.colour = Upload(*picture, *pixels);
         if (!entry.colour) {
@@ -107,6 +132,60 @@ std::optional<TextureCache::Blit> TextureCache::GetResampled(const std::shared_p
     return Blit{copy.texture.get(), copy.opaque};
 }
 
+std::optional<TextureCache::TileGrid> TextureCache::Tiles(const std::shared_ptr<Texture>& picture, float pixelsPerTexel) {
+    if (!picture || !IsSvg(*picture)) return std::nullopt;
+    // Whether a picture is tiled goes by its size at the step, so small pictures never make
+    // entries at exact scales.
+    if (!Find(picture, pixelsPerTexel).tiled) return std::nullopt;
+    const Entry& entry = FindTiled(picture, pixelsPerTexel);
+    if (!entry.tiled || entry.failed) return std::nullopt;
+    return TileGrid{entry.width, entry.height, (entry.width + kTileSide - 1) / kTileSide,
+                    (entry.height + kTileSide - 1) / kTileSide};
+}
+
+std::optional<TextureCache::Tile> TextureCache::GetTile(const std::shared_ptr<Texture>& picture, float pixelsPerTexel,
+                                                        int column, int row) {
+    if (!picture) return std::nullopt;
+    Entry& entry = FindTiled(picture, pixelsPerTexel);
+    if (!entry.tiled || entry.failed) return std::nullopt;
+    const int x0 = column * kTileSide, y0 = row * kTileSide;
+    const int x1 = std::min(x0 + kTileSide, entry.width), y1 = std::min(y0 + kTileSide, entry.height);
+    if (column < 0 || row < 0 || x0 >= x1 || y0 >= y1) return std::nullopt;
+    TileCopy& tile = entry.tiles[{column, row}];
+    tile.lastUsed = m_Frame;
+    if (!tile.texture) {
+        const int left = std::max(x0 - 1, 0), top = std::max(y0 - 1, 0);
+        tile.covers = {left, top, std::min(x1 + 1, entry.width) - left, std::min(y1 + 1, entry.height) - top};
+        std::string error;
+        if (entry.svg.empty() && !ReadWholeFile(picture->path(), entry.svg, error)) {
+            Report(*picture, error);
+            entry.failed = true;
+            return std::nullopt;
+        }
+        SurfacePtr pixels = RasteriseSvgRegion(entry.svg, entry.width, entry.height, tile.covers, error);
+        if (pixels) tile.texture = Upload(*picture, *pixels);
+        if (!tile.texture) {
+            if (!pixels) Report(*picture, error);
+            entry.failed = true;
+            entry.tiles.clear();
+            return std::nullopt;
+        }
+    }
+    return Tile{tile.texture.get(), tile.covers};
+}
+
+size_t TextureCache::size() const {
+    return static_cast<size_t>(std::count_if(m_Entries.begin(), m_Entries.end(), [](const auto& item) {
+        return item.second.colour || !item.second.tiles.empty();
+    }));
+}
+
+size_t TextureCache::tiles() const {
+    size_t count = 0;
+    for (const auto& [key, entry] : m_Entries) count += entry.tiles.size();
+    return count;
+}
+
 size_t TextureCache::resampled() const {
     size_t count = 0;
     for (const auto& [key, entry] : m_Entries) {
@@ -134,6 +213,7 @@ void TextureCache::EndFrame() {
     });
     // A request not repeated in the next frame is forgotten, so one-off sizes never pile up.
     for (auto& [key, entry] : m_Entries) {
+        std::erase_if(entry.tiles, [this](const auto& item) { return m_Frame - item.second.lastUsed > kTileIdleFrames; });
         std::erase_if(entry.resampled, [this](const auto& item) {
             const Resampled& copy = item.second;
             return copy.texture ? m_Frame - copy.lastUsed > kResampledIdleFrames : copy.lastUsed < m_Frame;

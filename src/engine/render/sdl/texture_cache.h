@@ -15,12 +15,22 @@
 namespace Engine {
 
 /// The GPU copies of pictures, owned by one SDL renderer. An SVG is rasterised at the scale it
-/// is drawn at, rounded up to a step of √2, so it stays sharp at any window size without being
-/// redrawn every frame; a PNG is loaded once at its own size. A copy goes when its picture
-/// asset is dropped or after it has gone unused for kIdleFrames.
+/// is drawn at, rounded up to a step of √2 (a picture drawn at most 7 % larger than a step keeps
+/// that step), so it stays sharp at any window size without being redrawn every frame; a PNG is
+/// loaded once at its own size. A copy goes when its picture asset is dropped or after it has
+/// gone unused for kIdleFrames.
+///
+/// An SVG that would rasterise to more than kTiledPixels (an arena's backdrops, several
+/// screens large) can instead be drawn in tiles of kTileSide, each rasterised when it first
+/// comes into view and dropped kTileIdleFrames after it was last drawn: only what is on the
+/// screen, and near it, is held. A cache that keeps pixels (for a renderer that blits) makes
+/// its tiles at exactly the drawn scale, so that they are blitted as they are.
 class TextureCache {
 public:
     static constexpr int64_t kIdleFrames = 600;
+    static constexpr int64_t kTiledPixels = int64_t{1} << 20;
+    static constexpr int kTileSide = 256;
+    static constexpr int64_t kTileIdleFrames = 20;
     /// Largest side of a rasterised picture, pixels.
     static constexpr int kMaxSide = 4096;
     /// Resampled copies go sooner: they follow the drawn size, which tweens and zooms change.
@@ -67,12 +77,35 @@ public:
     /// or kMaxResampled, or when the picture cannot be read.
     std::optional<Blit> GetResampled(const std::shared_ptr<Texture>& picture, DrawFill fill, float pixelsPerTexel,
                                      const BlitRequest& request);
+    /// How a picture is cut when it is drawn in tiles: its raster size at the drawn scale and
+    /// the tiles across and down.
+    struct TileGrid {
+        int width = 0;
+        int height = 0;
+        int columns = 0;
+        int rows = 0;
+    };
+    /// The grid `picture` is drawn in at `pixelsPerTexel`; nothing for a picture drawn whole.
+    std::optional<TileGrid> Tiles(const std::shared_ptr<Texture>& picture, float pixelsPerTexel);
+    struct Tile {
+        SDL_Texture* texture;
+        /// The raster pixels the texture holds: its tile and a pixel of each neighbour, so that
+        /// filtering across a tile's edge reads what the whole picture would.
+        SDL_Rect covers;
+    };
+    /// A tile of a picture that Tiles cuts, made now if it is not held; nothing when it cannot
+    /// be made (logged once).
+    std::optional<Tile> GetTile(const std::shared_ptr<Texture>& picture, float pixelsPerTexel, int column, int row);
+    /// Tiles held now.
+    size_t tiles() const;
+
     /// The built-in soft dot for particles without a sprite.
     SDL_Texture* Dot();
     /// Once a frame: forgets copies of dropped pictures and copies left unused too long.
     void EndFrame();
-    /// GPU copies held now (each picture and scale counts once, its white shape included).
-    size_t size() const { return m_Entries.size(); }
+    /// Pictures held now: each picture and scale counts once (its white shape included), a
+    /// tiled one while it holds tiles.
+    size_t size() const;
     /// Resampled copies held now.
     size_t resampled() const;
 
@@ -92,8 +125,16 @@ private:
         int64_t firstAsked = 0;
         int64_t lastUsed = 0;
     };
+    struct TileCopy {
+        TexturePtr texture;
+        SDL_Rect covers{};
+        int64_t lastUsed = 0;
+    };
     struct Entry {
         std::weak_ptr<Texture> picture;
+        bool tiled = false;
+        std::string svg;  // the document, read for the first tile
+        std::map<std::pair<int, int>, TileCopy> tiles;
         TexturePtr colour;
         TexturePtr silhouette;
         SurfacePtr colourPixels;  // kept only for resampling
@@ -106,8 +147,13 @@ private:
     };
     using Key = std::pair<const Texture*, int>;
 
-    /// The entry for `picture` at the step `pixelsPerTexel` asks for, its colour copy made;
-    /// nullptr when the picture cannot be read.
+    /// The entry for `picture` at the step `pixelsPerTexel` asks for, its size worked out.
+    Entry& Find(const std::shared_ptr<Texture>& picture, float pixelsPerTexel, bool exact = false);
+    /// The entry whose tiles `picture` is drawn in at `pixelsPerTexel`.
+    Entry& FindTiled(const std::shared_ptr<Texture>& picture, float pixelsPerTexel) {
+        return Find(picture, pixelsPerTexel, m_KeepPixels);
+    }
+    /// The same with its colour copy made; nullptr when the picture cannot be read.
     Entry* Prepare(const std::shared_ptr<Texture>& picture, float pixelsPerTexel);
     /// Makes the silhouette copy on first use; false when it cannot be made.
     bool PrepareSilhouette(const Texture& picture, Entry& entry);
