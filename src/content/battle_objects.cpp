@@ -94,7 +94,7 @@ GameObject* BuildJumpItem() {
     text->SetColor({1.0f, 0.82f, 0.25f, 1});
     text->SetAlignment(Engine::TextAnchor::MiddleCenter);
     text->SetHorizontalOverflow(Engine::Text::HorizontalOverflow::Overflow);
-    text->SetRaycastTarget(false);  // a number over a button never takes its press
+    text->SetRaycastTarget(false); // a number over a button never takes its press
     return go;
 }
 

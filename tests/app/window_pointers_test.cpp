@@ -68,7 +68,12 @@ protected:
     };
     Testing::TestWorld world;
     WindowPointers pointers{world.world(),
-                            {[](Vector2 p) { return Vector2{p.x * 2, 720 - p.y * 2}; }, [] { return Vector2{640, 360}; }}};
+                            {[](Vector2 p) {
+                                 return Vector2{p.x * 2, 720 - p.y * 2};
+                             },
+                             [] {
+                                 return Vector2{640, 360};
+                             }}};
     std::vector<Press> presses;
 };
 

@@ -65,7 +65,7 @@ protected:
         EXPECT_NE(role, nullptr);
         if (!role) return nullptr;
         match()->roleList.emplace_back(role);
-        Step();  // the overlay arrives, as it does long before the start count-down ends
+        Step(); // the overlay arrives, as it does long before the start count-down ends
         if (isPlayer) {
             match()->player = role;
             role->ActivateRole();
@@ -74,7 +74,7 @@ protected:
     }
     Scrapfur::Role* AddPlayer(float x = 0) {
         Scrapfur::Role* player = AddFighter(true, Scrapfur::TeamType::Blue, x);
-        StepSeconds(0.5);  // settle on the ground
+        StepSeconds(0.5); // settle on the ground
         return player;
     }
 

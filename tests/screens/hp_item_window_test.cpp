@@ -101,7 +101,7 @@ TEST_F(HpItemWindowTest, BarPicturesFollowHowTheMatchGroupsItsFighters) {
         Start(c.mode);
         HpItem_Role* item = RoleItemOf(AddFighter(c.isPlayer, c.team, 0, "胖虎"));
         ASSERT_NE(item, nullptr);
-        Step();  // the picture arrives
+        Step(); // the picture arrives
         ASSERT_NE(item->imgHp->sprite(), nullptr);
         EXPECT_EQ(item->imgHp->sprite()->key(), c.bar);
         EXPECT_EQ(item->txtName->text(), "胖虎");
@@ -204,7 +204,9 @@ TEST_F(HpItemWindowTest, ASecondOverlayForAUnitIsRefusedAndCallsBeforeTheOverlay
     Engine::LogCapture log;
     panel->LoadRoleHpItem(bot);
     Step(2);
-    EXPECT_EQ(log.CountContaining(Engine::LogLevel::Error, "key:" + bot->gameObject()->name() + "值已存在,重复添加,请检查代码!!!"), 1);
+    EXPECT_EQ(log.CountContaining(Engine::LogLevel::Error,
+                                  "key:" + bot->gameObject()->name() + "值已存在,重复添加,请检查代码!!!"),
+              1);
     EXPECT_EQ(ItemOf(bot), first);
     EXPECT_EQ(bars()->transform()->childCount(), children) << "the copy is not left standing in the corner";
 
@@ -231,7 +233,7 @@ TEST_F(HpItemWindowTest, APickUpPlaysItsTipOnceWithTheItemsSkin) {
     EXPECT_EQ(item->txtTip->text(), "护盾");
     StepSeconds(0.6);
     EXPECT_TRUE(Shown(tip));
-    StepSeconds(0.8);  // past the animation's 1.2 s
+    StepSeconds(0.8); // past the animation's 1.2 s
     EXPECT_FALSE(Shown(tip));
 
     Engine::LogCapture log;

@@ -41,8 +41,8 @@ protected:
 /// A drag from a press on the stick's touch area: where the knob goes and which way the player walks.
 struct StickCase {
     const char* name;
-    Vector2 drag;  // screen pixels from the press
-    Vector2 knob;  // layout units from the base's centre
+    Vector2 drag; // screen pixels from the press
+    Vector2 knob; // layout units from the base's centre
     float walk;
 };
 
@@ -185,7 +185,8 @@ TEST_F(OperatorWindowTest, JumpWorksInEveryStatusButTheStartAndPopsOnlyWhenItRea
         GameStatue statue;
         bool jumps;
     };
-    for (const Case c : {Case{GameStatue::Start, false}, Case{GameStatue::Running, true}, Case{GameStatue::End, true}}) {
+    for (const Case c :
+         {Case{GameStatue::Start, false}, Case{GameStatue::Running, true}, Case{GameStatue::End, true}}) {
         SCOPED_TRACE(static_cast<int>(c.statue));
         match()->gameStatue = c.statue;
         Press(0, Middle(jump));
@@ -195,7 +196,7 @@ TEST_F(OperatorWindowTest, JumpWorksInEveryStatusButTheStartAndPopsOnlyWhenItRea
         EXPECT_EQ(jump->transform()->localScale().x > 1.02f, c.jumps);
         StepSeconds(0.25);
         EXPECT_NEAR(jump->transform()->localScale().x, 1, 0.001f) << "back to its size";
-        StepSeconds(1.5);  // land
+        StepSeconds(1.5); // land
     }
 }
 
@@ -204,7 +205,7 @@ TEST_F(OperatorWindowTest, TheCountersFollowTheGunsAndTheFightersMessages) {
     Role* player = AddPlayer();
     const int magazine = player->gun->Ammo();
     ASSERT_GE(magazine, 10);
-    const int low = static_cast<int>(std::ceil(magazine * 0.3f)) - 1;  // the largest count under 30 %
+    const int low = static_cast<int>(std::ceil(magazine * 0.3f)) - 1; // the largest count under 30 %
     struct Case {
         const char* name;
         MessageName message;
@@ -215,12 +216,14 @@ TEST_F(OperatorWindowTest, TheCountersFollowTheGunsAndTheFightersMessages) {
     };
     const Case cases[] = {
         {"a full magazine", MessageName::UpdateAmmoCount, magazine, true, std::to_string(magazine), false},
-        {"the first count at 30 % stays white", MessageName::UpdateAmmoCount, low + 1, true, std::to_string(low + 1), false},
+        {"the first count at 30 % stays white", MessageName::UpdateAmmoCount, low + 1, true, std::to_string(low + 1),
+         false},
         {"under 30 % turns red", MessageName::UpdateAmmoCount, low, true, std::to_string(low), true},
         {"unlimited keeps the colour", MessageName::UpdateAmmoCount, -1, true, "∞", true},
         {"below -1 is ignored", MessageName::UpdateAmmoCount, -5, true, "∞", true},
         {"empty hides it for the reload", MessageName::UpdateAmmoCount, 0, false, "∞", true},
-        {"the reload's end shows the count in white", MessageName::ReloadDone, magazine, true, std::to_string(magazine), false},
+        {"the reload's end shows the count in white", MessageName::ReloadDone, magazine, true, std::to_string(magazine),
+         false},
     };
     Engine::Text* ammo = window()->txtBulletCount.get();
     for (const Case& c : cases) {
@@ -243,7 +246,7 @@ TEST_F(OperatorWindowTest, TheAmmoCountHidesOnlyWhenAReloadReallyStarts) {
     Engine::Text* ammo = window()->txtBulletCount.get();
     Engine::Image* reload = window()->imgReload.get();
     ASSERT_TRUE(Shown(ammo)) << "the activation's weapon reset told the rounds";
-    player->isOutControl = true;  // dizzy: the fighter refuses
+    player->isOutControl = true; // dizzy: the fighter refuses
     Press(0, Middle(reload));
     Release(0, Middle(reload));
     EXPECT_TRUE(Shown(ammo));
@@ -310,7 +313,7 @@ TEST_F(OperatorWindowTest, TheBombButtonIsTheSidesAndAHoldItLosesByHidingIsLetGo
     ASSERT_TRUE(Shown(plant));
     Press(0, Middle(plant));
     EXPECT_TRUE(player->m_OnInstall);
-    panel->HideInstallBtn();  // walked off the site with the finger still down
+    panel->HideInstallBtn(); // walked off the site with the finger still down
     EXPECT_FALSE(player->m_OnInstall);
     EXPECT_TRUE(player->hasC4Bomb);
     Release(0, Middle(plant));

@@ -51,7 +51,7 @@ const std::vector<std::pair<Engine::AssetKind, std::string>> kPanelOnly{
     {Engine::AssetKind::Sprite, "UIArt/PlayUI/stick_ring"},
     {Engine::AssetKind::Sprite, "UI/blood_Red"},
     {Engine::AssetKind::Sprite, "UIArt/BattleWindows/digit_3"},
-    {Engine::AssetKind::Sprite, "UIArt/BattleWindows/score_frame"},  // a part built into the panel
+    {Engine::AssetKind::Sprite, "UIArt/BattleWindows/score_frame"}, // a part built into the panel
     {Engine::AssetKind::Template, "UI/UIItem/Obj_HpItem_Role.prefab"},
 };
 
@@ -94,7 +94,7 @@ TEST(PlayUIInMatch, TheMatchOpensThePanelOverItsWindowsAndTheWayHomeGivesEveryth
     panel->UpdateScore(3, 5);
     EXPECT_EQ(panel->m_ScoreWindow->txtBlueScore->text(), "3/15");
 
-    session.Step(50 * 20);  // twenty seconds of fighting: hits, numbers, pick-ups
+    session.Step(50 * 20); // twenty seconds of fighting: hits, numbers, pick-ups
     EXPECT_EQ(log.CountContaining(Engine::LogLevel::Error, ""), 0);
     for (const auto& [kind, key] : kPanelOnly) EXPECT_GT(HeldReferences(catalog, kind, key), 0) << key;
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under a virtual display: the loading screen as the store channels
 # show it (with its notices), caught while the bar runs, and one window shot per mode with the
-# player's fighter on autopilot so that each shot catches the match in play.
+# player's fighter on autopilot so that each shot catches the match in play, its battle panel
+# uncovered (the demo channel offers no interstitial after the player falls).
 # Usage: tools/screenshots/take.sh [BUILD_DIR] (default build/release; build the scrapfur target first)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -13,6 +14,6 @@ echo "docs/screenshots/Loading.png"
 frames=1200 # 20 s at 60 fps: past the start count-down, into the first fights
 for mode in Single Team Blast OuterSpace CaptureFlag Grenades Biochemical; do
     xvfb-run -a -s "-screen 0 1280x720x24" "$build/scrapfur" --quick-match "$mode" --seed 3 --autopilot \
-        --data-dir "$(mktemp -d)" --screenshot "docs/screenshots/$mode.png" --frames "$frames" >/dev/null
+        --no-interstitials --data-dir "$(mktemp -d)" --screenshot "docs/screenshots/$mode.png" --frames "$frames" >/dev/null
     echo "docs/screenshots/$mode.png"
 done

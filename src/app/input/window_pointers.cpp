@@ -58,7 +58,7 @@ void WindowPointers::Finger(const SDL_TouchFingerEvent& finger, PointerPhase pha
         while (std::any_of(m_Fingers.begin(), m_Fingers.end(), [id](const auto& f) { return f.second == id; })) ++id;
         held = m_Fingers.emplace(finger.fingerId, id).first;
     }
-    if (held == m_Fingers.end()) return;  // a finger that went down before the window saw it
+    if (held == m_Fingers.end()) return; // a finger that went down before the window saw it
     const Engine::Vector2 points = m_Mapping.windowPoints();
     Report(held->second, phase, {finger.x * points.x, finger.y * points.y});
     if (phase == PointerPhase::Up) m_Fingers.erase(held);

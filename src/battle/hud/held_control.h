@@ -27,7 +27,7 @@ public:
     bool IsHeldBy(ControlHolder holder) const;
 
 private:
-    std::vector<ControlHolder> m_Holders;  // oldest press first
+    std::vector<ControlHolder> m_Holders; // oldest press first
 };
 
 /// The walking direction that several inputs hold: the latest press still held wins, and when
@@ -49,7 +49,7 @@ private:
         ControlHolder holder;
         float x;
     };
-    std::vector<Hold> m_Holds;  // oldest press first
+    std::vector<Hold> m_Holds; // oldest press first
 };
 
 } // namespace Scrapfur

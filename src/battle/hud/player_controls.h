@@ -24,9 +24,7 @@ public:
     /// The desktop input, whose keys and controllers are already merged into one hand.
     static constexpr ControlHolder kDesktop = 1;
     /// A pointer (a finger or the mouse) on the on-screen controls.
-    static constexpr ControlHolder Pointer(int pointerId) {
-        return kPointers | static_cast<uint32_t>(pointerId);
-    }
+    static constexpr ControlHolder Pointer(int pointerId) { return kPointers | static_cast<uint32_t>(pointerId); }
     static constexpr bool IsPointer(ControlHolder holder) { return (holder & kPointers) != 0; }
 
     /// The world's controls, made on first use.

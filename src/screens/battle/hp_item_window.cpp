@@ -46,7 +46,7 @@ void HpItemWindow::ReleaseItem(GameObject* item) {
         GameObject* live = number.get();
         if (live && live->transform()->parent() == item->transform()) RecycleNumber(live);
     }
-    Korvo::Asset()->ReleaseInstance(item);  // its pictures go back with the instance
+    Korvo::Asset()->ReleaseInstance(item); // its pictures go back with the instance
 }
 
 void HpItemWindow::LateUpdate() {
@@ -64,7 +64,7 @@ void HpItemWindow::LoadRoleHpItem(Role* role) {
         Role* unit = owner.get();
         auto* item = go ? go->GetComponent<HpItem_Role>() : nullptr;
         if (!window || !unit || !item) {
-            if (go) Korvo::Asset()->ReleaseInstance(go);  // the match or the panel went first
+            if (go) Korvo::Asset()->ReleaseInstance(go); // the match or the panel went first
             return;
         }
         item->Init(unit->trsHpItemRoot.get(), unit->RoleData());
@@ -175,7 +175,8 @@ void HpItemWindow::OnNumber(GameObject* number, Engine::Ref<Unit> owner, float v
     rect->SetAnchors({0, 0}, {0, 0});
     rect->SetAnchoredPosition({0, 0});
     rect->SetLocalScale({1, 1, 1});
-    if (auto* text = number->GetComponent<Engine::Text>()) text->SetText("-" + std::to_string(static_cast<long long>(value)));
+    if (auto* text = number->GetComponent<Engine::Text>())
+        text->SetText("-" + std::to_string(static_cast<long long>(value)));
     at.x += m_Scatter.Range(-kNumberScatter, kNumberScatter);
     rect->SetAnchoredPosition(at);
 

@@ -17,12 +17,12 @@ void OperatorWindow::OnUpdateAmmoCount(const VantaFramework::MessageData* data) 
     Engine::Text* text = txtBulletCount.get();
     if (!text || left < -1) return;
     if (left == 0) {
-        ShowBulletCount(false);  // the gun starts its reload now
+        ShowBulletCount(false); // the gun starts its reload now
         return;
     }
     ShowBulletCount(true);
     if (left == -1) {
-        SetText(text, "∞");  // unlimited ammunition keeps the colour it had
+        SetText(text, "∞"); // unlimited ammunition keeps the colour it had
         return;
     }
     Role* role = player();
@@ -49,7 +49,7 @@ void OperatorWindow::ShowBulletCount(bool shown) {
 void OperatorWindow::OnUpdateGrenadeCount(const VantaFramework::MessageData* data) {
     Engine::Text* text = txtGrenadeCount.get();
     if (!text) return;
-    SetActive(text->transform()->parent()->gameObject(), true);  // the badge shows from the first count
+    SetActive(text->transform()->parent()->gameObject(), true); // the badge shows from the first count
     SetText(text, data ? data->valueInt : 0);
 }
 

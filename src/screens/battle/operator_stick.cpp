@@ -8,7 +8,7 @@
 namespace Scrapfur {
 
 void OperatorWindow::OnDirDown(const Engine::PointerEventData& event) {
-    if (m_StickHeld) return;  // a second finger on the touch area does not take the stick over
+    if (m_StickHeld) return; // a second finger on the touch area does not take the stick over
     m_StickHeld = true;
     m_StickPointer = event.pointerId;
     _startPos = event.position;

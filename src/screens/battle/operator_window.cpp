@@ -50,9 +50,15 @@ void OperatorWindow::Init() {
     using Args = VantaFramework::ObjectArgs;
     if (Image* touch = imgTouch.get()) {
         Engine::Ref<OperatorWindow> self(this);
-        OnClickDown(touch->gameObject(), [self](Event& e, const Args&) { if (self) self->OnDirDown(e); });
-        OnClickUp(touch->gameObject(), [self](Event& e, const Args&) { if (self) self->OnDirUp(e); });
-        OnDrag(touch->gameObject(), [self](Event& e, const Args&) { if (self) self->OnDirDrag(e); });
+        OnClickDown(touch->gameObject(), [self](Event& e, const Args&) {
+            if (self) self->OnDirDown(e);
+        });
+        OnClickUp(touch->gameObject(), [self](Event& e, const Args&) {
+            if (self) self->OnDirUp(e);
+        });
+        OnDrag(touch->gameObject(), [self](Event& e, const Args&) {
+            if (self) self->OnDirDrag(e);
+        });
     }
     BindHold(imgShoot.get(), &OperatorWindow::OnShootDown, &OperatorWindow::OnShootUp);
     BindPress(imgJump.get(), &OperatorWindow::OnJumpDown);
@@ -69,8 +75,12 @@ void OperatorWindow::Init() {
 
     if (CanRecord()) {
         SetActive(btnStopRecord.get(), true);
-        AddListener(btnStartRecord.get(), [self] { if (self) self->OnBtnStartRecord(); });
-        AddListener(btnStopRecord.get(), [self] { if (self) self->OnBtnStopRecord(); });
+        AddListener(btnStartRecord.get(), [self] {
+            if (self) self->OnBtnStartRecord();
+        });
+        AddListener(btnStopRecord.get(), [self] {
+            if (self) self->OnBtnStopRecord();
+        });
     }
 
     RegistEvent(MessageName::UpdateAmmoCount, Listener(this, &OperatorWindow::OnUpdateAmmoCount));
@@ -121,7 +131,8 @@ void OperatorWindow::Pop(Image* button) {
     Engine::Tween::KillTweensOf(target);
     Engine::Ref<Engine::Transform> back(target);
     Engine::Tween::Scale(target, kPopScale, kPopSeconds).SetEase(Engine::Ease::OutBack).OnComplete([back] {
-        if (Engine::Transform* live = back.get()) Engine::Tween::Scale(live, 1.0f, kPopSeconds).SetEase(Engine::Ease::OutBack);
+        if (Engine::Transform* live = back.get())
+            Engine::Tween::Scale(live, 1.0f, kPopSeconds).SetEase(Engine::Ease::OutBack);
     });
 }
 
@@ -148,7 +159,8 @@ void OperatorWindow::OnReloadDown() {
 }
 
 void OperatorWindow::OnInstallBomb(ControlHolder holder) {
-    if (std::find(m_BombHolders.begin(), m_BombHolders.end(), holder) == m_BombHolders.end()) m_BombHolders.push_back(holder);
+    if (std::find(m_BombHolders.begin(), m_BombHolders.end(), holder) == m_BombHolders.end())
+        m_BombHolders.push_back(holder);
     controls().OnInstallBomb(holder);
 }
 
@@ -172,7 +184,8 @@ void OperatorWindow::HideInstallBtn() {
 }
 
 bool OperatorWindow::CanRecord() const {
-    return Vanta::AppConfig::CHANNEL() == Vanta::AppChannel::ByteDanceMiniGame && Vanta::VantaSdk::Instance()->CanRecord();
+    return Vanta::AppConfig::CHANNEL() == Vanta::AppChannel::ByteDanceMiniGame &&
+           Vanta::VantaSdk::Instance()->CanRecord();
 }
 
 void OperatorWindow::OnBtnStartRecord() {

@@ -32,7 +32,7 @@ T* PlayUI::BuildPart(const std::string& name) {
     if (!placeholder) return nullptr;
     Engine::AssetCatalog& catalog = Engine::AssetCatalog::Of(world());
     std::shared_ptr<Engine::Template> part = catalog.LoadNow<Engine::Template>(kPartKeyPrefix + name + ".prefab");
-    if (!part) return nullptr;  // the catalogue named the key
+    if (!part) return nullptr; // the catalogue named the key
     Engine::GameObject* go = part->Instantiate(placeholder);
     // The instance is built; the layout is read again for the next match's panel.
     catalog.Release(part.get());
@@ -62,8 +62,12 @@ void PlayUI::OnInit(const VantaFramework::ObjectArgs& args) {
     PlayUILinks links;
     links.commonSprite = commonSprite;
     Engine::Ref<PlayUI> self(this);
-    links.openReturnWindow = [self] { if (self) self->OpenReturnWindow(); };
-    links.returnHome = [self] { if (self) self->ReturnHome(); };
+    links.openReturnWindow = [self] {
+        if (self) self->OpenReturnWindow();
+    };
+    links.returnHome = [self] {
+        if (self) self->ReturnHome();
+    };
 
     if (OperatorWindow* controls = m_OperatorWindow.get()) controls->Init();
     if (ScoreWindow* score = m_ScoreWindow.get()) score->Init(links);
