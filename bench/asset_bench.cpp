@@ -33,12 +33,11 @@ struct Loop {
 /// request queue and the reference counts.
 void BM_Complete1000CachedLoads(benchmark::State& state) {
     Loop loop;
-    auto held = loop.catalog->LoadNow<Sprite>("UI/icon.png");  // keeps it cached
+    auto held = loop.catalog->LoadNow<Sprite>("UI/icon.png"); // keeps it cached
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
-            loop.catalog->LoadAsync<Sprite>("UI/icon.png", [&](std::shared_ptr<Sprite> s) {
-                loop.catalog->Release(s.get());
-            });
+            loop.catalog->LoadAsync<Sprite>("UI/icon.png",
+                                            [&](std::shared_ptr<Sprite> s) { loop.catalog->Release(s.get()); });
         }
         loop.Frame();
     }

@@ -112,9 +112,11 @@ private:
             Rigidbody2D* rb = c->attachedRigidbody();
             b2Body* body = rb ? BodyOf(*rb) : StaticBody(*c);
             Engine::ShapeList shapes;
-            c->BuildShapes(Engine::ShapeFrame::Between(Engine::Pose2D::Of(*c->transform()), body->GetTransform()), shapes);
+            c->BuildShapes(Engine::ShapeFrame::Between(Engine::Pose2D::Of(*c->transform()), body->GetTransform()),
+                           shapes);
             const int layer = Engine::LayerMask::Simulated(c->gameObject()->layer());
-            auto& data = *m_Fixtures.emplace_back(std::make_unique<RawFixture>(RawFixture{layer, static_cast<uint32_t>(c->passThroughLayers())}));
+            auto& data = *m_Fixtures.emplace_back(
+                std::make_unique<RawFixture>(RawFixture{layer, static_cast<uint32_t>(c->passThroughLayers())}));
             for (const Engine::Shape& shape : shapes.shapes()) {
                 b2FixtureDef def;
                 def.shape = std::visit([](const auto& s) -> const b2Shape* { return &s; }, shape);
@@ -144,7 +146,7 @@ private:
         b2BodyDef def;
         def.type = rb.bodyType() == Engine::RigidbodyType2D::Dynamic     ? b2_dynamicBody
                    : rb.bodyType() == Engine::RigidbodyType2D::Kinematic ? b2_kinematicBody
-                                                                          : b2_staticBody;
+                                                                         : b2_staticBody;
         def.position = Engine::ToB2(pose.origin);
         def.angle = pose.Angle();
         def.gravityScale = rb.gravityScale();
@@ -153,7 +155,8 @@ private:
         m_Bodies.emplace(&rb, body);
         // A moving platform goes back and forth along its turn, on its own clock.
         if (const auto* platform = rb.gameObject()->GetComponent<Scrapfur::Platform>()) {
-            m_Movers.push_back({body, b2Vec2(std::cos(def.angle), std::sin(def.angle)), platform->moveSpeed, platform->timer});
+            m_Movers.push_back(
+                {body, b2Vec2(std::cos(def.angle), std::sin(def.angle)), platform->moveSpeed, platform->timer});
         }
         return body;
     }
@@ -229,7 +232,8 @@ double CoreSeconds() {
 /// each followed by its raw twin.
 void BM_TeamMatchAgainstRawBox2D(benchmark::State& state) {
     Engine::Log::SetConsoleEnabled(false);
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("scrapfur-bench-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("scrapfur-bench-" + std::to_string(::getpid()));
     Engine::PreferenceStore::Current().Open(dir / Engine::PreferenceStore::kFileName);
     double simulated = 0, gameTime = 0, rawTime = 0;
     uint64_t seed = 1;

@@ -23,7 +23,7 @@ using namespace Engine;
 
 struct Shown {
     GameObject* object;
-    int everyFrames;  // how long the battle keeps it out, at 50 frames a second
+    int everyFrames; // how long the battle keeps it out, at 50 frames a second
 };
 
 class EffectsWorld {

@@ -59,9 +59,9 @@ public:
         m_Pid = ::fork();
         if (m_Pid == 0) {
             ::close(fds[0]);
-            const std::string bomb = GzipOfZeros(100 * kMegabyte);  // about 100 KB
+            const std::string bomb = GzipOfZeros(100 * kMegabyte); // about 100 KB
             std::string bombs;
-            for (int i = 0; i < 120; ++i) bombs += bomb;  // 12 MB that inflate to 12 GB
+            for (int i = 0; i < 120; ++i) bombs += bomb; // 12 MB that inflate to 12 GB
             using Route = Testing::LocalHttpServer::Route;
             const std::vector<std::pair<std::string, std::string>> gzip{{"Content-Encoding", "gzip"}};
             Testing::LocalHttpServer server({
@@ -150,9 +150,27 @@ void Fetch(benchmark::State& state, const std::string& path) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(Fetch, EndlessChunkedBody, std::string("/endless"))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Fetch, GzipBomb12MBDeclared, std::string("/bomb"))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Fetch, EndlessGzipBomb, std::string("/endless-bomb"))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Fetch, Document100MB, std::string("/huge"))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Fetch, SilentServer, std::string("/silent"))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Fetch, TricklingBody, std::string("/trickle"))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fetch, EndlessChunkedBody, std::string("/endless"))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fetch, GzipBomb12MBDeclared, std::string("/bomb"))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fetch, EndlessGzipBomb, std::string("/endless-bomb"))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fetch, Document100MB, std::string("/huge"))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fetch, SilentServer, std::string("/silent"))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fetch, TricklingBody, std::string("/trickle"))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // Frame time of a six-fighter Team match in the window with its battle panel (controls, health
-// bars, score bar, kill feed), simulation and drawing, vsync and the frame limiter off, on the two renderers a display without a GPU gives: SDL's own ("software")
-// and Mesa's OpenGL on llvmpipe ("opengl"). Needs a display; tools/bench.sh starts Xvfb when
-// there is none. SCRAPFUR_BENCH_SCREENSHOTS=DIR saves the last measured frame of each renderer.
+// bars, score bar, kill feed), simulation and drawing, vsync and the frame limiter off, on the two renderers a display
+// without a GPU gives: SDL's own ("software") and Mesa's OpenGL on llvmpipe ("opengl"). Needs a display; tools/bench.sh
+// starts Xvfb when there is none. SCRAPFUR_BENCH_SCREENSHOTS=DIR saves the last measured frame of each renderer.
 #include "app/game_run.h"
 #include "battle/headless/match_session.h"
 #include "battle/match/game_manager.h"
@@ -66,7 +66,8 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
         return;
     }
     if (std::string_view(window->rendererName()) != driver) {
-        state.SkipWithError((std::string("skipped: renderer ") + driver + " unavailable, got " + window->rendererName()).c_str());
+        state.SkipWithError(
+            (std::string("skipped: renderer ") + driver + " unavailable, got " + window->rendererName()).c_str());
         return;
     }
     Engine::Log::SetConsoleEnabled(false);
@@ -113,11 +114,13 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
                 if (i == kMeasuredFrames - 1) {
                     if (const char* dir = std::getenv("SCRAPFUR_BENCH_SCREENSHOTS")) {
                         std::filesystem::create_directories(dir);
-                        Engine::SaveRenderTarget(window->renderer(), std::filesystem::path(dir) / (std::string("match_") + driver + ".png"));
+                        Engine::SaveRenderTarget(window->renderer(), std::filesystem::path(dir) /
+                                                                         (std::string("match_") + driver + ".png"));
                     }
                 }
                 SDL_RenderPresent(window->renderer());
-                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                ms.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             }
         }
         std::sort(ms.begin(), ms.end());

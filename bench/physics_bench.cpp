@@ -50,9 +50,9 @@ struct Block {
     Vector2 center, size;
 };
 const Block kStatics[] = {
-    {{0, -0.5f}, {40, 1}},                                          // floor
-    {{-6, 3}, {5, 0.4f}}, {{6, 3}, {5, 0.4f}}, {{0, 6}, {6, 0.4f}},  // platforms
-    {{-20, 5}, {1, 10}}, {{20, 5}, {1, 10}},                        // walls
+    {{0, -0.5f}, {40, 1}},                                           // floor
+    {{-6, 3}, {5, 0.4f}},  {{6, 3}, {5, 0.4f}}, {{0, 6}, {6, 0.4f}}, // platforms
+    {{-20, 5}, {1, 10}},   {{20, 5}, {1, 10}},                       // walls
 };
 
 float FighterX(int i) { return -15.0f + 6.0f * i; }
@@ -105,7 +105,7 @@ public:
             m_Bullets.push_back(rb);
         }
         m_Physics = &PhysicsWorld::Of(m_World);
-        for (int i = 0; i < 100; ++i) Step();  // settle on the floor
+        for (int i = 0; i < 100; ++i) Step(); // settle on the floor
     }
 
     void Step() {
@@ -118,7 +118,7 @@ public:
             Rigidbody2D* rb = m_Bullets[i];
             Vector2 next = rb->position() + Vector2{BulletSpeed(i) * kStep, 0};
             if (next.x < -19 || next.x > 19) {
-                rb->transform()->SetPosition(BulletStart(i));  // back to the pool and out again
+                rb->transform()->SetPosition(BulletStart(i)); // back to the pool and out again
             } else {
                 rb->MovePosition(next);
             }
@@ -130,7 +130,8 @@ public:
         int ground = LayerMask::GetMask({"Ground"});
         for (Transform* t : m_Fighters) {
             Vector2 p = t->position();
-            for (float dx : {-0.1f, 0.0f, 0.1f}) benchmark::DoNotOptimize(Physics2D::Raycast(p + Vector2{dx, -0.7f}, Vector2::down(), 0.1f, ground));
+            for (float dx : {-0.1f, 0.0f, 0.1f})
+                benchmark::DoNotOptimize(Physics2D::Raycast(p + Vector2{dx, -0.7f}, Vector2::down(), 0.1f, ground));
             benchmark::DoNotOptimize(Physics2D::Raycast(p + Vector2{0, 0.25f}, Vector2::right(), 1, ground));
             benchmark::DoNotOptimize(Physics2D::Linecast(p + Vector2{0, 0.5f}, Vector2{0, 1}, ground));
         }

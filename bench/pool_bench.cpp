@@ -23,10 +23,10 @@ void PoolGetAndRecycleParked(benchmark::State& state) {
     });
     PoolManager* pool = Korvo::Pool();
     pool->SetPoolConfig(PoolEnum::BulletShell, 50, false, "Game/Obj_BulletShell");
-    world.Tick();  // the template arrives
+    world.Tick(); // the template arrives
     Engine::GameObject* shell = nullptr;
     auto take = [&](Engine::GameObject* go) { shell = go; };
-    pool->GetObj(PoolEnum::BulletShell, take);  // the batch: 49 parked
+    pool->GetObj(PoolEnum::BulletShell, take); // the batch: 49 parked
     pool->RecycleObj(PoolEnum::BulletShell, shell);
     for (auto _ : state) {
         pool->GetObj(PoolEnum::BulletShell, take);

@@ -31,7 +31,8 @@ struct PortraitRow {
         Canvas* canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
         const char* fighters[] = {"Fox", "Hedgehog", "Elephant", "Panda", "Frog"};
         for (int i = 0; i < count; ++i) {
-            auto made = AssetCatalog::Of(*world).LoadNow<Template>(std::string("RoleSpine/RoleSpine_") + fighters[i % 5]);
+            auto made =
+                AssetCatalog::Of(*world).LoadNow<Template>(std::string("RoleSpine/RoleSpine_") + fighters[i % 5]);
             GameObject* go = made->Instantiate(canvas->transform());
             go->rectTransform()->SetAnchoredPosition({-500.0f + 250.0f * static_cast<float>(i % 5), 0});
             auto* portrait = go->GetComponent<Scrapfur::RoleSpineController>();

@@ -114,7 +114,7 @@ void BM_SoftwareFrame(benchmark::State& state) {
             drawer.Draw(*scene.world, viewport);
             SDL_RenderPresent(renderer);
         });
-        scene.Frame();  // rasterise the pictures once
+        scene.Frame(); // rasterise the pictures once
         std::vector<double> ms;
         for (auto _ : state) {
             auto start = std::chrono::steady_clock::now();

@@ -52,7 +52,8 @@ void BM_TextLayoutChinese(benchmark::State& state) {
     FontLibrary& fonts = FontLibrary::Of(*screen.world);
     TextSettings settings;
     settings.font.size = 24;
-    const std::string text = "获取宝石一颗,收集进度<color=#C71585>3/6</color>\n集齐宝石解锁\"<color=#C71585>灭霸</color>\"";
+    const std::string text =
+        "获取宝石一颗,收集进度<color=#C71585>3/6</color>\n集齐宝石解锁\"<color=#C71585>灭霸</color>\"";
     for (auto _ : state) benchmark::DoNotOptimize(LayoutText(fonts, text, settings, {0, 0, 400, 200}));
 }
 BENCHMARK(BM_TextLayoutChinese);

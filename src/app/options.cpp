@@ -76,9 +76,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
         app.parse(argc, argv);
         // Match i plays seed + i: the last one must still be a seed.
         if (out.seed && *out.seed > std::numeric_limits<uint64_t>::max() - static_cast<uint64_t>(out.matches - 1)) {
-            throw CLI::ValidationError("--seed", fmt::format("{} with --matches {} runs past {} (match i plays seed + i)",
-                                                             *out.seed, out.matches,
-                                                             std::numeric_limits<uint64_t>::max()));
+            throw CLI::ValidationError("--seed",
+                                       fmt::format("{} with --matches {} runs past {} (match i plays seed + i)",
+                                                   *out.seed, out.matches, std::numeric_limits<uint64_t>::max()));
         }
     } catch (const CLI::ParseError& e) {
         return app.exit(e);

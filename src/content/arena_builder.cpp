@@ -39,7 +39,8 @@ std::vector<Engine::Ref<Transform>> PointGroup(Transform* root, const char* grou
                                                const std::vector<Vector2>& points) {
     Transform* parent = Child(root, group)->transform();
     std::vector<Engine::Ref<Transform>> out;
-    for (size_t i = 0; i < points.size(); ++i) out.emplace_back(ChildAt(parent, Numbered(point, i), points[i])->transform());
+    for (size_t i = 0; i < points.size(); ++i)
+        out.emplace_back(ChildAt(parent, Numbered(point, i), points[i])->transform());
     return out;
 }
 
@@ -50,11 +51,13 @@ void BuildGround(const ArenaDocument& doc, Transform* root) {
         GameObject* go = BoxAt(group, Numbered(piece.kind, i), piece.rect, "Ground", false);
         const std::string& art = doc.ArtOf(piece);
         if (!art.empty()) {
-            AddArt(go, art, SortingLayer::Map, piece.kind == "platform" ? MapOrder::Platform : MapOrder::Ground, piece.rect.size);
+            AddArt(go, art, SortingLayer::Map, piece.kind == "platform" ? MapOrder::Platform : MapOrder::Ground,
+                   piece.rect.size);
         }
     }
     Transform* jumps = Child(root, "JumpAreas")->transform();
-    for (size_t i = 0; i < doc.jumpAreas.size(); ++i) Trigger(jumps, Numbered("JumpArea", i), doc.jumpAreas[i], "JumpArea");
+    for (size_t i = 0; i < doc.jumpAreas.size(); ++i)
+        Trigger(jumps, Numbered("JumpArea", i), doc.jumpAreas[i], "JumpArea");
 }
 
 void BuildBombSite(const ArenaDocument::BombSite& site, Transform* root, MapCfg& map) {

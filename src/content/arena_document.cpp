@@ -26,16 +26,16 @@ struct Range {
     float min;
     float max;
 };
-constexpr Range kPlace{-200, 200};        // positions, limits and directions, metres
-constexpr Range kSize{0.01f, 400};        // widths, heights, sizes, metres
-constexpr Range kSpeed{-100, 100};        // metres per second
-constexpr Range kForce{0.01f, 100};       // launch speed, metres per second
-constexpr Range kAngle{-360, 360};        // degrees
-constexpr Range kTurn{-3600, 3600};       // degrees per second
-constexpr Range kRatio{-10, 10};          // parallax scroll ratio
-constexpr int kLargestOrder = 32767;      // drawing order
-constexpr size_t kLongestList = 256;      // pieces, points or props of one kind
-constexpr size_t kLongestOutline = 64;    // the outline is split into convex pieces in cubic time
+constexpr Range kPlace{-200, 200};     // positions, limits and directions, metres
+constexpr Range kSize{0.01f, 400};     // widths, heights, sizes, metres
+constexpr Range kSpeed{-100, 100};     // metres per second
+constexpr Range kForce{0.01f, 100};    // launch speed, metres per second
+constexpr Range kAngle{-360, 360};     // degrees
+constexpr Range kTurn{-3600, 3600};    // degrees per second
+constexpr Range kRatio{-10, 10};       // parallax scroll ratio
+constexpr int kLargestOrder = 32767;   // drawing order
+constexpr size_t kLongestList = 256;   // pieces, points or props of one kind
+constexpr size_t kLongestOutline = 64; // the outline is split into convex pieces in cubic time
 
 /// Reads the fields of one document; every fault names the document and the field.
 class Reader {
@@ -83,7 +83,8 @@ public:
     int Integer(const Json& obj, const char* key, const std::string& path) const {
         const Json& v = Field(obj, key, path);
         std::optional<int> whole = Engine::JsonNumber::Whole<int>(v, -kLargestOrder, kLargestOrder);
-        if (!whole) Fail(Join(path, key), fmt::format("expected a whole number from {} to {}", -kLargestOrder, kLargestOrder));
+        if (!whole)
+            Fail(Join(path, key), fmt::format("expected a whole number from {} to {}", -kLargestOrder, kLargestOrder));
         return *whole;
     }
     std::string String(const Json& obj, const char* key, const std::string& path) const {
@@ -117,7 +118,8 @@ public:
     }
 
     /// A rectangle with the keys it may carry besides x, y, width, height and rotation.
-    ArenaDocument::Rect Rect(const Json& value, const std::string& path, std::initializer_list<std::string_view> extra) const {
+    ArenaDocument::Rect Rect(const Json& value, const std::string& path,
+                             std::initializer_list<std::string_view> extra) const {
         const Json& obj = Object(value, path);
         std::vector<std::string_view> known{"x", "y", "width", "height", "rotation"};
         known.insert(known.end(), extra.begin(), extra.end());
@@ -128,7 +130,8 @@ public:
         if (obj.contains("rotation")) r.rotation = Number(obj, "rotation", path, kAngle);
         return r;
     }
-    ArenaDocument::Art ArtRect(const Json& value, const std::string& path, std::initializer_list<std::string_view> extra) const {
+    ArenaDocument::Art ArtRect(const Json& value, const std::string& path,
+                               std::initializer_list<std::string_view> extra) const {
         ArenaDocument::Art a;
         a.rect = Rect(value, path, extra);
         a.art = String(value, "art", path);
@@ -138,7 +141,9 @@ public:
     static std::string Join(const std::string& path, std::string_view key) {
         return path.empty() ? std::string(key) : path + "." + std::string(key);
     }
-    static std::string Index(std::string_view list, size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+    static std::string Index(std::string_view list, size_t i) {
+        return std::string(list) + "[" + std::to_string(i) + "]";
+    }
 
 private:
     std::string m_Document;
@@ -189,7 +194,8 @@ void ReadProps(const Reader& r, const Json& doc, ArenaDocument& a) {
         r.Known(s, {"x", "y", "width", "height", "forceDir", "force", "art"}, p);
         return ArenaDocument::Spring{{r.Number(s, "x", p), r.Number(s, "y", p)},
                                      {r.Positive(s, "width", p), r.Positive(s, "height", p)},
-                                     r.Direction(s, "forceDir", p), r.Number(s, "force", p, kForce),
+                                     r.Direction(s, "forceDir", p),
+                                     r.Number(s, "force", p, kForce),
                                      r.String(s, "art", p)};
     });
     a.platforms = List<ArenaDocument::Platform>(r, doc, "platforms", [&](const Json& s, const std::string& p) {
@@ -211,19 +217,24 @@ void ReadProps(const Reader& r, const Json& doc, ArenaDocument& a) {
     });
     a.windmills = List<ArenaDocument::Windmill>(r, doc, "windmills", [&](const Json& s, const std::string& p) {
         r.Known(s, {"x", "y", "towerHeight", "vaneSize", "rotateSpeed", "towerArt", "vaneArt"}, p);
-        return ArenaDocument::Windmill{{r.Number(s, "x", p), r.Number(s, "y", p)}, r.Positive(s, "towerHeight", p),
-                                       r.Positive(s, "vaneSize", p), r.Number(s, "rotateSpeed", p, kTurn),
-                                       r.String(s, "towerArt", p), r.String(s, "vaneArt", p)};
+        return ArenaDocument::Windmill{
+            {r.Number(s, "x", p), r.Number(s, "y", p)}, r.Positive(s, "towerHeight", p), r.Positive(s, "vaneSize", p),
+            r.Number(s, "rotateSpeed", p, kTurn),       r.String(s, "towerArt", p),      r.String(s, "vaneArt", p)};
     });
     a.crates = List<ArenaDocument::Crate>(r, doc, "crates", [&](const Json& s, const std::string& p) {
         r.Known(s, {"x", "y", "size", "art", "debrisArt"}, p);
-        return ArenaDocument::Crate{{r.Number(s, "x", p), r.Number(s, "y", p)}, r.Positive(s, "size", p),
-                                    r.String(s, "art", p), r.String(s, "debrisArt", p)};
+        return ArenaDocument::Crate{{r.Number(s, "x", p), r.Number(s, "y", p)},
+                                    r.Positive(s, "size", p),
+                                    r.String(s, "art", p),
+                                    r.String(s, "debrisArt", p)};
     });
     a.parallax = List<ArenaDocument::Parallax>(r, doc, "parallax", [&](const Json& s, const std::string& p) {
         r.Known(s, {"art", "ratio", "order", "y", "width", "height"}, p);
-        return ArenaDocument::Parallax{r.String(s, "art", p), r.Number(s, "ratio", p, kRatio), r.Integer(s, "order", p),
-                                       r.Number(s, "y", p), {r.Positive(s, "width", p), r.Positive(s, "height", p)}};
+        return ArenaDocument::Parallax{r.String(s, "art", p),
+                                       r.Number(s, "ratio", p, kRatio),
+                                       r.Integer(s, "order", p),
+                                       r.Number(s, "y", p),
+                                       {r.Positive(s, "width", p), r.Positive(s, "height", p)}};
     });
 }
 
@@ -243,10 +254,32 @@ ArenaDocument ReadArenaDocument(const Json& doc) {
     ArenaDocument a;
     a.name = boot.String(doc, "name", "");
     const Reader r("arena " + a.name);
-    r.Known(doc, {"builder", "formatVersion", "name", "title", "theme", "art", "outline", "ground", "jumpAreas",
-                  "propPoints", "randomBornPoints", "blueBornPoints", "redBornPoints", "zombieBornPoints", "bombSite",
-                  "flag", "springs", "platforms", "birds", "clouds", "windmills", "crates", "parallax", "gravityScale",
-                  "jumpScale"},
+    r.Known(doc,
+            {"builder",
+             "formatVersion",
+             "name",
+             "title",
+             "theme",
+             "art",
+             "outline",
+             "ground",
+             "jumpAreas",
+             "propPoints",
+             "randomBornPoints",
+             "blueBornPoints",
+             "redBornPoints",
+             "zombieBornPoints",
+             "bombSite",
+             "flag",
+             "springs",
+             "platforms",
+             "birds",
+             "clouds",
+             "windmills",
+             "crates",
+             "parallax",
+             "gravityScale",
+             "jumpScale"},
             "");
     a.theme = r.String(doc, "theme", "");
     const Json& art = r.Object(r.Field(doc, "art", ""), "art");
@@ -262,9 +295,8 @@ ArenaDocument ReadArenaDocument(const Json& doc) {
             r.Fail(p + ".kind", "expected floor, platform, wall or bound");
         return piece;
     });
-    a.jumpAreas = List<ArenaDocument::Rect>(r, doc, "jumpAreas", [&](const Json& j, const std::string& p) {
-        return r.Rect(j, p, {});
-    });
+    a.jumpAreas = List<ArenaDocument::Rect>(r, doc, "jumpAreas",
+                                            [&](const Json& j, const std::string& p) { return r.Rect(j, p, {}); });
     a.propPoints = r.Points(doc, "propPoints");
     a.randomBornPoints = r.Points(doc, "randomBornPoints");
     a.blueBornPoints = r.Points(doc, "blueBornPoints");

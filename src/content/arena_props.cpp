@@ -102,7 +102,8 @@ void BuildWindmills(const ArenaDocument& doc, Transform* group) {
         const auto& def = doc.windmills[i];
         GameObject* go = ChildAt(group, Numbered("Windmill", i), def.hub);
         GameObject* tower = Child(go->transform(), "Tower", {0, -def.towerHeight / 2, 0});
-        AddArt(tower, def.towerArt, SortingLayer::Map, MapOrder::Windmill, {def.vaneSize * kTowerWidthOfVane, def.towerHeight});
+        AddArt(tower, def.towerArt, SortingLayer::Map, MapOrder::Windmill,
+               {def.vaneSize * kTowerWidthOfVane, def.towerHeight});
         GameObject* vane = Child(go->transform(), "Vane");
         AddArt(vane, def.vaneArt, SortingLayer::Map, MapOrder::Windmill, {def.vaneSize, def.vaneSize});
         auto* fun = go->AddComponent<Fun>();

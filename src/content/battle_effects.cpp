@@ -69,7 +69,9 @@ ParticleSystem* Exhaust(GameObject* rocket, const char* name, Order order, Blend
     return system;
 }
 
-void Burst(ParticleSystem* system, int count, float at = 0) { system->emission.bursts.push_back({at, count, 1, 0.01f}); }
+void Burst(ParticleSystem* system, int count, float at = 0) {
+    system->emission.bursts.push_back({at, count, 1, 0.01f});
+}
 
 void FromDisc(ParticleSystem* system, float radius) {
     system->shape.shapeType = ParticleShapeType::Circle;
@@ -102,8 +104,8 @@ void Sparks(GameObject* parent, int count, FloatRange speed, FloatRange lifetime
 
 /// One soft dot that swells and goes out at once.
 void Flash(GameObject* parent, float size, float seconds) {
-    ParticleSystem* flash = Emitter(parent, "Flash", kFlash, BlendMode::Additive,
-                                    {0, seconds, size, Color{1, 0.95f, 0.8f, 0.9f}});
+    ParticleSystem* flash =
+        Emitter(parent, "Flash", kFlash, BlendMode::Additive, {0, seconds, size, Color{1, 0.95f, 0.8f, 0.9f}});
     Burst(flash, 1);
     Grow(flash, {{0, 0.5f}, {0.3f, 1}, {1, 1.1f}});
     FadeOut(flash, {{0, Color{1, 1, 1, 1}}, {1, Color{1, 0.7f, 0.4f, 0}}});
@@ -135,9 +137,13 @@ void FireBall(GameObject* parent) {
 
 void Smoke(GameObject* parent) {
     // Rises slowly: the smoke is lighter than air.
-    ParticleSystem* smoke = Emitter(
-        parent, "Smoke", kSmoke, BlendMode::Alpha,
-        {{0.1f, 0.45f}, {1.2f, 2.2f}, {0.5f, 0.85f}, {Color{0.22f, 0.2f, 0.2f, 1}, Color{0.42f, 0.4f, 0.38f, 1}}, 1, -0.04f});
+    ParticleSystem* smoke = Emitter(parent, "Smoke", kSmoke, BlendMode::Alpha,
+                                    {{0.1f, 0.45f},
+                                     {1.2f, 2.2f},
+                                     {0.5f, 0.85f},
+                                     {Color{0.22f, 0.2f, 0.2f, 1}, Color{0.42f, 0.4f, 0.38f, 1}},
+                                     1,
+                                     -0.04f});
     Burst(smoke, 10, 0.08f);
     FromDisc(smoke, 0.3f);
     Grow(smoke, {{0, 0.5f}, {1, 1.4f}});
@@ -145,9 +151,13 @@ void Smoke(GameObject* parent) {
 }
 
 void Debris(GameObject* parent) {
-    ParticleSystem* debris = Emitter(
-        parent, "Debris", kDebris, BlendMode::Alpha,
-        {{1.3f, 2.6f}, {0.8f, 1.4f}, {0.05f, 0.09f}, {Color{0.2f, 0.17f, 0.15f, 1}, Color{0.38f, 0.32f, 0.26f, 1}}, 0, 1});
+    ParticleSystem* debris = Emitter(parent, "Debris", kDebris, BlendMode::Alpha,
+                                     {{1.3f, 2.6f},
+                                      {0.8f, 1.4f},
+                                      {0.05f, 0.09f},
+                                      {Color{0.2f, 0.17f, 0.15f, 1}, Color{0.38f, 0.32f, 0.26f, 1}},
+                                      0,
+                                      1});
     // Thrown upwards over 20 to 160 degrees.
     debris->transform()->SetLocalEulerAngles({0, 0, 20});
     debris->shape.arc = 140;
@@ -176,9 +186,13 @@ GameObject* BuildExplosionRoundFire() {
 
 void AddRocketTrail(GameObject* rocket, float tailX) {
     // Smoke stays where it was puffed out; the flame rides with the rocket.
-    ParticleSystem* smoke = Exhaust(
-        rocket, "Trail", kSmoke, BlendMode::Alpha, tailX, 120,
-        {{0.2f, 0.6f}, {0.45f, 0.75f}, {0.16f, 0.24f}, {Color{0.85f, 0.85f, 0.85f, 1}, Color{0.6f, 0.6f, 0.62f, 1}}, 2, -0.05f});
+    ParticleSystem* smoke = Exhaust(rocket, "Trail", kSmoke, BlendMode::Alpha, tailX, 120,
+                                    {{0.2f, 0.6f},
+                                     {0.45f, 0.75f},
+                                     {0.16f, 0.24f},
+                                     {Color{0.85f, 0.85f, 0.85f, 1}, Color{0.6f, 0.6f, 0.62f, 1}},
+                                     2,
+                                     -0.05f});
     smoke->main.simulationSpace = ParticleSpace::World;
     smoke->main.maxParticles = 100;
     Grow(smoke, {{0, 0.8f}, {1, 2.6f}});

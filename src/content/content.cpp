@@ -35,9 +35,12 @@ std::vector<std::pair<int, std::string>> Fighters(Engine::AssetCatalog& catalog)
     std::vector<std::pair<int, std::string>> out;
     auto text = catalog.LoadNow<Engine::TextAsset>(kRoleTable);
     if (!text) return out;
-    for (const Table::RoleTable& row : Table::ParseRoleTable(text->text(), kRoleTable)) out.emplace_back(row.ID, row.Res);
+    for (const Table::RoleTable& row : Table::ParseRoleTable(text->text(), kRoleTable))
+        out.emplace_back(row.ID, row.Res);
     catalog.Release(text.get());
-    if (out.empty()) Engine::Log::Error(std::string("Content: ") + kRoleTable + " names no fighters; no bodies or portraits registered");
+    if (out.empty())
+        Engine::Log::Error(std::string("Content: ") + kRoleTable +
+                           " names no fighters; no bodies or portraits registered");
     return out;
 }
 
@@ -65,9 +68,8 @@ void RegisterBattleObjects(Engine::AssetCatalog& catalog) {
 void RegisterAllWith(Engine::AssetCatalog& catalog, const FlowScenes& flow) {
     auto animators = std::make_shared<AnimatorLibrary>(catalog);
     auto skeletons = std::make_shared<SkeletonLibrary>(catalog);
-    catalog.RegisterTemplateKind("arena", [animators](const nlohmann::json& doc) {
-        return BuildArena(ReadArenaDocument(doc), *animators);
-    });
+    catalog.RegisterTemplateKind(
+        "arena", [animators](const nlohmann::json& doc) { return BuildArena(ReadArenaDocument(doc), *animators); });
     const auto fighters = Fighters(catalog);
     for (const auto& [roleID, res] : fighters) {
         // Copied by name: clang before 16 (the fuzzing build) cannot capture a structured binding.
@@ -76,12 +78,10 @@ void RegisterAllWith(Engine::AssetCatalog& catalog, const FlowScenes& flow) {
         });
     }
     RegisterRoleSpines(catalog, fighters, skeletons);
-    catalog.RegisterTemplate("Role/Role_SmallZombie", [animators, skeletons] {
-        return BuildSmallZombie(*animators, *skeletons);
-    });
-    catalog.RegisterTemplate("Role/Role_BigZombie", [animators, skeletons] {
-        return BuildBigZombie(*animators, *skeletons);
-    });
+    catalog.RegisterTemplate("Role/Role_SmallZombie",
+                             [animators, skeletons] { return BuildSmallZombie(*animators, *skeletons); });
+    catalog.RegisterTemplate("Role/Role_BigZombie",
+                             [animators, skeletons] { return BuildBigZombie(*animators, *skeletons); });
     RegisterBattleObjects(catalog);
     RegisterUIEffects(catalog, skeletons);
     VantaFramework::RegisterPanelTemplates(catalog);

@@ -33,7 +33,8 @@ Engine::GameObject* BuildItem() {
     AddGlint(light, kPickUpOrder + 2);
     for (int kind = static_cast<int>(ItemType::Enlarge); kind <= static_cast<int>(ItemType::UnlimitedAmmo); ++kind) {
         const std::string name(NameOf(static_cast<ItemType>(kind)));
-        AddArt(Child(go->transform(), name, middle, false), "BattleArt/item_" + name, SortingLayer::Map, kPickUpOrder + 1);
+        AddArt(Child(go->transform(), name, middle, false), "BattleArt/item_" + name, SortingLayer::Map,
+               kPickUpOrder + 1);
     }
     return go;
 }

@@ -78,7 +78,8 @@ std::vector<Engine::Vector2> GunPlaces(const Engine::SkeletonData& skeleton) {
     return places;
 }
 
-Engine::GameObject* BuildRoleSpine(int roleID, const std::string& res, std::shared_ptr<const Engine::SkeletonData> skeleton) {
+Engine::GameObject* BuildRoleSpine(int roleID, const std::string& res,
+                                   std::shared_ptr<const Engine::SkeletonData> skeleton) {
     if (!skeleton) return nullptr;
     Engine::GameObject* root = Engine::GameObject::CreateUI("RoleSpine_" + res);
     root->rectTransform()->SetSize(Layout::kSize);
@@ -95,9 +96,10 @@ void RegisterRoleSpines(Engine::AssetCatalog& catalog, const std::vector<std::pa
                         std::shared_ptr<SkeletonLibrary> skeletons) {
     for (const auto& [roleID, res] : fighters) {
         // Copied by name: clang before 16 (the fuzzing build) cannot capture a structured binding.
-        catalog.RegisterTemplate(std::string(Constants::Path_RoleSkeleton) + res, [skeletons, roleID = roleID, res = res] {
-            return BuildRoleSpine(roleID, res, skeletons->Get("Role_" + res));
-        });
+        catalog.RegisterTemplate(std::string(Constants::Path_RoleSkeleton) + res,
+                                 [skeletons, roleID = roleID, res = res] {
+                                     return BuildRoleSpine(roleID, res, skeletons->Get("Role_" + res));
+                                 });
     }
 }
 

@@ -30,7 +30,8 @@ std::vector<Engine::Vector2> GunPlaces(const Engine::SkeletonData& skeleton);
 /// The portrait "RoleSpine/RoleSpine_<res>" of fighter `roleID`: the skeleton on "Spine", the
 /// gun picture "imgGun" on "GunBone" (which follows the gun bone), the invisible touch area
 /// "btnClick" on top, and the RoleSpineController on the root.
-Engine::GameObject* BuildRoleSpine(int roleID, const std::string& res, std::shared_ptr<const Engine::SkeletonData> skeleton);
+Engine::GameObject* BuildRoleSpine(int roleID, const std::string& res,
+                                   std::shared_ptr<const Engine::SkeletonData> skeleton);
 
 class SkeletonLibrary;
 

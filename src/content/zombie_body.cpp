@@ -37,10 +37,12 @@ struct ZombieKind {
 };
 
 // Jumps like a fighter (11 at gravity scale 2 climbs 2.6 m); the big one is slow and bites hard.
-constexpr ZombieKind kSmall{"SmallZombie", VantaFramework::PoolEnum::SmallZombie, {0.7f, 1.2f}, 300, 2.5f, 10.5f, 40,
-                            1.0f, {0.5f, 0.6f}, {0.8f, 1.0f}};
-constexpr ZombieKind kBig{"BigZombie", VantaFramework::PoolEnum::BigZombie, {1.0f, 1.8f}, 900, 1.8f, 10.5f, 90,
-                          2.25f, {0.75f, 0.9f}, {1.2f, 1.6f}};
+constexpr ZombieKind kSmall{
+    "SmallZombie", VantaFramework::PoolEnum::SmallZombie, {0.7f, 1.2f}, 300, 2.5f, 10.5f, 40, 1.0f, {0.5f, 0.6f},
+    {0.8f, 1.0f}};
+constexpr ZombieKind kBig{
+    "BigZombie", VantaFramework::PoolEnum::BigZombie, {1.0f, 1.8f}, 900, 1.8f, 10.5f, 90, 2.25f, {0.75f, 0.9f},
+    {1.2f, 1.6f}};
 
 Engine::GameObject* BuildZombie(const ZombieKind& kind, AnimatorLibrary& animators, SkeletonLibrary& skeletons) {
     auto [root, body, capsule] = MakeCreatureRoot(std::string("Role_") + kind.name, "Zombie", kind.size);

@@ -85,8 +85,8 @@ TEST(InputMapperTest, EventSequencesGiveTheActionsOfTheOnScreenControls) {
          {Move(1)}},
         {"jump, grenade and reload on press only",
          {Key(SDL_SCANCODE_W, true), Key(SDL_SCANCODE_W, false), Key(SDL_SCANCODE_SPACE, true),
-          Key(SDL_SCANCODE_UP, true), Key(SDL_SCANCODE_K, true), Key(SDL_SCANCODE_K, false),
-          Key(SDL_SCANCODE_R, true), Key(SDL_SCANCODE_R, false)},
+          Key(SDL_SCANCODE_UP, true), Key(SDL_SCANCODE_K, true), Key(SDL_SCANCODE_K, false), Key(SDL_SCANCODE_R, true),
+          Key(SDL_SCANCODE_R, false)},
          {Act(Kind::Jump), Act(Kind::Jump), Act(Kind::Jump), Act(Kind::Grenade), Act(Kind::Reload)}},
         {"fire is held from the first fire input to the release of the last",
          {Key(SDL_SCANCODE_J, true), PadButton(pad, SDL_CONTROLLER_BUTTON_X, true), Key(SDL_SCANCODE_J, false),
@@ -104,9 +104,10 @@ TEST(InputMapperTest, EventSequencesGiveTheActionsOfTheOnScreenControls) {
          {Act(Kind::BombDown), Act(Kind::BombUp)}},
         {"the stick walks outside its dead zone and a d-pad press takes over",
          {PadAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 20000), PadAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 30000),
-          PadAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, InputMapper::kStickDeadZone), PadAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -20000),
-          PadButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true), PadButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false),
-          PadAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 30000), PadAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0)},
+          PadAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, InputMapper::kStickDeadZone),
+          PadAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -20000), PadButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true),
+          PadButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false), PadAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 30000),
+          PadAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0)},
          {Move(1), Move(0), Move(-1), Move(1), Move(-1), Move(0)}},
         {"controller buttons",
          {PadButton(pad, SDL_CONTROLLER_BUTTON_A, true), PadButton(pad, SDL_CONTROLLER_BUTTON_B, true),
@@ -149,7 +150,7 @@ protected:
         scene.AddGround({0, -0.5f}, {40, 1});
         player = scene.AddFighter(Testing::MakeRoleData(true, TeamType::Blue), {0, 0});
         player->ActivateRole();
-        scene.StepSeconds(0.5);  // settle on the ground
+        scene.StepSeconds(0.5); // settle on the ground
     }
     void Connect() { controls.SetPlayer(scene.hud->player.get()); }
     void Press(SDL_Scancode key, bool down) { input.HandleEvent(Key(key, down)); }
@@ -222,7 +223,7 @@ TEST_F(DesktopInputTest, TheMatchStatusGuardsTheButtonsAsOnScreen) {
         EXPECT_EQ(player->moveDir, Engine::Vector2(1, 0)) << "the stick has no status check";
         Press(SDL_SCANCODE_D, false);
         scene.match->gameStatue = GameStatue::Running;
-        scene.StepSeconds(2);  // land and finish the reload
+        scene.StepSeconds(2); // land and finish the reload
     }
 }
 

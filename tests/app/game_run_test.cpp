@@ -45,7 +45,7 @@ std::vector<Key> MatchKeys(const std::vector<RoleData>& participants) {
     for (const char* map :
          {"Map/Map1", "Map/Map2", "Map/Map3", "Map/Map4", "Map/Map5", "Map/Map_Moon", "Map/Map_Zombie"})
         keys.emplace_back(Engine::AssetKind::Template, map);
-    keys.emplace_back(Engine::AssetKind::Sprite, "GunIcon/gun00");  // the rocket launcher
+    keys.emplace_back(Engine::AssetKind::Sprite, "GunIcon/gun00"); // the rocket launcher
     for (const RoleData& d : participants) {
         keys.emplace_back(Engine::AssetKind::Template, "Role/Role_" + d.roleTable.Res);
         keys.emplace_back(Engine::AssetKind::Sprite, fmt::format("GunIcon/gun{:02d}", d.weaponIndex));
@@ -58,9 +58,9 @@ std::vector<Key> MatchKeys(const std::vector<RoleData>& participants) {
 std::vector<Key> RunKeys() {
     std::vector<Key> keys;
     for (const char* pooled :
-         {"Game/Obj_Grenade", "Game/Obj_Bullet_Blue", "Game/Obj_Bullet_Red", "Game/Obj_BulletHit", "Game/Obj_BulletShell",
-          "Game/Obj_Sound3D", "Game/Obj_JumpItem", "Role/Role_SmallZombie", "Role/Role_BigZombie",
-          "Effect/Eft_ExplosionRoundFire", "Game/Obj_C4Bomb", "Game/Obj_RPGAmmo"})
+         {"Game/Obj_Grenade", "Game/Obj_Bullet_Blue", "Game/Obj_Bullet_Red", "Game/Obj_BulletHit",
+          "Game/Obj_BulletShell", "Game/Obj_Sound3D", "Game/Obj_JumpItem", "Role/Role_SmallZombie",
+          "Role/Role_BigZombie", "Effect/Eft_ExplosionRoundFire", "Game/Obj_C4Bomb", "Game/Obj_RPGAmmo"})
         keys.emplace_back(Engine::AssetKind::Template, pooled);
     for (const char* sound : {"BGM/bgmGame.mp3", "BGM/bgmZombie.mp3", "GunShot/sfx_gunShot0.mp3"})
         keys.emplace_back(Engine::AssetKind::Audio, sound);
@@ -73,7 +73,7 @@ void GoHome(GameRun& run) {
     run.ReturnHome([&] { home = true; });
     for (int i = 0; i < 1000 && !home; ++i) run.StepFrame();
     ASSERT_TRUE(home);
-    run.StepFrame();  // the sweep of what the scene change destroyed
+    run.StepFrame(); // the sweep of what the scene change destroyed
 }
 
 } // namespace

@@ -51,7 +51,8 @@ TEST(Options, NumbersAreTakenWholeAndInRangeOrRefusedSayingWhatIsAccepted) {
         {{"--matches", "2147483648"}, R"(--matches: takes a whole number from 1 to 2147483647, not "2147483648")"},
         {{"--matches", " 5"}, R"(--matches: takes a whole number from 1 to 2147483647, not " 5")"},
         {{"--frames", "-3"}, R"(--frames: takes a whole number from 0 to 2147483647, not "-3")"},
-        {{"--data-dir", ""}, "--data-dir: takes a folder, not an empty path (leave the option out for the usual folder)"},
+        {{"--data-dir", ""},
+         "--data-dir: takes a folder, not an empty path (leave the option out for the usual folder)"},
         {{"--data-dir", "saves"}, ""},
     };
     for (const Case& c : cases) {

@@ -53,7 +53,7 @@ TEST_F(AITest, TheTargetIsTheWeakestInViewElseTheWeakestBehindWalls) {
     Role* shooter = Add(false, TeamType::Blue, 0);
     Role* inView = Add(false, TeamType::Red, 3);
     Role* hidden = Add(false, TeamType::Red, -3);
-    Add(false, TeamType::Blue, 1);  // an ally in range is never a target
+    Add(false, TeamType::Blue, 1); // an ally in range is never a target
     Wall(-1.5f);
     hidden->hp = 10;
     scene->Step(2);
@@ -68,7 +68,7 @@ TEST_F(AITest, TheTargetIsTheWeakestInViewElseTheWeakestBehindWalls) {
     EXPECT_EQ(shooter->searchScope->GetHpLeastRole(), weaker);
     weaker->transform()->SetPosition({-30, 0});
     scene->Step(2);
-    EXPECT_EQ(shooter->searchScope->GetHpLeastRole(), hidden);  // left the circle
+    EXPECT_EQ(shooter->searchScope->GetHpLeastRole(), hidden); // left the circle
 }
 
 TEST_F(AITest, WithoutTeamsEveryoneWithoutATeamIsAnEnemy) {
@@ -130,7 +130,7 @@ TEST_F(AITest, PressedAgainstACrateABotJumpsAndAgainstAWallItJumpsOrTurns) {
             scene->Step();
             bot->MoveDir({1, 0});
             for (int i = 0; i < 49; ++i) bot->RayCkObstacle();
-            EXPECT_EQ(bot->rigid->velocity().y, 0);  // under a second: nothing yet
+            EXPECT_EQ(bot->rigid->velocity().y, 0); // under a second: nothing yet
             for (int i = 0; i < 2 && bot->rigid->velocity().y == 0 && bot->moveDir.x > 0; ++i) bot->RayCkObstacle();
             const bool jumped = bot->rigid->velocity().y == bot->jumpForce;
             const bool turned = bot->moveDir == Engine::Vector2(-1, 0);

@@ -191,8 +191,8 @@ TEST(MapCfgTest, NoItemInTheGrenadesModeOrOutsideTheRunningState) {
         GameModelType mode;
         GameStatue state;
     };
-    for (const Case& c : {Case{GameModelType::Grenades, GameStatue::Running}, Case{GameModelType::Team, GameStatue::End},
-                          Case{GameModelType::Team, GameStatue::Start}}) {
+    for (const Case& c : {Case{GameModelType::Grenades, GameStatue::Running},
+                          Case{GameModelType::Team, GameStatue::End}, Case{GameModelType::Team, GameStatue::Start}}) {
         ArenaFixture f(c.mode, c.state);
         f.world.StepSeconds(25);
         EXPECT_EQ(f.ItemsPerPoint(), (std::vector<int>{0, 0, 0})) << NameOf(c.mode) << " " << NameOf(c.state);
@@ -259,7 +259,7 @@ TEST(PlatformTest, ReversesAtHalfPiThenEveryPiAndSwingsAroundItsStart) {
     float direction = -1;
     float lastX = 0;
     float minX = 0;
-    const int steps = 500;  // 10 s: flips at pi/2, 3pi/2, 5pi/2
+    const int steps = 500; // 10 s: flips at pi/2, 3pi/2, 5pi/2
     for (int i = 1; i <= steps; ++i) {
         world.Step();
         const float x = platform->transform()->position().x;
@@ -281,7 +281,7 @@ TEST(PlatformTest, ReversesAtHalfPiThenEveryPiAndSwingsAroundItsStart) {
 TEST(SpringTest, LaunchesAFighterOnceAlongItsDirectionAndNothingElse) {
     struct Case {
         const char* tag;
-        int pieces;  // colliders of the body that land at once (a fighter has its body, frame, feet)
+        int pieces; // colliders of the body that land at once (a fighter has its body, frame, feet)
     };
     for (Case c : {Case{"Player", 1}, Case{"Player", 3}, Case{"Untagged", 1}}) {
         SCOPED_TRACE(std::string(c.tag) + " x" + std::to_string(c.pieces));
@@ -336,12 +336,12 @@ TEST(PropTest, BirdsAndCloudsComeBackOnTheRightPastTheirLeftLimit) {
     cloud->moveRangeX = {-26, 26};
     cloud->moveRangeY = {10, 12.5f};
 
-    world.Step();  // both move left past the limit
+    world.Step(); // both move left past the limit
     EXPECT_LT(birdObject->transform()->position().x, -24);
     EXPECT_LT(cloudObject->transform()->position().x, -26);
     EXPECT_GE(cloud->moveSpeed, 0.3f);
     EXPECT_LE(cloud->moveSpeed, 0.7f);
-    world.Step();  // back on the right, moved by one frame
+    world.Step(); // back on the right, moved by one frame
     EXPECT_NEAR(birdObject->transform()->position().x, 24 - 2.5f * 0.02f, 1e-4f);
     EXPECT_EQ(birdObject->transform()->position().y, 7);
     const Vector3 c = cloudObject->transform()->position();

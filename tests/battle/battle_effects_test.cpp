@@ -15,7 +15,9 @@ namespace {
 using namespace WeaponScene;
 using Scrapfur::GameModelType;
 
-std::vector<ParticleSystem*> Systems(GameObject* effect) { return effect->GetComponentsInChildren<ParticleSystem>(true); }
+std::vector<ParticleSystem*> Systems(GameObject* effect) {
+    return effect->GetComponentsInChildren<ParticleSystem>(true);
+}
 
 std::vector<int> Counts(GameObject* effect) {
     std::vector<int> counts;
@@ -37,7 +39,8 @@ Vector3 WorldPosition(const ParticleSystem* system, const Particle& p) {
 float Reach(GameObject* effect, Vector3 from) {
     float reach = 0;
     for (const ParticleSystem* system : Systems(effect)) {
-        for (const Particle& p : system->particles()) reach = std::max(reach, (WorldPosition(system, p) - from).magnitude());
+        for (const Particle& p : system->particles())
+            reach = std::max(reach, (WorldPosition(system, p) - from).magnitude());
     }
     return reach;
 }
@@ -134,7 +137,8 @@ TEST(BattleEffectsTest, BulletHitSparksAreOverBeforeTheEffectGoesBack) {
     ASSERT_GT(Live(hits[0]), 0);
     // The bullet gives the effect back 100 ms after the hit; a longer spark would be cut off.
     for (const ParticleSystem* system : Systems(hits[0])) {
-        for (const Particle& p : system->particles()) EXPECT_LE(p.remainingLifetime, 0.1f) << system->gameObject()->name();
+        for (const Particle& p : system->particles())
+            EXPECT_LE(p.remainingLifetime, 0.1f) << system->gameObject()->name();
     }
 }
 
@@ -146,7 +150,7 @@ TEST(BattleEffectsTest, TheTracerGrowsAlongItsCurveAndNeverReachesBackPastTheMuz
     go->transform()->SetPosition(muzzle);
     go->transform()->SetRotation(Quaternion::identity());
     auto* bullet = go->GetComponent<Scrapfur::Bullet>();
-    bullet->ReSetBullet(16, 20, 10, owner);  // the slowest gun's speed
+    bullet->ReSetBullet(16, 20, 10, owner); // the slowest gun's speed
     SpriteRenderer* tracer = bullet->m_BulletSkin.get();
     const float fullLength = 3;
     ASSERT_LT(bullet->m_AnimationCurve.Evaluate(0), 0.5f) << "starts short, at the muzzle";

@@ -51,13 +51,16 @@ TEST(FighterLookTest, EveryGunIsDrawnBetweenTheHandsWithTheMuzzleAtTheBarrelsEnd
     for (int id = 1; id <= 16; ++id) cases.push_back({id, id % 2 ? 0 : 5});
     std::vector<Role*> fighters;
     for (size_t i = 0; i < cases.size(); ++i) {
-        Role* role = arena.Fighter({.name = "F" + std::to_string(i), .position = {i * 3.0f - 24, 0}, .team = TeamType::Blue,
-                                    .weaponId = cases[i].id, .gunLv = cases[i].gunLv});
+        Role* role = arena.Fighter({.name = "F" + std::to_string(i),
+                                    .position = {i * 3.0f - 24, 0},
+                                    .team = TeamType::Blue,
+                                    .weaponId = cases[i].id,
+                                    .gunLv = cases[i].gunLv});
         if (cases[i].rocket) role->gun->GetRPG();
         if (i % 2) role->SetLookDir({-1, 0});
         fighters.push_back(role);
     }
-    arena.StepSeconds(0.2);  // the pictures load on a later frame
+    arena.StepSeconds(0.2); // the pictures load on a later frame
     for (size_t i = 0; i < cases.size(); ++i) {
         const GunCase& c = cases[i];
         SCOPED_TRACE("gun " + std::to_string(c.rocket ? 0 : c.id) + " level " + std::to_string(c.gunLv));
@@ -147,9 +150,12 @@ TEST(FighterLookTest, WornAndShownThingsFollowTheirObjects) {
         GameObject* object;
         const char* picture;
     };
-    for (const Case& c : {Case{role->objEye.get(), "RoleArt/Fox/eyes"}, {role->objEye_Dead.get(), "RoleArt/Fox/eyes_dead"},
-                          {role->aperture.get(), "RoleArt/Common/halo"}, {role->c4BombRoot.get(), "RoleArt/Common/bomb"},
-                          {role->blueFlag.get(), "RoleArt/Common/flagBlue"}, {role->redFlag.get(), "RoleArt/Common/flagRed"},
+    for (const Case& c : {Case{role->objEye.get(), "RoleArt/Fox/eyes"},
+                          {role->objEye_Dead.get(), "RoleArt/Fox/eyes_dead"},
+                          {role->aperture.get(), "RoleArt/Common/halo"},
+                          {role->c4BombRoot.get(), "RoleArt/Common/bomb"},
+                          {role->blueFlag.get(), "RoleArt/Common/flagBlue"},
+                          {role->redFlag.get(), "RoleArt/Common/flagRed"},
                           {role->effectManager->dizzinessEffect.get(), "RoleArt/Common/dizzy"}}) {
         SCOPED_TRACE(c.picture);
         for (bool shown : {true, false}) {

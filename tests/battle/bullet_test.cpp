@@ -58,8 +58,8 @@ TEST(BulletTest, PassesOwnerAlliesAndTheDeadAndStopsAtTheFirstTarget) {
         bool enemyBehindHurt;
     };
     const Case cases[] = {
-        {"ally", Kind::Ally, false, true},          {"dead enemy", Kind::DeadEnemy, false, true},
-        {"enemy", Kind::Enemy, true, false},        {"crate", Kind::Crate, true, false},
+        {"ally", Kind::Ally, false, true},           {"dead enemy", Kind::DeadEnemy, false, true},
+        {"enemy", Kind::Enemy, true, false},         {"crate", Kind::Crate, true, false},
         {"untagged wall", Kind::Wall, false, false}, {"other tags", Kind::FlagMarker, false, true},
     };
     for (const Case& c : cases) {
@@ -73,7 +73,9 @@ TEST(BulletTest, PassesOwnerAlliesAndTheDeadAndStopsAtTheFirstTarget) {
         switch (c.first) {
         case Kind::Ally: fighter = arena.Fighter({.name = "Ally", .position = {2, 0}, .team = TeamType::Blue}); break;
         case Kind::Enemy:
-        case Kind::DeadEnemy: fighter = arena.Fighter({.name = "First", .position = {2, 0}, .team = TeamType::Red}); break;
+        case Kind::DeadEnemy:
+            fighter = arena.Fighter({.name = "First", .position = {2, 0}, .team = TeamType::Red});
+            break;
         case Kind::Crate: crate = arena.Crate({2, 0.4f}); break;
         case Kind::Wall: arena.Wall({2, 1}, {0.6f, 2}); break;
         case Kind::FlagMarker: arena.AddGround({2, 1}, {0.6f, 2}, "FlagPos"); break;

@@ -119,7 +119,7 @@ TEST(C4BombTest, ASecondDefuseStartsFromAFullBarAndTakesTheWholeTime) {
     int defused = 0;
     bomb->StartUnInstallBomb(kTime, [&] { ++defused; });
     arena.StepSeconds(kTime - 1);
-    bomb->Fail();  // the defuser died
+    bomb->Fail(); // the defuser died
     EXPECT_FALSE(bomb->onUnInstall);
     EXPECT_FLOAT_EQ(arena.Fill(bomb), 1);
     arena.StepSeconds(2);

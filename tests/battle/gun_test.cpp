@@ -56,8 +56,8 @@ TEST(GunTest, WorkingFiguresFollowTheLevelAndTheBonuses) {
         float expected;
     };
     // (30 + 3 x 3) = 39 at level 3; the critical rate is the chance of doubling, in percent.
-    for (const Case& c : {Case{0, 0, false, 39}, Case{0.1f, 0, false, 42.9f}, Case{0, 0, true, 50.7f},
-                          Case{0, 1, false, 78}}) {
+    for (const Case& c :
+         {Case{0, 0, false, 39}, Case{0.1f, 0, false, 42.9f}, Case{0, 0, true, 50.7f}, Case{0, 1, false, 78}}) {
         Role* fresh = arena.Fighter({.name = "Fresh", .team = TeamType::Blue, .weaponId = 1, .gunLv = 3});
         fresh->m_DamageBonus = c.damageBonus;
         fresh->m_CriticalHitRate = c.criticalRate;
@@ -263,7 +263,7 @@ TEST(GunTest, TheGunGivesBackThePictureItShowsWhenDisposedOrDestroyed) {
         std::shared_ptr<Engine::Sprite> own = gun->skin->sprite();
         ASSERT_TRUE(own);
         EXPECT_EQ(held(own), 1);
-        gun->GetRPG();  // shows the launcher instead: the gun's own picture goes back
+        gun->GetRPG(); // shows the launcher instead: the gun's own picture goes back
         arena.Step(2);
         std::shared_ptr<Engine::Sprite> launcher = gun->skin->sprite();
         ASSERT_TRUE(launcher);
@@ -274,7 +274,7 @@ TEST(GunTest, TheGunGivesBackThePictureItShowsWhenDisposedOrDestroyed) {
             gun->Dispose();
             EXPECT_EQ(gun->skin->sprite(), nullptr);
         }
-        GameObject::Destroy(role->gameObject());  // as the scene change does, without Dispose
+        GameObject::Destroy(role->gameObject()); // as the scene change does, without Dispose
         arena.Step();
         EXPECT_EQ(held(launcher), 0);
     }

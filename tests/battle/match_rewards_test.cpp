@@ -54,24 +54,26 @@ TEST(MatchRewards, TheRuleByModeWithAndWithoutTheDoubling) {
         MatchRewards plain;
     };
     const Case cases[] = {
-        {GameModelType::Single, 10, 4, {5, 76, 30}},       // experience 11 is cut to 5
-        {GameModelType::Team, 0, 40, {1, 0, 10}},          // coins cannot go below nothing
+        {GameModelType::Single, 10, 4, {5, 76, 30}}, // experience 11 is cut to 5
+        {GameModelType::Team, 0, 40, {1, 0, 10}},    // coins cannot go below nothing
         {GameModelType::Blast, 3, 2, {4, 43, 16}},
         {GameModelType::OuterSpace, 1, 0, {2, 35, 12}},
         {GameModelType::CaptureFlag, 2, 9, {3, 31, 14}},
-        {GameModelType::Grenades, 30, 0, {5, 100, 50}},    // coins and diamonds at their caps
-        {GameModelType::Biochemical, 7, 0, {2, 44, 17}},   // odd kills: one more experience
-        {GameModelType::Biochemical, 8, 30, {1, 46, 18}},  // deaths do not count against zombies
+        {GameModelType::Grenades, 30, 0, {5, 100, 50}},   // coins and diamonds at their caps
+        {GameModelType::Biochemical, 7, 0, {2, 44, 17}},  // odd kills: one more experience
+        {GameModelType::Biochemical, 8, 30, {1, 46, 18}}, // deaths do not count against zombies
         {GameModelType::Biochemical, 45, 0, {2, 100, 50}},
         {GameModelType::Biochemical, 0, 0, {1, 30, 10}},
     };
     for (const Case& c : cases) {
-        const std::string what = std::string(NameOf(c.mode)) + " " + std::to_string(c.kills) + "/" + std::to_string(c.deaths);
+        const std::string what =
+            std::string(NameOf(c.mode)) + " " + std::to_string(c.kills) + "/" + std::to_string(c.deaths);
         const MatchRewards plain = SummarizeRewards(c.mode, c.kills, c.deaths);
         EXPECT_EQ(plain, c.plain) << what;
         EXPECT_EQ(ClaimedRewards(plain, false), c.plain) << what;
         // The video doubles the coins and diamonds; the experience was credited before the claim.
-        EXPECT_EQ(ClaimedRewards(plain, true), (MatchRewards{c.plain.exp, 2 * c.plain.coin, 2 * c.plain.diamond})) << what;
+        EXPECT_EQ(ClaimedRewards(plain, true), (MatchRewards{c.plain.exp, 2 * c.plain.coin, 2 * c.plain.diamond}))
+            << what;
     }
 }
 
@@ -97,11 +99,9 @@ TEST_F(MatchRewardsTest, ExperienceIsSavedAtOnceWithinItsCapAndNamesTheRanksItRe
     };
     // Rank thresholds: 2 at 5, 3 at 12, ..., 15 at 420.
     const Case cases[] = {
-        {0, 5, {0, 5}, {2}},        // exactly on a threshold reaches it
-        {0, 4, {0, 4}, {}},
-        {5, 5, {5, 10}, {}},        // already held: not reached again
-        {10, 5, {10, 15}, {3}},
-        {418, 5, {418, 420}, {15}}, // the store keeps at most 420
+        {0, 5, {0, 5}, {2}},                                  // exactly on a threshold reaches it
+        {0, 4, {0, 4}, {}},       {5, 5, {5, 10}, {}},        // already held: not reached again
+        {10, 5, {10, 15}, {3}},   {418, 5, {418, 420}, {15}}, // the store keeps at most 420
         {420, 5, {420, 420}, {}},
     };
     for (const Case& c : cases) {

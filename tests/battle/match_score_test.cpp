@@ -28,7 +28,7 @@ TEST_F(MatchScore, EqualKillsKeepTheLoadOrderNotTheListOrder) {
     Role* player = AddRole("player", true, TeamType::None);
     Role* a = AddRole("a", false, TeamType::None);
     Role* b = AddRole("b", false, TeamType::None);
-    Loaded(b);  // finished loading first
+    Loaded(b); // finished loading first
     Loaded(player);
     Loaded(a);
     Run();
@@ -45,11 +45,13 @@ TEST_F(MatchScore, EqualKillsKeepTheLoadOrderNotTheListOrder) {
 
 TEST_F(MatchScore, SingleEndsOnTheTenthKillAndThePlayerWinsOnlyWhenStrictlyAhead) {
     struct Case {
-        int playerKills, botKills;  // before the deciding kill
+        int playerKills, botKills; // before the deciding kill
         bool playerDecides, isWin;
     };
-    for (Case c : {Case{9, 9, true, true}, Case{9, 9, false, false}, Case{9, 3, true, true}, Case{2, 9, false, false}}) {
-        SCOPED_TRACE(testing::Message() << c.playerKills << ":" << c.botKills << (c.playerDecides ? " player" : " bot"));
+    for (Case c :
+         {Case{9, 9, true, true}, Case{9, 9, false, false}, Case{9, 3, true, true}, Case{2, 9, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.playerKills << ":" << c.botKills
+                                        << (c.playerDecides ? " player" : " bot"));
         gm->roleList.clear();
         gm->roleScoreDic.clear();
         gm->gameStatue = GameStatue::Start;
@@ -118,7 +120,7 @@ TEST_F(MatchScore, TeamModesEndAtFifteenWithTheWinnersFirst) {
 }
 
 TEST_F(MatchScore, ZombieKillsCountButNeverEndTheMatch) {
-    Mode(GameModelType::Single);  // even where ten kills would end it
+    Mode(GameModelType::Single); // even where ten kills would end it
     Role* player = AddRole("player", true, TeamType::None);
     AllLoaded();
     Run();

@@ -101,9 +101,11 @@ TEST_P(WholeMatch, EndsByItsRulesWithAConsistentWinner) {
         break;
     }
     case GameModelType::Blast: {
-        std::set<std::string> reasons{GameManager::EndPlantClock, GameManager::EndBombExploded, GameManager::EndDefused};
+        std::set<std::string> reasons{GameManager::EndPlantClock, GameManager::EndBombExploded,
+                                      GameManager::EndDefused};
         EXPECT_TRUE(reasons.contains(r.endReason)) << r.endReason;
-        BlastTeamType winner = r.endReason == GameManager::EndBombExploded ? BlastTeamType::Loader : BlastTeamType::Dismantler;
+        BlastTeamType winner =
+            r.endReason == GameManager::EndBombExploded ? BlastTeamType::Loader : BlastTeamType::Dismantler;
         EXPECT_EQ(first->blastTeamType, winner);
         EXPECT_EQ(r.isWin, gm->player->blastTeamType == winner);
         if (r.endReason == GameManager::EndPlantClock) {
@@ -175,7 +177,8 @@ TEST_F(MatchStart, FightersKeepTheParticipantOrderFaceTheirSidesAndDrawByListInd
             lowest = std::min(lowest, sprite->sortingOrder());
         lowestOrder.push_back(lowest);
     }
-    for (size_t i = 1; i < lowestOrder.size(); ++i) EXPECT_EQ(lowestOrder[i] - lowestOrder[0], 10 * static_cast<int>(i));
+    for (size_t i = 1; i < lowestOrder.size(); ++i)
+        EXPECT_EQ(lowestOrder[i] - lowestOrder[0], 10 * static_cast<int>(i));
     EXPECT_EQ(gm->roleScoreDic.size(), 6u);
     EXPECT_EQ(gm->player.get(), gm->roleList[0].get());
 }
@@ -272,8 +275,8 @@ TEST_F(ZombieSurvival, TheReportCountsDeathsToZombies) {
     MatchReport r = session->Run();
     int deaths = 0;
     for (const auto& f : r.fighters) deaths += f.deaths;
-    EXPECT_GT(deaths, 0);  // nobody fights back for two minutes
-    for (const Score& s : session->gameManager()->roleScoreDic) EXPECT_EQ(s.dead, 0);  // no fighter killed anyone
+    EXPECT_GT(deaths, 0); // nobody fights back for two minutes
+    for (const Score& s : session->gameManager()->roleScoreDic) EXPECT_EQ(s.dead, 0); // no fighter killed anyone
 }
 
 TEST_F(ZombieSurvival, AZombiePointOverAGapPutsTheZombieAtThePointElseUnderTheFloor) {
@@ -301,7 +304,8 @@ TEST_F(ZombieSurvival, AZombiePointOverAGapPutsTheZombieAtThePointElseUnderTheFl
         } else {
             ++floors;
             EXPECT_LE(std::fabs(placed.x - at.x), 2.5f);
-            Engine::RaycastHit2D hit = Engine::Physics2D::Raycast({placed.x, at.y}, Engine::Vector2::down(), 10, ground);
+            Engine::RaycastHit2D hit =
+                Engine::Physics2D::Raycast({placed.x, at.y}, Engine::Vector2::down(), 10, ground);
             ASSERT_TRUE(hit);
             EXPECT_NEAR(placed.y, hit.point.y - 3, 1e-4);
         }

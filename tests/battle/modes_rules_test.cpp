@@ -98,9 +98,10 @@ TEST_F(BlastClocks, OnlyADefendersWinCreditsTheActivity) {
     for (auto side : {BlastTeamType::Loader, BlastTeamType::Dismantler}) {
         SCOPED_TRACE(NameOf(side));
         for (const auto& r : gm->roleList)
-            r->blastTeamType = r->teamType == TeamType::Blue ? side
-                                                             : (side == BlastTeamType::Loader ? BlastTeamType::Dismantler
-                                                                                              : BlastTeamType::Loader);
+            r->blastTeamType =
+                r->teamType == TeamType::Blue
+                    ? side
+                    : (side == BlastTeamType::Loader ? BlastTeamType::Dismantler : BlastTeamType::Loader);
         gm->gameStatue = GameStatue::Running;
         int before = DataMgr::activity().GetActivityCompleteCount(1);
         gm->Blast_GameOver(side);
@@ -120,11 +121,11 @@ TEST_F(CaptureScore, TheThirdCaptureOfEitherSideEndsTheMatchOnce) {
     struct Case {
         std::vector<TeamType> captures;
         bool isWin;
-        size_t endsAfter;  // captures until the end
+        size_t endsAfter; // captures until the end
     };
     const TeamType B = TeamType::Blue, R = TeamType::Red;
-    for (const Case& c : {Case{{B, R, B, R, B, R}, true, 5}, Case{{R, R, B, B, R, B}, false, 5},
-                          Case{{R, R, R, B, B, B}, false, 3}}) {
+    for (const Case& c :
+         {Case{{B, R, B, R, B, R}, true, 5}, Case{{R, R, B, B, R, B}, false, 5}, Case{{R, R, R, B, B, B}, false, 3}}) {
         gm->roleList.clear();
         gm->roleScoreDic.clear();
         gm->blueFlagScore = gm->redFlagCount = 0;

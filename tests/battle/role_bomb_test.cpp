@@ -78,7 +78,7 @@ TEST_F(RoleBombTest, APlanterWhoCancelsCarriesTheBombAgain) {
     Role* player = Add(true, BlastTeamType::Loader, true, 0);
     scene.Step(3);
     EXPECT_TRUE(scene.hud->installButtonShown);
-    EXPECT_FALSE(player->m_OnInstall);  // the player plants by the button only
+    EXPECT_FALSE(player->m_OnInstall); // the player plants by the button only
 
     player->StartInstallOrUnInstallC4Bomb();
     EXPECT_TRUE(Busy(player));
@@ -108,7 +108,7 @@ TEST_F(RoleBombTest, ADefuserWhoCancelsLeavesTheBombTickingAndCarriesNothing) {
     Role* defuser = Add(true, BlastTeamType::Dismantler, false, 2);
     defuser->MoveDir({-1, 0});
     for (int i = 0; i < 60 && !defuser->m_TempC4Bomb; ++i) scene.Step();
-    ASSERT_EQ(defuser->m_TempC4Bomb.get(), bomb);  // walked into it
+    ASSERT_EQ(defuser->m_TempC4Bomb.get(), bomb); // walked into it
     EXPECT_TRUE(scene.hud->installButtonShown);
 
     defuser->StartInstallOrUnInstallC4Bomb();
@@ -146,7 +146,7 @@ TEST_F(RoleBombTest, APlanterKilledMidwayDropsTheBombForAnotherLoader) {
     EXPECT_TRUE(carrier->hasC4Bomb);
     scene.Step();
     EXPECT_FALSE(loose);
-    EXPECT_TRUE(carrier->m_OnInstall);  // picked up on the site: a bot plants it at once
+    EXPECT_TRUE(carrier->m_OnInstall); // picked up on the site: a bot plants it at once
 }
 
 TEST_F(RoleBombTest, APlantedBombStaysWhereItWasPlantedAndLetsOthersWalkThrough) {

@@ -40,11 +40,8 @@ TEST_F(RoleCombatTest, ThePlayerTakesNinetyPercentShownBeforeTheShieldAbsorbs) {
         float hpLost;
     };
     const Case cases[] = {
-        {false, 0, 50, 50, 0, 50},
-        {false, 30, 50, 50, 0, 20},
-        {false, 50, 30, 30, 20, 0},
-        {true, 0, 100, 90, 0, 90},
-        {true, 30, 50, 45, 0, 15},
+        {false, 0, 50, 50, 0, 50}, {false, 30, 50, 50, 0, 20}, {false, 50, 30, 30, 20, 0},
+        {true, 0, 100, 90, 0, 90}, {true, 30, 50, 45, 0, 15},
     };
     Role* attacker = Add(false, TeamType::Blue);
     for (const Case& c : cases) {
@@ -102,7 +99,7 @@ TEST_F(RoleCombatTest, AlliesInvincibilityAndDeathChangeNothing) {
     }
     Role* neutral = Add(false, TeamType::None);
     neutral->GetDamage(50, Add(false, TeamType::None), {});
-    EXPECT_FLOAT_EQ(neutral->hp, neutral->maxHp - 50);  // no team is nobody's ally
+    EXPECT_FLOAT_EQ(neutral->hp, neutral->maxHp - 50); // no team is nobody's ally
 }
 
 TEST_F(RoleCombatTest, KillStreaksCountThePlayersKillsAndRevengeClearsTheKiller) {
@@ -110,7 +107,7 @@ TEST_F(RoleCombatTest, KillStreaksCountThePlayersKillsAndRevengeClearsTheKiller)
     std::vector<Role*> bots;
     for (int i = 0; i < 8; ++i) bots.push_back(Add(false, TeamType::Red, 2.0f + i));
     for (int i = 0; i < 6; ++i) Kill(bots[i], player);
-    Kill(Add(false, TeamType::Blue, -2), bots[6]);  // bots' kills are not streaks
+    Kill(Add(false, TeamType::Blue, -2), bots[6]); // bots' kills are not streaks
     Kill(player, bots[6]);
     EXPECT_EQ(player->continueKillCount, 0);
     EXPECT_EQ(player->murderer.get(), bots[6]);
@@ -121,8 +118,8 @@ TEST_F(RoleCombatTest, KillStreaksCountThePlayersKillsAndRevengeClearsTheKiller)
     Kill(bots[7], player);
 
     using V = VoiceBroadcastType;
-    const std::vector<V> expected{V::Kill, V::DoubleKill, V::TripleKill, V::QuadraKill,
-                                  V::PentaKill, V::Legendary, V::Revenge, V::DoubleKill};
+    const std::vector<V> expected{V::Kill,      V::DoubleKill, V::TripleKill, V::QuadraKill,
+                                  V::PentaKill, V::Legendary,  V::Revenge,    V::DoubleKill};
     EXPECT_EQ(scene.hud->voiceBroadcasts, expected);
     EXPECT_EQ(scene.hud->killFeed.size(), 10u);
 }

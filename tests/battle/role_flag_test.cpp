@@ -66,7 +66,7 @@ TEST_F(RoleFlagTest, TheEnemyFlagIsTakenFromItsBaseAndCapturedAtHome) {
     WalkTo(player, -4);
     EXPECT_FALSE(player->hasFlag);
     EXPECT_FALSE(player->redFlag->activeSelf());
-    EXPECT_TRUE(redFlag->activeSelf());  // back at its base
+    EXPECT_TRUE(redFlag->activeSelf()); // back at its base
     EXPECT_EQ(scene.match->blueFlagScore, 1);
     EXPECT_EQ(DataMgr::activity().GetActivityCompleteCount(2), 1);
 }

@@ -67,9 +67,9 @@ struct PortraitRun {
 
     RoleSpineController* Load(const std::string& res) {
         Engine::Ref<RoleSpineController> loaded;
-        Korvo::Asset()->LoadTemplateAsync("RoleSpine/RoleSpine_" + res, canvas->transform(), [&](Engine::GameObject* go) {
-            loaded = go ? go->GetComponent<RoleSpineController>() : nullptr;
-        });
+        Korvo::Asset()->LoadTemplateAsync(
+            "RoleSpine/RoleSpine_" + res, canvas->transform(),
+            [&](Engine::GameObject* go) { loaded = go ? go->GetComponent<RoleSpineController>() : nullptr; });
         Frames(2);
         return loaded.get();
     }
@@ -170,7 +170,7 @@ TEST(RoleSpineAnimations, ClickPlaysOnceThenDefaultLoopsAgain) {
     run.Frames();
     EXPECT_EQ(skeleton->CurrentAnimation(0), "click");
     EXPECT_FLOAT_EQ(skeleton->TrackTime(0), 0.5f);
-    run.Frames();  // 0.75 s: past the 0.7 s reaction
+    run.Frames(); // 0.75 s: past the 0.7 s reaction
     EXPECT_EQ(skeleton->CurrentAnimation(0), "default");
     // Listeners added by panels hear the clicks; an uninteractable portrait ignores them.
     int heard = 0;
@@ -186,8 +186,8 @@ TEST(RoleSpineGun, WeaponSkinPicksTheGoldLookOnlyForThePlayersTopLevelGun) {
         const char* name;
         int weaponID;
         bool isPlayer;
-        int level;  // -1: not owned
-        const char* picture;  // nullptr: no gun shown
+        int level;           // -1: not owned
+        const char* picture; // nullptr: no gun shown
     };
     const std::vector<Case> cases{
         {"no gun", 0, true, 5, nullptr},
@@ -263,7 +263,7 @@ TEST_F(RoleSpineDispose, ReleasesTheGunAndTheInstanceThroughTheAssetService) {
     EXPECT_FALSE(instance);
     EXPECT_EQ(run.catalog().ReferenceCount(gun.get()), 0);
     run.Frames();
-    EXPECT_TRUE(log.Entries().empty());  // the catalogue knew the instance; nothing released twice
+    EXPECT_TRUE(log.Entries().empty()); // the catalogue knew the instance; nothing released twice
 }
 
 TEST_F(RoleSpineDispose, APortraitThatGoesWithItsPanelStillLetsGoOfItsGun) {

@@ -42,7 +42,7 @@ TEST_F(RoleTest, AttributesComeFromTheTablesStarsAndThePlayersTalents) {
     Role* player = Add(true, TeamType::Blue);
 
     const float starred = static_cast<float>(DataMgr::role().GetRoleTable(1)->Hp + 2 * Constants::PerStarHp);
-    EXPECT_FLOAT_EQ(bot->maxHp, starred);  // stars count for bots of the kind too, talents do not
+    EXPECT_FLOAT_EQ(bot->maxHp, starred); // stars count for bots of the kind too, talents do not
     EXPECT_FLOAT_EQ(bot->hp, bot->maxHp);
     EXPECT_FLOAT_EQ(bot->moveSpeed, 3.5f);
     EXPECT_FLOAT_EQ(bot->jumpForce, 11);
@@ -52,8 +52,7 @@ TEST_F(RoleTest, AttributesComeFromTheTablesStarsAndThePlayersTalents) {
     EXPECT_EQ(bot->checkRangeX, Engine::Vector2(-0.1f, 0.1f));
     EXPECT_FLOAT_EQ(bot->searchScope->GetComponent<Engine::CircleCollider2D>()->radius(), bot->gun->Range());
 
-    EXPECT_FLOAT_EQ(player->maxHp,
-                    starred * (1 + Talent(1) / 100) * (1 + Talent(11) / 100) * (1 + Talent(13) / 100));
+    EXPECT_FLOAT_EQ(player->maxHp, starred * (1 + Talent(1) / 100) * (1 + Talent(11) / 100) * (1 + Talent(13) / 100));
     EXPECT_FLOAT_EQ(player->hp, player->maxHp);
     EXPECT_FLOAT_EQ(player->moveSpeed, 3.5f * (1 + Talent(2) / 100));
     EXPECT_FLOAT_EQ(player->m_CriticalHitRate, (Talent(3) + Talent(10)) / 100);
@@ -72,7 +71,7 @@ TEST_F(RoleTest, RebirthMakesBotsWaitASecondToShootAndEveryoneTwoToJumpByAI) {
     EXPECT_TRUE(bot->activeAI);
     EXPECT_FALSE(player->activeAI);
     EXPECT_EQ(scene.hud->player.get(), player);
-    bot->moveSpeed = 0;  // hold it still: the AI would walk it away
+    bot->moveSpeed = 0; // hold it still: the AI would walk it away
 
     bot->Shoot(true);
     EXPECT_EQ(bot->gun->gunStatus, GunStatus::StandBy);
@@ -84,11 +83,11 @@ TEST_F(RoleTest, RebirthMakesBotsWaitASecondToShootAndEveryoneTwoToJumpByAI) {
     EXPECT_EQ(bot->gun->gunStatus, GunStatus::Shooting);
     bot->Shoot(false);
 
-    EXPECT_TRUE(player->Jump());  // the player's control is not held back
+    EXPECT_TRUE(player->Jump()); // the player's control is not held back
     scene.StepSeconds(0.5);
     bot->inJumpArea = true;
     scene.Step();
-    EXPECT_TRUE(bot->inJumpArea);  // 1.6 s: the AI may not jump yet
+    EXPECT_TRUE(bot->inJumpArea); // 1.6 s: the AI may not jump yet
     scene.StepSeconds(0.5);
     EXPECT_FALSE(bot->inJumpArea);
     EXPECT_GT(bot->rigid->velocity().y, 0);
@@ -114,18 +113,15 @@ TEST_F(RoleTest, RebirthGivesInvincibilityDuringWhichNobodyTargetsTheFighter) {
 TEST_F(RoleTest, LookAtFacesTheTargetAndSpreadsTheTiltOverThreeJoints) {
     Role* fighter = Add(false, TeamType::Red);
     fighter->rigid->SetGravityScale(0);
-    scene.StepSeconds(1);  // past the first second the tilt is no longer eased in
+    scene.StepSeconds(1); // past the first second the tilt is no longer eased in
     struct Case {
-        float angleBelow;  // degrees below level; negative is above
+        float angleBelow; // degrees below level; negative is above
         float body, head, arm;
-        float facing;      // skin's turn about the vertical axis
+        float facing; // skin's turn about the vertical axis
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0},
-        {20, 20, 0, 0, 0},
-        {50, 30, 20, 0, 0},
-        {-80, -30, -30, -20, 0},
-        {100, 30, 30, 20, 180},  // down and behind: turns round, 80° of tilt
+        {0, 0, 0, 0, 0},         {20, 20, 0, 0, 0},      {50, 30, 20, 0, 0},
+        {-80, -30, -30, -20, 0}, {100, 30, 30, 20, 180}, // down and behind: turns round, 80° of tilt
     };
     for (const Case& c : cases) {
         const Vector3 from = fighter->body->position();

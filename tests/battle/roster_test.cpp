@@ -41,7 +41,7 @@ TEST_F(RosterTest, ThePlayerComesFirstWithTheSelectedFighterAndGun) {
     for (size_t i = 1; i < roster.size(); ++i) {
         EXPECT_FALSE(roster[i].isPlayer);
         EXPECT_GE(roster[i].weaponIndex, 1);
-        EXPECT_LE(roster[i].weaponIndex, 4);  // up to one above the player's gun
+        EXPECT_LE(roster[i].weaponIndex, 4); // up to one above the player's gun
         EXPECT_GE(roster[i].gunLv, 0);
         EXPECT_LE(roster[i].gunLv, 4);
         EXPECT_LE(roster[i].roleTable.Hp, player.roleTable.Hp + 100);
@@ -70,8 +70,9 @@ TEST_F(RosterTest, TeamsFollowTheGrouping) {
         std::vector<TeamType> teams;
     };
     const TeamType B = TeamType::Blue, R = TeamType::Red, N = TeamType::None;
-    for (const Case& c : {Case{GameModelType::Single, {N, N, N, N, N, N}}, Case{GameModelType::Team, {B, B, B, R, R, R}},
-                          Case{GameModelType::CaptureFlag, {B, B, B, R, R, R}}, Case{GameModelType::Biochemical, {B, B, B}}}) {
+    for (const Case& c :
+         {Case{GameModelType::Single, {N, N, N, N, N, N}}, Case{GameModelType::Team, {B, B, B, R, R, R}},
+          Case{GameModelType::CaptureFlag, {B, B, B, R, R, R}}, Case{GameModelType::Biochemical, {B, B, B}}}) {
         SCOPED_TRACE(NameOf(c.mode));
         GameData::SetMode(c.mode);
         std::vector<RoleData> roster = Roster::GetRoleData(ParticipantCountOf(c.mode));

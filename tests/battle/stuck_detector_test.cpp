@@ -40,21 +40,28 @@ TEST_P(StuckDetectorTest, CountsOnlyAFighterThatTriesToWalkAndCannot) {
     EXPECT_EQ(detector.Longest(fighter) > StuckDetector::StuckSeconds, GetParam().stuck);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StuckDetectorTest,
-    ::testing::Values(StuckCase{"PressedAgainstTheWall", [](Role& r) { r.MoveDir({1, 0}); }, true},
-                      StuckCase{"WalkingAway", [](Role& r) { r.MoveDir({-1, 0}); }, false},
-                      StuckCase{"WaitingForItsFirstDirection", [](Role&) {}, false},
-                      StuckCase{"Dead",
-                                [](Role& r) {
-                                    r.MoveDir({1, 0});
-                                    r.unitStateType = UnitStateType::Death;
-                                },
-                                false},
-                      StuckCase{"Planting",
-                                [](Role& r) {
-                                    r.MoveDir({1, 0});
-                                    r.EnterInstallOrUnInstallStatus();
-                                },
-                                false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StuckDetectorTest,
+                         ::testing::Values(StuckCase{"PressedAgainstTheWall",
+                                                     [](Role& r) {
+                                                         r.MoveDir({1, 0});
+                                                     },
+                                                     true},
+                                           StuckCase{"WalkingAway",
+                                                     [](Role& r) {
+                                                         r.MoveDir({-1, 0});
+                                                     },
+                                                     false},
+                                           StuckCase{"WaitingForItsFirstDirection", [](Role&) {}, false},
+                                           StuckCase{"Dead",
+                                                     [](Role& r) {
+                                                         r.MoveDir({1, 0});
+                                                         r.unitStateType = UnitStateType::Death;
+                                                     },
+                                                     false},
+                                           StuckCase{"Planting",
+                                                     [](Role& r) {
+                                                         r.MoveDir({1, 0});
+                                                         r.EnterInstallOrUnInstallStatus();
+                                                     },
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -50,11 +50,11 @@ TEST_F(UnitTest, GroundCheckCountsAnyOfTheThreeRays) {
         bool grounded;
     };
     const Case cases[] = {
-        {0, 0.05f, true},       // all three rays on the floor
-        {1.05f, 0.05f, true},   // only the left edge is over the floor
-        {-1.05f, 0.05f, true},  // only the right edge is over the floor
-        {1.2f, 0.05f, false},   // beyond the ledge
-        {0, 0.2f, false},       // airborne: the rays are 0.1 long
+        {0, 0.05f, true},      // all three rays on the floor
+        {1.05f, 0.05f, true},  // only the left edge is over the floor
+        {-1.05f, 0.05f, true}, // only the right edge is over the floor
+        {1.2f, 0.05f, false},  // beyond the ledge
+        {0, 0.2f, false},      // airborne: the rays are 0.1 long
     };
     for (const Case& c : cases) {
         fighter->transform()->SetPosition({c.x, c.y});
@@ -90,7 +90,7 @@ TEST_F(UnitTest, JumpAreasAreTakenHalfTheTimeAndAlwaysByZombies) {
         fighter->Unit::OnTriggerExit2D(trigger);
         ASSERT_FALSE(fighter->inJumpArea);
     }
-    EXPECT_NEAR(taken, 505, 60);  // 51 of the 101 draws from 0 to 100
+    EXPECT_NEAR(taken, 505, 60); // 51 of the 101 draws from 0 to 100
 
     fighter->unitType = UnitType::Zombie;
     for (int i = 0; i < 50; ++i) {
@@ -109,7 +109,7 @@ TEST_F(UnitTest, AFighterWalkingIntoAJumpAreaMayTakeItAndLeavingClearsIt) {
     box->SetSize({1, 1});
     box->SetTrigger(true);
 
-    fighter->unitType = UnitType::Zombie;  // always takes it: the contact is what is tested
+    fighter->unitType = UnitType::Zombie; // always takes it: the contact is what is tested
     fighter->MoveDir({1, 0});
     bool wasInArea = false;
     for (int i = 0; i < 150 && fighter->transform()->position().x < 4; ++i) {
@@ -160,7 +160,9 @@ protected:
         scene.Step();
     }
 
-    int Flash() const { return crate->spriteRenderer->GetComponent<Engine::RendererMaterial>()->GetInt(Box::kBeAttack); }
+    int Flash() const {
+        return crate->spriteRenderer->GetComponent<Engine::RendererMaterial>()->GetInt(Box::kBeAttack);
+    }
 };
 
 } // namespace
@@ -170,7 +172,7 @@ TEST_F(BoxTest, HitForExactlyItsHealthBreaksIntoDebrisThatGoesAfterThreeSeconds)
     Engine::Ref<Box> ref(crate);
     crate->GetDamage(60, nullptr, {-1, 0.5f});
     EXPECT_TRUE(ref);
-    EXPECT_GT(crate->rigid->velocity().x, 0);  // pushed away from the hit
+    EXPECT_GT(crate->rigid->velocity().x, 0); // pushed away from the hit
     crate->GetDamage(40, nullptr, {-1, 0.5f});
     EXPECT_FALSE(ref);
     for (GameObject* piece : pieces) {
@@ -192,9 +194,9 @@ TEST_F(BoxTest, HitForExactlyItsHealthBreaksIntoDebrisThatGoesAfterThreeSeconds)
 TEST_F(BoxTest, FlashLastsFromTheLastHitForItsInterval) {
     crate->GetDamage(1, nullptr, {-1, 0.5f});
     EXPECT_EQ(Flash(), 1);
-    scene.Step(2);  // 0.04 s
+    scene.Step(2); // 0.04 s
     crate->GetDamage(1, nullptr, {-1, 0.5f});
-    scene.Step(2);  // 0.08 s after the first hit, 0.04 s after the second
+    scene.Step(2); // 0.08 s after the first hit, 0.04 s after the second
     EXPECT_EQ(Flash(), 1);
     EXPECT_TRUE(crate->isHit);
     scene.Step(2);
@@ -228,7 +230,7 @@ struct CountingBuff : RoleBuff {
 TEST_F(UnitTest, InitiativeBuffsRunUntilTheirDurationThenExitAndLeave) {
     auto timed = std::make_unique<CountingBuff>(fighter);
     timed->type = BuffType::Initiative;
-    timed->duration = 0.09f;  // five 0.02 s updates pass it
+    timed->duration = 0.09f; // five 0.02 s updates pass it
     CountingBuff* buff = timed.get();
     fighter->AddBuff(std::move(timed));
     auto lasting = std::make_unique<CountingBuff>(fighter);
@@ -244,7 +246,7 @@ TEST_F(UnitTest, InitiativeBuffsRunUntilTheirDurationThenExitAndLeave) {
     EXPECT_EQ(buff->status, BuffStatus::Exit);
     EXPECT_EQ(buff->updates, 5);
     fighter->UpdateBuff();
-    ASSERT_EQ(fighter->m_BuffList.size(), 1u);  // the timed buff has left, the passive one stays
+    ASSERT_EQ(fighter->m_BuffList.size(), 1u); // the timed buff has left, the passive one stays
     EXPECT_EQ(passive->status, BuffStatus::Running);
 
     fighter->RemoveAllInitiativeBuff();
@@ -271,7 +273,7 @@ TEST(PresentationTest, AnimationEventsReachTheirLists) {
     ref->event1.push_back([&] { ++calls[0]; });
     ref->event3.push_back([&] { ++calls[2]; });
     ref->OnAnimationEvent("CallEvent1");
-    ref->OnAnimationEvent("CallEvent2");  // an empty list does nothing
+    ref->OnAnimationEvent("CallEvent2"); // an empty list does nothing
     ref->OnAnimationEvent("CallEvent3");
     ref->OnAnimationEvent("Other");
     EXPECT_EQ(calls[0], 1);

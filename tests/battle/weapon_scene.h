@@ -29,9 +29,9 @@
 #include "support/fighter_scene.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace WeaponScene {

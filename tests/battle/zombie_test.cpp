@@ -11,7 +11,10 @@ using Scrapfur::Zombie;
 
 struct ZombieArena : Arena {
     explicit ZombieArena(int playerWeapon = 1) : Arena(GameModelType::Biochemical) {
-        player = Fighter({.name = "Player", .position = {-8, 0}, .team = TeamType::Blue, .isPlayer = true,
+        player = Fighter({.name = "Player",
+                          .position = {-8, 0},
+                          .team = TeamType::Blue,
+                          .isPlayer = true,
                           .weaponId = playerWeapon});
     }
 
@@ -110,7 +113,7 @@ TEST(ZombieTest, BiteHitsEveryFighterInTheBox) {
     for (int frame = 0; frame < 100 && !zombie->isAttacking; ++frame) arena.Step();
     ASSERT_TRUE(zombie->isAttacking);
     EXPECT_EQ(zombie->m_TargetUnit.get(), near);
-    arena.StepSeconds(0.7);  // the bite lands half a second into its animation
+    arena.StepSeconds(0.7); // the bite lands half a second into its animation
     EXPECT_EQ(near->hp, near->maxHp - zombie->attackDamage);
     EXPECT_EQ(beside->hp, beside->maxHp - zombie->attackDamage) << "not only the target";
     EXPECT_EQ(away->hp, away->maxHp);

@@ -74,7 +74,8 @@ TEST(ArenaContentTest, EachArenaBuildsItsPointsSitesAndFlags) {
         EXPECT_EQ(static_cast<bool>(map->flag), HasFlags(arena));
         if (!map->flag) continue;
         EXPECT_FALSE(map->flag->activeSelf());
-        for (auto [area, team] : {std::pair{map->blueFlagPos.get(), TeamType::Blue}, std::pair{map->redFlagPos.get(), TeamType::Red}}) {
+        for (auto [area, team] :
+             {std::pair{map->blueFlagPos.get(), TeamType::Blue}, std::pair{map->redFlagPos.get(), TeamType::Red}}) {
             ASSERT_NE(area, nullptr);
             EXPECT_EQ(area->gameObject()->tag(), "FlagPos");
             EXPECT_EQ(area->GetComponent<Scrapfur::FlagTag>()->teamType, team);
@@ -100,7 +101,7 @@ TEST(ArenaContentTest, GroundIsSolidAndUntaggedAndMarkersAreTriggersThatBlockNot
         for (Engine::Collider2D* c : root->GetComponentsInChildren<Engine::Collider2D>(true)) {
             GameObject* go = c->gameObject();
             const std::string& tag = go->tag();
-            if (go == root) continue;  // the outline
+            if (go == root) continue; // the outline
             if (c->isTrigger()) {
                 EXPECT_EQ(go->layer(), trigger) << go->name();
                 EXPECT_TRUE(tag == "JumpArea" || tag == "BombPos" || tag == "FlagPos" || tag == "Flag" || tag == "Bird")
@@ -171,7 +172,10 @@ TEST(ArenaContentTest, ABadDocumentIsRefusedNamingTheField) {
          "arena Map1: ground[1].x: expected a number from -200 to 200"},
         {"born point far away", [](nlohmann::json& d) { d["randomBornPoints"][0][1] = -5000; },
          "arena Map1: randomBornPoints[0][1]: expected a number from -200 to 200"},
-        {"speck of a crate", [](nlohmann::json& d) { d["crates"] = {{{"x", 0}, {"y", 0}, {"size", 1e-30}, {"art", "a"}, {"debrisArt", "b"}}}; },
+        {"speck of a crate",
+         [](nlohmann::json& d) {
+             d["crates"] = {{{"x", 0}, {"y", 0}, {"size", 1e-30}, {"art", "a"}, {"debrisArt", "b"}}};
+         },
          "arena Map1: crates[0].size: expected a number from 0.01 to 400"},
         {"spring throwing at light speed", [](nlohmann::json& d) { d["springs"][0]["force"] = 3e8; },
          "arena Map1: springs[0].force: expected a number from 0.01 to 100"},
@@ -184,11 +188,18 @@ TEST(ArenaContentTest, ABadDocumentIsRefusedNamingTheField) {
          "arena Map1: outline: expected at most 64 entries"},
         {"drawing order out of range", [](nlohmann::json& d) { d["parallax"][0]["order"] = 1e20; },
          "arena Map1: parallax[0].order: expected a whole number from -32767 to 32767"},
-        {"bad point", [](nlohmann::json& d) { d["blueBornPoints"][1] = {1, 2, 3}; },
+        {"bad point",
+         [](nlohmann::json& d) {
+             d["blueBornPoints"][1] = {1, 2, 3};
+         },
          "arena Map1: blueBornPoints[1]: expected a pair [a, b]"},
         {"unknown kind", [](nlohmann::json& d) { d["ground"][0]["kind"] = "lava"; },
          "arena Map1: ground[0].kind: expected floor, platform, wall or bound"},
-        {"short outline", [](nlohmann::json& d) { d["outline"].erase(0); d["outline"].erase(0); },
+        {"short outline",
+         [](nlohmann::json& d) {
+             d["outline"].erase(0);
+             d["outline"].erase(0);
+         },
          "arena Map1: outline: expected at least 3 points"},
         {"flag without its flag", [](nlohmann::json& d) { d["flag"]["redFlagPos"].erase("flag"); },
          "arena Map1: flag.redFlagPos: missing \"flag\""},

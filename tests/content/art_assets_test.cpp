@@ -73,9 +73,10 @@ TEST_F(ArtAssets, SkeletonsLoadAndShowOnlyPicturesThatExist) {
 }
 
 TEST_F(ArtAssets, FightersHaveTheBonesSlotsAnimationsAndEventsTheGameUses) {
-    const std::vector<std::string> animations{"idle", "run", "jump", "dizzy", "death", "aim", "shoot",
-                                              "reload", "throw", "plant", "default", "click"};
-    const std::vector<std::string> bones{"root", "body", "head", "arm", "gun", "grenade", "bombInstall", "pack", "dizzy"};
+    const std::vector<std::string> animations{"idle",  "run",    "jump",  "dizzy", "death",   "aim",
+                                              "shoot", "reload", "throw", "plant", "default", "click"};
+    const std::vector<std::string> bones{"root",    "body",        "head", "arm",  "gun",
+                                         "grenade", "bombInstall", "pack", "dizzy"};
     const std::vector<std::string> slots{"eyes", "eyesDead", "halo", "bomb", "flagBlue", "flagRed", "gun", "dizzy"};
     const auto weapons = Testing::ReadTable("WeaponTable");
     for (const auto& key : FighterSkeletons()) {
@@ -130,7 +131,7 @@ TEST_F(ArtAssets, FightersStandOnTheirOriginAtAboutOneUnitAndTheBigZombieTowersO
     for (const auto& key : FighterSkeletons()) {
         skeleton->SetSkeletonData(Load(key));
         const auto [low, high] = Height(*skeleton);
-        EXPECT_NEAR(low, 0.0f, 0.05f) << key;  // the soles, give or take the canvas margins
+        EXPECT_NEAR(low, 0.0f, 0.05f) << key; // the soles, give or take the canvas margins
         EXPECT_GT(high, 1.0f) << key;
         EXPECT_LT(high, 1.5f) << key;
     }
@@ -153,7 +154,7 @@ TEST_F(ArtAssets, ZombiesHaveTheirAnimationsAndTheBiteEvent) {
         ASSERT_NE(bite, nullptr);
         ASSERT_EQ(bite->events.size(), 1u);
         EXPECT_EQ(bite->events[0].name, "TriggerAttackDamage");
-        EXPECT_LT(bite->duration, 1.0f);  // a bite lasts one second in the game; its animation ends within it
+        EXPECT_LT(bite->duration, 1.0f); // a bite lasts one second in the game; its animation ends within it
         EXPECT_NEAR(data->FindAnimation("rise")->duration, 2.0f, 1e-4);
     }
 }
@@ -210,8 +211,10 @@ std::string ReadText(const fs::path& path) {
 } // namespace
 
 TEST(ArtFiles, TheNanosvgLintCatchesWhatItDrawsWrongly) {
-    EXPECT_TRUE(NanosvgFaults(R"(<svg><radialGradient id="a" cx="35%" cy="30%" r="80%"></radialGradient></svg>)").empty());
-    EXPECT_EQ(NanosvgFaults(R"(<svg><radialGradient id="a" cx="0.35" cy="30%" r="80%"></radialGradient></svg>)").size(), 1u);
+    EXPECT_TRUE(
+        NanosvgFaults(R"(<svg><radialGradient id="a" cx="35%" cy="30%" r="80%"></radialGradient></svg>)").empty());
+    EXPECT_EQ(NanosvgFaults(R"(<svg><radialGradient id="a" cx="0.35" cy="30%" r="80%"></radialGradient></svg>)").size(),
+              1u);
     EXPECT_EQ(NanosvgFaults(R"(<svg><text x="1">Hi</text><g style="fill:red"/></svg>)").size(), 2u);
 }
 
@@ -224,7 +227,8 @@ TEST(ArtFiles, EverySvgUnderTheArtFoldersLoadsWithSdlImage) {
         for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder)) {
             if (entry.path().extension() != ".svg") continue;
             ++count;
-            for (const auto& fault : NanosvgFaults(ReadText(entry.path()))) ADD_FAILURE() << entry.path() << ": " << fault;
+            for (const auto& fault : NanosvgFaults(ReadText(entry.path())))
+                ADD_FAILURE() << entry.path() << ": " << fault;
             SDL_Surface* surface = IMG_Load(entry.path().c_str());
             ASSERT_NE(surface, nullptr) << entry.path() << ": " << IMG_GetError();
             std::string error;
@@ -264,5 +268,5 @@ TEST(ArtFiles, UIPicturesThatRecordASliceBorderLeaveAMiddleToStretch) {
             EXPECT_LT(border->bottom + border->top, size->height) << entry.path();
         }
     }
-    EXPECT_GE(sliced, 6);  // frames, buttons, the tip pill, the news strip
+    EXPECT_GE(sliced, 6); // frames, buttons, the tip pill, the news strip
 }

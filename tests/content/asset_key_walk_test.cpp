@@ -64,8 +64,11 @@ std::vector<std::pair<std::string, std::string>> BattleTemplates() {
 
 /// The effects the UI manager shows over the panels, with the name each root carries.
 std::vector<std::pair<std::string, std::string>> UIEffectTemplates() {
-    return {{"Effect/Eft_Coin", "Eft_Coin"}, {"Effect/Eft_Diamond", "Eft_Diamond"}, {"Effect/CoinEffect", "CoinEffect"},
-            {"Effect/DiamondEffect", "DiamondEffect"}, {"UI/UIItem/Obj_ClickEffect", "Obj_ClickEffect"}};
+    return {{"Effect/Eft_Coin", "Eft_Coin"},
+            {"Effect/Eft_Diamond", "Eft_Diamond"},
+            {"Effect/CoinEffect", "CoinEffect"},
+            {"Effect/DiamondEffect", "DiamondEffect"},
+            {"UI/UIItem/Obj_ClickEffect", "Obj_ClickEffect"}};
 }
 
 /// Every sound and music key the game plays; checked against the sources below, so a sound
@@ -77,11 +80,12 @@ std::vector<std::string> SoundKeys() {
     for (int id : TableIds("WeaponTable")) keys.push_back("GunShot/sfx_gunShot" + std::to_string(id));
     for (int n = 1; n <= 5; ++n) keys.push_back("Kill/sfx_kill" + std::to_string(n));
     for (int n = 1; n <= 12; ++n) keys.push_back("Command/sfx_command" + std::to_string(n));
-    for (const char* name :
-         {"sfx_boxBroken", "sfx_btn", "sfx_bulletDown", "sfx_buy", "sfx_c4CountDown", "sfx_dead1", "sfx_dead2",
-          "sfx_draw", "sfx_eatItem", "sfx_flyCoin", "sfx_gameStart", "sfx_gameStartCountDown", "sfx_getAward",
-          "sfx_grenadeBomb", "sfx_jump", "sfx_reload", "sfx_revenge", "sfx_throwGrenade", "sfx_warning",
-          "sfx_zombie1", "sfx_zombie2", "sfx_zombie3"}) {
+    for (const char* name : {"sfx_boxBroken",   "sfx_btn",          "sfx_bulletDown", "sfx_buy",
+                             "sfx_c4CountDown", "sfx_dead1",        "sfx_dead2",      "sfx_draw",
+                             "sfx_eatItem",     "sfx_flyCoin",      "sfx_gameStart",  "sfx_gameStartCountDown",
+                             "sfx_getAward",    "sfx_grenadeBomb",  "sfx_jump",       "sfx_reload",
+                             "sfx_revenge",     "sfx_throwGrenade", "sfx_warning",    "sfx_zombie1",
+                             "sfx_zombie2",     "sfx_zombie3"}) {
         keys.push_back(std::string("Sfx/") + name);
     }
     return keys;
@@ -100,9 +104,8 @@ std::vector<PendingKey> PendingKeys() {
         for (const char* name : names) keys.push_back({AssetKind::Template, std::string("UI/") + name});
     };
     // Progression screens, the wallet and the player card with their large coin and diamond.
-    panels({"ShopUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI",
-            "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI",
-            "DouyinRecordUI", "DouyinSidebarUI"});
+    panels({"ShopUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI", "LimitedRoleUI", "RecommendRoleUI",
+            "TipGiftUI", "HiddenRoleUI", "DouyinRecordUI", "DouyinSidebarUI"});
     for (const char* icon : {"icon_coin", "icon_diamond", "icon_coin_small", "icon_diamond_small"}) {
         keys.push_back({AssetKind::Sprite, std::string("EffectArt/") + icon});
     }
@@ -123,7 +126,8 @@ Container ReadContainer(const fs::path& path) {
 
 std::string PathOf(const GameObject* go) {
     std::string path = go->name();
-    for (const Engine::Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    for (const Engine::Transform* t = go->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
     return path;
 }
 
@@ -148,7 +152,8 @@ public:
         auto made = catalog().LoadNow<Engine::Template>(key + ".prefab");
         GameObject* root = made ? made->Instantiate() : nullptr;
         if (!Check(root != nullptr, log, key, from)) return nullptr;
-        if (root->name() != rootName) Fault(key + " (" + from + "): root is named " + root->name() + ", wants " + rootName);
+        if (root->name() != rootName)
+            Fault(key + " (" + from + "): root is named " + root->name() + ", wants " + rootName);
         for (const auto* hint : root->GetComponentsInChildren<Scrapfur::Content::ArtHint>(true)) {
             Need(AssetKind::Sprite, hint->spriteKey, key + " art hint on " + PathOf(hint->gameObject()));
             pictureKeys.insert(hint->spriteKey);
@@ -159,7 +164,8 @@ public:
             pictureKeys.insert(particles->pictureKey);
         }
         for (const auto* animator : root->GetComponentsInChildren<Engine::Animator>(true)) {
-            if (!animator->controller()) Fault(key + ": the animator on " + PathOf(animator->gameObject()) + " has no state machine");
+            if (!animator->controller())
+                Fault(key + ": the animator on " + PathOf(animator->gameObject()) + " has no state machine");
         }
         for (const auto* skeleton : root->GetComponentsInChildren<Engine::SkeletonAnimation>(true)) {
             const std::string on = key + " skeleton on " + PathOf(skeleton->gameObject());
@@ -250,7 +256,8 @@ void WalkTables(Walk& walk) {
     }
     // 0 is the player's head, 1 to 59 the bots'.
     for (int n = 0; n < 60; ++n) {
-        walk.Need(AssetKind::Sprite, std::string(Scrapfur::Constants::Sprite_UserIcon) + std::to_string(n), "head pictures");
+        walk.Need(AssetKind::Sprite, std::string(Scrapfur::Constants::Sprite_UserIcon) + std::to_string(n),
+                  "head pictures");
     }
     for (const char* row : {Scrapfur::ObjScore::kBgPlayer, Scrapfur::ObjScore::kBgOthers, Scrapfur::ObjScore::kBgBlue,
                             Scrapfur::ObjScore::kBgRed}) {
@@ -275,7 +282,8 @@ void WalkTemplates(Walk& walk) {
     for (const auto& [key, name] : UIEffectTemplates()) built[key] = walk.Build(key, name, "the UI manager's effects");
     for (const auto& entry : fs::directory_iterator(kAssets / "Map")) {
         const std::string key = "Map/" + entry.path().stem().stem().string();
-        if (!built.contains(key)) walk.Fault(entry.path().filename().string() + ": an arena document the walk does not build");
+        if (!built.contains(key))
+            walk.Fault(entry.path().filename().string() + ": an arena document the walk does not build");
     }
     // The bomb mode picks arenas 1 to AllMapCount − 1 and plays its blast at the site's child.
     for (int n = 1; n < Scrapfur::Constants::AllMapCount; ++n) {
@@ -406,7 +414,8 @@ TEST(AssetKeyWalk, EverySoundTheCodeNamesIsWalked) {
         for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) {
             const std::string key = (*it)[1];
             named.insert(key);
-            const bool walked = std::any_of(sounds.begin(), sounds.end(), [&](const std::string& s) { return s.starts_with(key); });
+            const bool walked =
+                std::any_of(sounds.begin(), sounds.end(), [&](const std::string& s) { return s.starts_with(key); });
             EXPECT_TRUE(walked) << entry.path().lexically_relative(SCRAPFUR_SOURCE_DIR) << " names " << key;
         }
     }

@@ -81,15 +81,31 @@ TEST(FighterBodyTest, EveryFighterBodyCarriesEverythingItsComponentsDrive) {
         Scrapfur::Gun* gun = role->gun.get();
         Scrapfur::SearchScope* scope = role->searchScope.get();
         Scrapfur::RoleEffectManager* effects = role->effectManager.get();
-        EXPECT_EQ(Missing({{"skin", role->skin}, {"body", role->body}, {"head", role->head}, {"arm", role->arm},
-                           {"trsGrenadePoint", role->trsGrenadePoint}, {"c4BombInstallRoot", role->c4BombInstallRoot},
-                           {"c4BombRoot", role->c4BombRoot}, {"blueFlag", role->blueFlag}, {"redFlag", role->redFlag},
-                           {"objEye", role->objEye}, {"objEye_Dead", role->objEye_Dead}, {"aperture", role->aperture},
-                           {"gun", gun}, {"armAni", role->armAni}, {"legAni", role->legAni},
-                           {"effectManager", effects}, {"inpulse", role->inpulse}, {"centerPoint", role->centerPoint},
-                           {"trsHpItemRoot", role->trsHpItemRoot}, {"searchScope", scope}, {"rigid", role->rigid},
-                           {"gun.skin", gun && gun->skin}, {"gun.fireRoot", gun && gun->fireRoot},
-                           {"gun.firePoint", gun && gun->firePoint}, {"gun.gunFire", gun && gun->gunFire},
+        EXPECT_EQ(Missing({{"skin", role->skin},
+                           {"body", role->body},
+                           {"head", role->head},
+                           {"arm", role->arm},
+                           {"trsGrenadePoint", role->trsGrenadePoint},
+                           {"c4BombInstallRoot", role->c4BombInstallRoot},
+                           {"c4BombRoot", role->c4BombRoot},
+                           {"blueFlag", role->blueFlag},
+                           {"redFlag", role->redFlag},
+                           {"objEye", role->objEye},
+                           {"objEye_Dead", role->objEye_Dead},
+                           {"aperture", role->aperture},
+                           {"gun", gun},
+                           {"armAni", role->armAni},
+                           {"legAni", role->legAni},
+                           {"effectManager", effects},
+                           {"inpulse", role->inpulse},
+                           {"centerPoint", role->centerPoint},
+                           {"trsHpItemRoot", role->trsHpItemRoot},
+                           {"searchScope", scope},
+                           {"rigid", role->rigid},
+                           {"gun.skin", gun && gun->skin},
+                           {"gun.fireRoot", gun && gun->fireRoot},
+                           {"gun.firePoint", gun && gun->firePoint},
+                           {"gun.gunFire", gun && gun->gunFire},
                            {"searchScope.owner", scope && scope->owner.get() == role},
                            {"dizzinessEffect", effects && effects->dizzinessEffect}}),
                   std::vector<std::string>{});
@@ -124,8 +140,8 @@ TEST(FighterBodyTest, EveryFighterBodyCarriesEverythingItsComponentsDrive) {
                                                        {"IsDead", AnimatorParameterType::Bool},
                                                        {"Dead", AnimatorParameterType::Trigger}}),
                   std::vector<std::string>{});
-        EXPECT_EQ(WrongParameters(gun->gunFire.get(), {{"IsBlue", AnimatorParameterType::Bool},
-                                                       {"Fire", AnimatorParameterType::Trigger}}),
+        EXPECT_EQ(WrongParameters(gun->gunFire.get(),
+                                  {{"IsBlue", AnimatorParameterType::Bool}, {"Fire", AnimatorParameterType::Trigger}}),
                   std::vector<std::string>{});
     }
 }
@@ -152,9 +168,12 @@ TEST(ZombieBodyTest, BothZombiesCarryTheirValuesAndABiteEvent) {
         ExpectCapsule(root, c.size, "Zombie");
         auto* zombie = root->GetComponent<Scrapfur::Zombie>();
         ASSERT_NE(zombie, nullptr);
-        EXPECT_EQ(Missing({{"m_Animator", zombie->m_Animator}, {"m_Collider", zombie->m_Collider},
-                           {"m_SpineSkin", zombie->m_SpineSkin}, {"centerPoint", zombie->centerPoint},
-                           {"trsHpItemRoot", zombie->trsHpItemRoot}, {"rigid", zombie->rigid}}),
+        EXPECT_EQ(Missing({{"m_Animator", zombie->m_Animator},
+                           {"m_Collider", zombie->m_Collider},
+                           {"m_SpineSkin", zombie->m_SpineSkin},
+                           {"centerPoint", zombie->centerPoint},
+                           {"trsHpItemRoot", zombie->trsHpItemRoot},
+                           {"rigid", zombie->rigid}}),
                   std::vector<std::string>{});
         EXPECT_EQ(zombie->m_Animator->gameObject(), root) << "the bite event reaches the zombie";
         EXPECT_EQ(zombie->unitType, Scrapfur::UnitType::Zombie);

@@ -43,11 +43,11 @@ struct PortraitScene {
         Engine::Ref<RoleSpineController> shown;
         VantaFramework::Korvo::Asset()->LoadTemplateAsync("RoleSpine/RoleSpine_" + res, canvas->transform(),
                                                           [&](Engine::GameObject* go) {
-            shown = go->GetComponent<RoleSpineController>();
-            go->rectTransform()->SetAnchoredPosition({x, 0});
-            shown->SetScale(scale);
-            shown->SetWeaponSkin(weaponID, true);
-        });
+                                                              shown = go->GetComponent<RoleSpineController>();
+                                                              go->rectTransform()->SetAnchoredPosition({x, 0});
+                                                              shown->SetScale(scale);
+                                                              shown->SetWeaponSkin(weaponID, true);
+                                                          });
         run.world().Step(3);
         return shown.get();
     }
@@ -78,7 +78,7 @@ TEST(RoleSpineContent, EveryFighterHasAPortraitThatNamesItself) {
         EXPECT_EQ(made->name(), "RoleSpine_" + res);
         auto* portrait = made->GetComponent<RoleSpineController>();
         ASSERT_NE(portrait, nullptr) << res;
-        EXPECT_EQ(portrait->m_RoleID, static_cast<int>(i) + 1) << res;  // the table lists ids in order
+        EXPECT_EQ(portrait->m_RoleID, static_cast<int>(i) + 1) << res; // the table lists ids in order
         EXPECT_EQ(portrait->gunPos.size(), 17u) << res;
         EXPECT_NE(portrait->imgGun.get(), nullptr) << res;
         EXPECT_NE(portrait->btnClick.get(), nullptr) << res;
@@ -108,8 +108,8 @@ TEST(RoleSpineContent, EachGunStaysInTheHands) {
             portrait->PlayDefaultAni();
             struct Moment {
                 int frames;
-                float offBy;  // canvas units
-                float turnedBy;  // degrees
+                float offBy;    // canvas units
+                float turnedBy; // degrees
             };
             for (Moment m : {Moment{2, 0.01f, 0.01f}, Moment{15, 5, 2}}) {
                 SCOPED_TRACE(fmt::format("{} gun {} after {} frames", res, id, m.frames));
@@ -122,12 +122,14 @@ TEST(RoleSpineContent, EachGunStaysInTheHands) {
                 EXPECT_NEAR(centre.y, gun->world.translation().y, m.offBy);
                 EXPECT_NEAR(std::remainder(picture->eulerAngles().z - gun->world.rotation(), 360.0f), 0, m.turnedBy);
                 const float turn = -gun->world.rotation() * Engine::Mathf::Deg2Rad;
-                const Engine::Vector2 half = gun->size * (0.5f * Engine::Sprite::kPixelsPerUnit * RoleSpineLayout::kSkeletonScale);
+                const Engine::Vector2 half =
+                    gun->size * (0.5f * Engine::Sprite::kPixelsPerUnit * RoleSpineLayout::kSkeletonScale);
                 for (const char* hand : {"handFar", "handNear"}) {
                     const auto* item = Drawn(skeleton, hand);
                     ASSERT_NE(item, nullptr) << hand;
                     Engine::Vector2 d = item->world.translation() - gun->world.translation();
-                    Engine::Vector2 along{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+                    Engine::Vector2 along{d.x * std::cos(turn) - d.y * std::sin(turn),
+                                          d.x * std::sin(turn) + d.y * std::cos(turn)};
                     EXPECT_LT(std::abs(along.x), half.x) << hand;
                     EXPECT_LT(std::abs(along.y), half.y) << hand;
                 }
@@ -180,7 +182,7 @@ TEST(RoleSpineContent, ARowOfPortraitsWithGunsDrawsOffscreen) {
         portraits.push_back(scene.Show(row[i].res, Column(i), row[i].gun, kScale));
         ASSERT_NE(portraits.back(), nullptr) << row[i].res;
     }
-    scene.run.world().Step(20);  // into the idle loop
+    scene.run.world().Step(20); // into the idle loop
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr) << SDL_GetError();

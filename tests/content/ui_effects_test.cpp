@@ -130,7 +130,7 @@ TEST(UIEffects, EveryFlyInTemplateIsAResFlyEffectOverParticlesThatShowItsIcon) {
         ASSERT_NE(effect, nullptr);
         EXPECT_EQ(effect->maxParticleCount, 50);
         ASSERT_NE(effect->particleSystem(), nullptr);
-        EXPECT_FALSE(effect->isPlaying());  // nothing shows until it is asked to
+        EXPECT_FALSE(effect->isPlaying()); // nothing shows until it is asked to
         auto* graphic = go->GetComponent<Engine::ParticleGraphic>();
         ASSERT_NE(graphic, nullptr);
         EXPECT_EQ(graphic->pictureKey, c.icon);
@@ -163,7 +163,7 @@ TEST(UIEffects, AFlyInFromTheTemplateBurstsHoversAndLandsEveryCoinInTheCounter) 
     while (effect->isPlaying() && ++frames < 300) scene.content.world.Step();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(particles.particleCount(), 0);
-    EXPECT_LT(frames, 150);  // about 2 s in all, well inside their lifetime
+    EXPECT_LT(frames, 150); // about 2 s in all, well inside their lifetime
 }
 
 TEST(UIEffects, TheTapEffectShowsNothingUntilItsAnimationPlaysOnceThenFades) {
@@ -191,12 +191,12 @@ TEST(UIEffects, TheTapEffectShowsNothingUntilItsAnimationPlaysOnceThenFades) {
     skeleton->onComplete = [&](const Engine::SkeletonAnimationEvent&) { ++completions; };
     ASSERT_TRUE(skeleton->SetAnimation(0, "animation", false));
     scene.content.world.Step(8);
-    EXPECT_GE(shown(), 7);  // ring, flash fading, six stars
+    EXPECT_GE(shown(), 7); // ring, flash fading, six stars
     float widest = 0;
     for (const auto& item : skeleton->drawList()) widest = std::max(widest, item.size.x * item.world.a);
     EXPECT_GT(widest, 60.0f);
     EXPECT_LT(widest, 200.0f);
-    scene.content.world.StepSeconds(1.0);  // the pool takes it back after 1.2 s
+    scene.content.world.StepSeconds(1.0); // the pool takes it back after 1.2 s
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(shown(), 0);
 }
@@ -219,15 +219,16 @@ TEST(UIEffects, AFlyInDrawsAboveThePanelsWhereItsParticlesAreAtAnyWindowSize) {
             taps.push_back(tap->GetComponent<Engine::SkeletonAnimation>());
         }
         std::vector<Engine::Image*> icons;
-        for (const char* key : {"EffectArt/icon_coin", "EffectArt/icon_diamond", "EffectArt/icon_coin_small", "EffectArt/icon_diamond_small"}) {
+        for (const char* key : {"EffectArt/icon_coin", "EffectArt/icon_diamond", "EffectArt/icon_coin_small",
+                                "EffectArt/icon_diamond_small"}) {
             const float x = 260 + 110 * static_cast<float>(icons.size() % 2);
             const float y = icons.size() < 2 ? 200 : 110;
-            auto* icon = EffectScene::Node(key, scene.panels->transform(), {x, y}, {}) ->AddComponent<Engine::Image>();
+            auto* icon = EffectScene::Node(key, scene.panels->transform(), {x, y}, {})->AddComponent<Engine::Image>();
             icon->SetSprite(scene.content.catalog().LoadNow<Engine::Sprite>(key));
             icon->SetNativeSize();
             icons.push_back(icon);
         }
-        scene.content.world.Step(25);  // some in flight, the rest still where the burst left them
+        scene.content.world.Step(25); // some in flight, the rest still where the burst left them
         for (size_t i = 0; i < taps.size(); ++i) {
             taps[i]->SetAnimation(0, "animation", false);
             taps[i]->Advance(0.04f + 0.1f * static_cast<float>(i));
@@ -250,7 +251,8 @@ TEST(UIEffects, AFlyInDrawsAboveThePanelsWhereItsParticlesAreAtAnyWindowSize) {
             EXPECT_TRUE(i % 2 == 0 ? Golden(middle) : Bluish(middle)) << icons[i]->name();
         }
         // Particles in flight are on their way to the corner.
-        const Vector3 leader = coins->transform()->TransformPoint(coins->particleSystem()->particles().front().position);
+        const Vector3 leader =
+            coins->transform()->TransformPoint(coins->particleSystem()->particles().front().position);
         EXPECT_LT(leader.x, newest(*coins).x);
         EXPECT_GT(leader.y, newest(*coins).y);
     }

@@ -56,7 +56,7 @@ struct Expected {
 
 struct Line {
     LogLevel level;
-    std::string start;  // the line begins with this
+    std::string start; // the line begins with this
 };
 
 void ExpectSettings(const Expected& e, const FakeRoleStore& store) {
@@ -97,28 +97,53 @@ TEST(RemoteConfig, FetchedDocumentsLeaveTheSettingsAsTheyShould) {
         bool refused = false;
     };
     const std::vector<Case> cases = {
-        {"valid document", 200, valid, {{"GameOverUI", "SummarizeUI"}, false, true, {5}},
+        {"valid document",
+         200,
+         valid,
+         {{"GameOverUI", "SummarizeUI"}, false, true, {5}},
          {{LogLevel::Info, "云控加载成功:" + valid},
           {LogLevel::Info, "Remote configuration: fighter 5 withdrawn"},
           {LogLevel::Warning, "Remote configuration: the starting fighter 1 cannot be withdrawn"}}},
-        {"ad icon as the text False", 200, falseText, {{}, false, false, {}},
+        {"ad icon as the text False",
+         200,
+         falseText,
+         {{}, false, false, {}},
          {{LogLevel::Info, "云控加载成功:" + falseText}}},
-        {"a hidden fighter the player owns", 200, ownedHidden, {{}, true, false, {7}},
-         {{LogLevel::Info, "云控加载成功:" + ownedHidden}, {LogLevel::Info, "Remote configuration: fighter 7 withdrawn"}}},
-        {"values of the wrong kind", 200, wrongKinds, {},
+        {"a hidden fighter the player owns",
+         200,
+         ownedHidden,
+         {{}, true, false, {7}},
+         {{LogLevel::Info, "云控加载成功:" + ownedHidden},
+          {LogLevel::Info, "Remote configuration: fighter 7 withdrawn"}}},
+        {"values of the wrong kind",
+         200,
+         wrongKinds,
+         {},
          {{LogLevel::Info, "云控加载成功:" + wrongKinds},
-          {LogLevel::Warning, R"(Remote configuration: "rc_inter_close" does not read ([json.exception.type_error.302])"},
-          {LogLevel::Warning, R"(Remote configuration: "rc_show_ad_icon" holds 1, not true or false; using the default)"},
+          {LogLevel::Warning,
+           R"(Remote configuration: "rc_inter_close" does not read ([json.exception.type_error.302])"},
+          {LogLevel::Warning,
+           R"(Remote configuration: "rc_show_ad_icon" holds 1, not true or false; using the default)"},
           {LogLevel::Warning, R"(Remote configuration: "rc_show_team_game" holds "maybe", not true or false)"},
-          {LogLevel::Warning, R"(Remote configuration: "ROLE_LIST||wechat2" does not read ([json.exception.type_error.302])"}}},
-        {"a fighter id beyond any integer", 200, hugeId, {},
+          {LogLevel::Warning,
+           R"(Remote configuration: "ROLE_LIST||wechat2" does not read ([json.exception.type_error.302])"}}},
+        {"a fighter id beyond any integer",
+         200,
+         hugeId,
+         {},
          {{LogLevel::Info, "云控加载成功:" + hugeId},
           {LogLevel::Warning, R"(Remote configuration: "ROLE_LIST||wechat2" does not read (an entry's "id" is 1e+20, )"
                               R"(not a 32-bit whole number); using the default)"}}},
-        {"not JSON", 200, "<html>busy</html>", {},
+        {"not JSON",
+         200,
+         "<html>busy</html>",
+         {},
          {{LogLevel::Info, "云控加载成功:<html>busy</html>"},
           {LogLevel::Error, "Remote configuration: the document is not a JSON object; using the defaults"}}},
-        {"a JSON array", 200, "[1,2]", {},
+        {"a JSON array",
+         200,
+         "[1,2]",
+         {},
          {{LogLevel::Info, "云控加载成功:[1,2]"},
           {LogLevel::Error, "Remote configuration: the document is not a JSON object; using the defaults"}}},
         {"empty body", 200, "", {}, {{LogLevel::Error, "云控请求失败!!! 将使用默认配置"}}},
@@ -150,8 +175,10 @@ TEST(RemoteConfig, WithoutAServerInitLogsOneLineAndTheDefaultsStand) {
     EXPECT_EQ(VantaFramework::NetManager::Instance()->pendingCount(), 0u);
     w.Step(3);
     ExpectSettings({}, store);
-    ExpectLog(capture, {{LogLevel::Info,
-                         "Remote configuration: no server set (--remote-config or SCRAPFUR_REMOTE_CONFIG); using the defaults"}});
+    ExpectLog(
+        capture,
+        {{LogLevel::Info,
+          "Remote configuration: no server set (--remote-config or SCRAPFUR_REMOTE_CONFIG); using the defaults"}});
 }
 
 TEST(RemoteConfig, TheSwitchesKeepTheirValueWhenALaterDocumentLacksThemButTheSceneListDoesNot) {
@@ -167,7 +194,8 @@ TEST(RemoteConfig, ANewRunStartsFromTheDefaults) {
     {
         Testing::TestWorld w;
         RemoteConfigSetting::Set("https://cdn.example.com");
-        OperationMgr::AnalysisConfig(R"({"rc_inter_close":["HomeUI"],"rc_show_ad_icon":false,"rc_show_team_game":true})");
+        OperationMgr::AnalysisConfig(
+            R"({"rc_inter_close":["HomeUI"],"rc_show_ad_icon":false,"rc_show_team_game":true})");
     }
     Testing::TestWorld next;
     EXPECT_TRUE(OperationMgr::rc_inter_close.empty());

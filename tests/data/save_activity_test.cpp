@@ -55,7 +55,7 @@ TEST_F(SaveActivityTest, AnActivityOutsideTheFiveIsLoggedAndChangesNothing) {
     }
     EXPECT_EQ(log.Count(LogLevel::Error, "Activity 5 does not exist (ids run from 0 to 4)"), 6);
     EXPECT_EQ(log.Count(LogLevel::Error, "Activity -1 does not exist (ids run from 0 to 4)"), 6);
-    EXPECT_EQ(run.KeysOnDisk().size(), 2u);  // the daily start only
+    EXPECT_EQ(run.KeysOnDisk().size(), 2u); // the daily start only
 }
 
 TEST_F(SaveActivityTest, ASignInAwardIsStoredOnceAndSavedEachTime) {

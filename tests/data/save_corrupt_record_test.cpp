@@ -18,24 +18,25 @@ using Testing::SaveRun;
 namespace {
 
 struct Damage {
-    const char* key;    // without the prefix
-    const char* text;   // what the store holds
-    bool logged;        // a warning names the key
+    const char* key;  // without the prefix
+    const char* text; // what the store holds
+    bool logged;      // a warning names the key
     std::function<void()> check;
 };
 
 const Damage kDamages[] = {
-    {"saveRoleTableList", R"([{"id":1,"star":0},{"id":)", true,
-     [] { EXPECT_EQ(DataMgr::role().GetRoleCount(), 1); }},
+    {"saveRoleTableList", R"([{"id":1,"star":0},{"id":)", true, [] { EXPECT_EQ(DataMgr::role().GetRoleCount(), 1); }},
     {"saveRoleTableList", R"([{"id":1,"star":0},{"id":"2","star":0}])", true,
      [] { EXPECT_FALSE(DataMgr::role().HasRole(2)); }},
-    {"saveRoleTableList", R"([{"id":1},{"id":2,"star":3}])", false, [] {
+    {"saveRoleTableList", R"([{"id":1},{"id":2,"star":3}])", false,
+     [] {
          EXPECT_EQ(DataMgr::role().GetSaveRoleTable(1), Table::SaveRoleTable(1, 0));
          EXPECT_EQ(DataMgr::role().GetSaveRoleTable(2), Table::SaveRoleTable(2, 3));
      }},
     {"saveWeaponTables", R"({"weaponID":1,"lv":0})", true,
      [] { EXPECT_EQ(DataMgr::weapon().GetAllUnMaxLvWeapon(), std::vector<std::int32_t>{1}); }},
-    {"saveTalentTable", R"({"allTalent":5})", false, [] {
+    {"saveTalentTable", R"({"allTalent":5})", false,
+     [] {
          EXPECT_EQ(DataMgr::talent().AllTalent(), 5);
          EXPECT_EQ(DataMgr::talent().AvailableTalent(), 0);
      }},
@@ -43,14 +44,17 @@ const Damage kDamages[] = {
      [] { EXPECT_EQ(DataMgr::talent().AvailableTalent(), 0); }},
     {"saveHideRoleTable", "[0,1,2]", true, [] { EXPECT_EQ(DataMgr::role().GetThanosGemCount(), 0); }},
     {"saveHideRoleTable", "", false, [] { EXPECT_EQ(DataMgr::role().GetThanosGemCount(), 0); }},
-    {"activityCompleteCountList", "[4,2]", true, [] {
+    {"activityCompleteCountList", "[4,2]", true,
+     [] {
          EXPECT_EQ(DataMgr::activity().GetActivityCompleteCount(0), 0);
          EXPECT_EQ(DataMgr::activity().GetActivityCompleteCount(4), 0);
      }},
-    {"saveCompletedActivity", "[1,0,0,0,0]", true, [] { EXPECT_FALSE(DataMgr::activity().GetActivityReceiveStatus(0)); }},
+    {"saveCompletedActivity", "[1,0,0,0,0]", true,
+     [] { EXPECT_FALSE(DataMgr::activity().GetActivityReceiveStatus(0)); }},
     {"saveCompletedActivity", "[true,false,false,false,false,true]", true,
      [] { EXPECT_FALSE(DataMgr::activity().GetActivityReceiveStatus(0)); }},
-    {"limitedRoleArray", "[2,3]", true, [] {
+    {"limitedRoleArray", "[2,3]", true,
+     [] {
          const std::vector<std::int32_t> offer = DataMgr::role().GetLimitedRoleList();
          ASSERT_EQ(offer.size(), 3u);
          EXPECT_NE(offer[2], -1);
@@ -73,7 +77,7 @@ TEST(SaveCorruptRecord, ADamagedRecordStartsFromItsDefaultAndNothingElseIsLost) 
         run.Start();
         EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Saved value of " + key + " "), damage.logged ? 1 : 0);
         EXPECT_EQ(log.Entries().size(), damage.logged ? 1u : 0u);
-        EXPECT_EQ(run.TextOnDisk(key), damage.text);  // kept until replaced
+        EXPECT_EQ(run.TextOnDisk(key), damage.text); // kept until replaced
         damage.check();
         EXPECT_EQ(DataMgr::resources().Coin(), 50);
         EXPECT_TRUE(DataMgr::militaryRank().IsReceivedMilitaryRankAward(2));
@@ -88,7 +92,9 @@ TEST(SaveCorruptRecord, TheWarningSaysWhatIsWrong) {
     run.Start();
     EXPECT_TRUE(log.Has(LogLevel::Warning, "Saved value of Scrapfur_limitedRoleArray holds 2 entries instead of 3; "
                                            "using the default and keeping the stored text until it is replaced"));
-    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Saved value of Scrapfur_saveTalentTable is unreadable (allTalent: "), 1);
+    EXPECT_EQ(
+        log.CountContaining(LogLevel::Warning, "Saved value of Scrapfur_saveTalentTable is unreadable (allTalent: "),
+        1);
 }
 
 TEST(SaveCorruptRecord, TheNextChangeReplacesTheDamagedText) {
@@ -117,7 +123,9 @@ TEST(SaveCorruptRecord, AValueOfTheWrongTypeCostsOnlyItsOwnKey) {
 
     LogCapture log;
     run.Restart(Testing::UtcMillis(2026, 3, 6));
-    EXPECT_EQ(log.CountContaining(LogLevel::Warning, R"(ints."Scrapfur_coin": "777" is not a 32-bit integer; dropped it)"), 1);
+    EXPECT_EQ(
+        log.CountContaining(LogLevel::Warning, R"(ints."Scrapfur_coin": "777" is not a 32-bit integer; dropped it)"),
+        1);
     EXPECT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(DataMgr::resources().Coin(), 0);
     EXPECT_EQ(DataMgr::resources().Diamond(), 30);

@@ -52,10 +52,10 @@ TEST(SaveDailyStart, ASecondStartCountsADayOnlyWhenTheDateChanged) {
 }
 
 TEST(SaveDailyStart, TheDayFollowsTheLocalTimeZone) {
-    SaveRun run(UtcMillis(2026, 3, 5, 15, 59));  // 23:59 local
-    ScopedTimeZone china("CST-8");                // UTC+8, no daylight saving
+    SaveRun run(UtcMillis(2026, 3, 5, 15, 59)); // 23:59 local
+    ScopedTimeZone china("CST-8");              // UTC+8, no daylight saving
     run.Start();
-    run.Restart(UtcMillis(2026, 3, 5, 16, 0));  // 00:00 local, the next day; still Mar 5 in UTC
+    run.Restart(UtcMillis(2026, 3, 5, 16, 0)); // 00:00 local, the next day; still Mar 5 in UTC
     EXPECT_TRUE(DataMgr::activity().isFirstLoginInToday);
     EXPECT_EQ(DataMgr::activity().SignInTimes(), 2);
 }
@@ -85,6 +85,6 @@ TEST(SaveDailyStart, TheGoldGunOfferComesBackOnTheNextDay) {
         EXPECT_EQ(DataMgr::weapon().GoldWeaponID(), -1);
 
         run.Restart(c.second);
-        EXPECT_EQ(DataMgr::weapon().GoldWeaponID(), c.newDay ? 1 : -1);  // gun 1 is the only one owned
+        EXPECT_EQ(DataMgr::weapon().GoldWeaponID(), c.newDay ? 1 : -1); // gun 1 is the only one owned
     }
 }

@@ -20,15 +20,28 @@ namespace {
 
 // Every key of the save, each behind the prefix.
 const std::set<std::string> kEveryKey = {
-    "Scrapfur_activityCompleteCountList", "Scrapfur_saveCompletedActivity", "Scrapfur_canFreeDraw",
-    "Scrapfur_signInTimes", "Scrapfur_lastSignInDay", "Scrapfur_saveSignAward",
-    "Scrapfur_exp", "Scrapfur_saveMilitaryRankAwardList",
-    "Scrapfur_coin", "Scrapfur_diamond",
-    "Scrapfur_currentSelectRoleID", "Scrapfur_limitedRoleRemainTime", "Scrapfur_limitedRoleArray",
-    "Scrapfur_saveHideRoleTable", "Scrapfur_saveRoleTableList",
+    "Scrapfur_activityCompleteCountList",
+    "Scrapfur_saveCompletedActivity",
+    "Scrapfur_canFreeDraw",
+    "Scrapfur_signInTimes",
+    "Scrapfur_lastSignInDay",
+    "Scrapfur_saveSignAward",
+    "Scrapfur_exp",
+    "Scrapfur_saveMilitaryRankAwardList",
+    "Scrapfur_coin",
+    "Scrapfur_diamond",
+    "Scrapfur_currentSelectRoleID",
+    "Scrapfur_limitedRoleRemainTime",
+    "Scrapfur_limitedRoleArray",
+    "Scrapfur_saveHideRoleTable",
+    "Scrapfur_saveRoleTableList",
     "Scrapfur_saveTalentTable",
-    "Scrapfur_userName", "Scrapfur_allGameTimes", "Scrapfur_isNewUser",
-    "Scrapfur_currentSelectWeaponID", "Scrapfur_goldWeaponID", "Scrapfur_lastRefreshGoldWeaponDay",
+    "Scrapfur_userName",
+    "Scrapfur_allGameTimes",
+    "Scrapfur_isNewUser",
+    "Scrapfur_currentSelectWeaponID",
+    "Scrapfur_goldWeaponID",
+    "Scrapfur_lastRefreshGoldWeaponDay",
     "Scrapfur_saveWeaponTables",
 };
 
@@ -127,7 +140,8 @@ TEST(SaveFirstRun, EveryChangeIsStoredUnderItsKeyAndReadByTheNextRun) {
     EXPECT_EQ(run.TextOnDisk("Scrapfur_saveCompletedActivity"), "[false,true,false,false,false]");
     EXPECT_EQ(run.TextOnDisk("Scrapfur_saveRoleTableList"), R"([{"id":1,"star":0},{"id":2,"star":0}])");
     EXPECT_EQ(run.TextOnDisk("Scrapfur_saveWeaponTables"), R"([{"weaponID":1,"lv":0},{"weaponID":3,"lv":0}])");
-    EXPECT_EQ(run.TextOnDisk("Scrapfur_saveTalentTable"), R"({"allTalent":3,"availableTalent":3,"unLockTalentNode":[]})");
+    EXPECT_EQ(run.TextOnDisk("Scrapfur_saveTalentTable"),
+              R"({"allTalent":3,"availableTalent":3,"unLockTalentNode":[]})");
     EXPECT_EQ(run.TextOnDisk("Scrapfur_saveHideRoleTable"), R"({"gemList":[4],"canUnlockList":[]})");
     EXPECT_EQ(run.TextOnDisk("Scrapfur_saveSignAward"), "[0]");
     EXPECT_EQ(std::get<std::int32_t>(run.OnDisk().at("Scrapfur_isNewUser")), 0);

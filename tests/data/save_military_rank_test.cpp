@@ -74,7 +74,7 @@ TEST(SaveMilitaryRank, ALevelMissingFromTheTableIsSkipped) {
     SaveMilitaryRank& rank = DataMgr::militaryRank();
     rank.SetExp(19);
     EXPECT_EQ(rank.MilitaryRankLevel(), 1);
-    EXPECT_EQ(rank.GetNextMilitaryRankTable(), nullptr);  // level 2 is not in the table
+    EXPECT_EQ(rank.GetNextMilitaryRankTable(), nullptr); // level 2 is not in the table
     rank.SetExp(420);
     EXPECT_EQ(rank.MilitaryRankLevel(), 3);
 }

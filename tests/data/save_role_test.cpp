@@ -42,9 +42,9 @@ protected:
     SaveRoleTest() {
         run.Start(Testing::ShippedTablesExcept({{"Config/RoleTable", kRoles}}));
         Korvo::Event()->Register(MessageName::UnLockRole, Listener([this](const VantaFramework::MessageData* data) {
-            EXPECT_EQ(data, nullptr);
-            ++unlockMessages;
-        }));
+                                     EXPECT_EQ(data, nullptr);
+                                     ++unlockMessages;
+                                 }));
     }
     SaveRole& role() { return DataMgr::role(); }
 
@@ -64,7 +64,8 @@ TEST_F(SaveRoleTest, UnlockingAppendsANewFighterOnceAndTellsTheBus) {
     role().UnlockRole(7);
     EXPECT_EQ(unlockMessages, 2);
     EXPECT_EQ(role().GetRoleCount(), 3);
-    EXPECT_EQ(run.TextOnDisk("Scrapfur_saveRoleTableList"), R"([{"id":1,"star":0},{"id":7,"star":0},{"id":3,"star":0}])");
+    EXPECT_EQ(run.TextOnDisk("Scrapfur_saveRoleTableList"),
+              R"([{"id":1,"star":0},{"id":7,"star":0},{"id":3,"star":0}])");
 
     SaveRoleTable record;
     EXPECT_TRUE(role().TryGetSaveRoleTable(3, record));
@@ -161,7 +162,7 @@ TEST_F(SaveRoleTest, ASlotWithoutACandidateStaysEmptyAndIsDrawnAgainLater) {
     EXPECT_EQ(role().GetLimitedRoleList(), (std::vector<std::int32_t>{2, -1, -1}));
     EXPECT_EQ(run.TextOnDisk("Scrapfur_limitedRoleArray"), "[2,-1,-1]");
 
-    EXPECT_EQ(role().UpdateLimitedRoleList(0), -1);  // 2 is in the slots, nothing else is left
+    EXPECT_EQ(role().UpdateLimitedRoleList(0), -1); // 2 is in the slots, nothing else is left
     EXPECT_EQ(run.TextOnDisk("Scrapfur_limitedRoleArray"), "[-1,-1,-1]");
     EXPECT_EQ(role().GetLimitedRoleList(), (std::vector<std::int32_t>{2, -1, -1}));
 
@@ -206,7 +207,7 @@ TEST(SaveRole, AllSixGemsInAnyOrderMakeFighter19Obtainable) {
         EXPECT_EQ(role.GetThanosGemCount(), 6);
         EXPECT_TRUE(role.CanUnlockHiddenRole(SaveRole::ThanosRoleID));
         for (int gem = 0; gem < 6; ++gem) EXPECT_TRUE(role.HasThanosGem(gem));
-        EXPECT_FALSE(role.HasRole(SaveRole::ThanosRoleID));  // obtainable, not yet owned
+        EXPECT_FALSE(role.HasRole(SaveRole::ThanosRoleID)); // obtainable, not yet owned
     }
 }
 

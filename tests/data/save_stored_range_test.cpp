@@ -71,7 +71,8 @@ TEST(SaveStoredRange, IdsTheTablesDoNotHaveFallBackToTheFirstRunDefault) {
          "Saved value of Scrapfur_limitedRoleArray[1] is 999, which Config/RoleTable does not have; using -1",
          [](SaveRun& run) {
              EXPECT_EQ(run.TextOnDisk("Scrapfur_limitedRoleArray"), "[2,-1,-1]");
-             for (std::int32_t id : DataMgr::role().GetLimitedRoleList()) EXPECT_NE(DataMgr::role().GetRoleTable(id), nullptr);
+             for (std::int32_t id : DataMgr::role().GetLimitedRoleList())
+                 EXPECT_NE(DataMgr::role().GetRoleTable(id), nullptr);
          }},
     });
 }
@@ -108,8 +109,9 @@ TEST(SaveStoredRange, CountersAreClampedToTheirRangesAndNeverOverflow) {
          [](SaveRun&) { EXPECT_EQ(DataMgr::resources().Coin(), 0); }},
         {"diamond", kMost, "Saved value of Scrapfur_diamond is 2147483647, outside 0 to 999999999; using 999999999",
          [](SaveRun&) { EXPECT_EQ(DataMgr::resources().Diamond() + 100, 1'000'000'099); }},
-        {"saveTalentTable", std::string(R"({"allTalent":2147483647,"availableTalent":2147483647,"unLockTalentNode":[]})"),
-         "", [](SaveRun&) {
+        {"saveTalentTable",
+         std::string(R"({"allTalent":2147483647,"availableTalent":2147483647,"unLockTalentNode":[]})"), "",
+         [](SaveRun&) {
              DataMgr::talent().AddTalent(2);
              EXPECT_EQ(DataMgr::talent().AllTalent(), kMost);
              EXPECT_EQ(DataMgr::talent().AvailableTalent(), kMost);

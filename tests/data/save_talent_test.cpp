@@ -36,7 +36,8 @@ TEST_F(SaveTalentTest, EarnedPointsGrowBothTotals) {
     EXPECT_EQ(talent().AvailableTalent(), 6);
     talent().SetAvailableTalent(1);
     talent().SetAllTalent(9);
-    EXPECT_EQ(run.TextOnDisk("Scrapfur_saveTalentTable"), R"({"allTalent":9,"availableTalent":1,"unLockTalentNode":[]})");
+    EXPECT_EQ(run.TextOnDisk("Scrapfur_saveTalentTable"),
+              R"({"allTalent":9,"availableTalent":1,"unLockTalentNode":[]})");
 }
 
 TEST_F(SaveTalentTest, ATalentOpensOnceAnyListedTalentIsUnlocked) {
@@ -47,7 +48,7 @@ TEST_F(SaveTalentTest, ATalentOpensOnceAnyListedTalentIsUnlocked) {
 
     talent().UnlockTalent(1);
     talent().UnlockTalent(3);
-    EXPECT_TRUE(talent().MeetTalentUnlockConditions(4));  // through 3 alone
+    EXPECT_TRUE(talent().MeetTalentUnlockConditions(4)); // through 3 alone
     EXPECT_FALSE(talent().MeetTalentUnlockConditions(5));
     EXPECT_TRUE(talent().HasTalent(3));
     EXPECT_FALSE(talent().HasTalent(2));
@@ -57,11 +58,11 @@ TEST_F(SaveTalentTest, UnlockingNeedsThePointsAndSpendsThem) {
     talent().AddTalent(3);
     talent().UnlockTalent(1);
     EXPECT_EQ(talent().AvailableTalent(), 2);
-    EXPECT_TRUE(talent().CanUnlockTalent(2));  // exactly enough
+    EXPECT_TRUE(talent().CanUnlockTalent(2)); // exactly enough
     talent().UnlockTalent(2);
     EXPECT_EQ(talent().AvailableTalent(), 0);
     EXPECT_FALSE(talent().CanUnlockTalent(3));
-    EXPECT_FALSE(talent().CanUnlockTalent(4));  // conditions met, points missing
+    EXPECT_FALSE(talent().CanUnlockTalent(4)); // conditions met, points missing
     EXPECT_EQ(talent().AllTalent(), 3);
 }
 
@@ -75,7 +76,8 @@ TEST_F(SaveTalentTest, ResetGivesBackEveryPointAndLocksEveryTalent) {
     EXPECT_EQ(talent().AvailableTalent(), 10);
     EXPECT_TRUE(talent().GetSortTalentID().empty());
     EXPECT_FALSE(talent().MeetTalentUnlockConditions(2));
-    EXPECT_EQ(run.TextOnDisk("Scrapfur_saveTalentTable"), R"({"allTalent":10,"availableTalent":10,"unLockTalentNode":[]})");
+    EXPECT_EQ(run.TextOnDisk("Scrapfur_saveTalentTable"),
+              R"({"allTalent":10,"availableTalent":10,"unLockTalentNode":[]})");
 }
 
 TEST_F(SaveTalentTest, AnUnknownTalentIsLoggedAndChangesNothing) {

@@ -32,7 +32,8 @@ TEST_F(SaveWeaponTest, UnlockingAppendsANewGunOnce) {
     EXPECT_TRUE(weapon().UnlockWeapon(9));
     EXPECT_TRUE(weapon().UnlockWeapon(4));
     EXPECT_FALSE(weapon().UnlockWeapon(9));
-    EXPECT_EQ(run.TextOnDisk("Scrapfur_saveWeaponTables"), R"([{"weaponID":1,"lv":0},{"weaponID":9,"lv":0},{"weaponID":4,"lv":0}])");
+    EXPECT_EQ(run.TextOnDisk("Scrapfur_saveWeaponTables"),
+              R"([{"weaponID":1,"lv":0},{"weaponID":9,"lv":0},{"weaponID":4,"lv":0}])");
     EXPECT_TRUE(weapon().HasWeapon(4));
     SaveWeaponTable record;
     EXPECT_TRUE(weapon().TryGetSaveWeaponTable(9, record));
@@ -93,7 +94,7 @@ TEST_F(SaveWeaponTest, TheGoldGunIsDrawnAtEachReadingUntilTheOfferIsUsed) {
 
     weapon().UpgradeWeaponToMax(1);
     weapon().UpgradeWeaponToMax(7);
-    EXPECT_EQ(weapon().GoldWeaponID(), -1);  // nothing left to raise
+    EXPECT_EQ(weapon().GoldWeaponID(), -1); // nothing left to raise
 }
 
 TEST_F(SaveWeaponTest, AStoredGoldGunWinsOverTheDay) {

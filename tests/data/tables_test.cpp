@@ -125,7 +125,7 @@ TEST(ShippedTables, GunsStayInsideTheirLimitsAtEveryLevel) {
         EXPECT_GT(w.Ammo, 0);
         EXPECT_GE(w.Accurate - w.AccurateUp * top, 0.0f);
         EXPECT_GT(w.Reload - w.ReloadUp * top, 0.5f);
-        EXPECT_GE(w.Firerate - w.FirerateUp * top, 0.04f);  // at most 25 shots a second
+        EXPECT_GE(w.Firerate - w.FirerateUp * top, 0.04f); // at most 25 shots a second
         EXPECT_GT(w.Bulletrate, 0.0f);
         EXPECT_LE(w.Bulletrate * 0.5f * 0.02f, 0.5f) << "a bullet must not skip over a fighter in one step";
         // Owned guns are equipped and upgraded only through the diamond buttons of the shop.
@@ -245,10 +245,10 @@ Parse Counting(F parse) {
 }
 
 struct LoaderCase {
-    const char* fixture;  // under tests/fixtures/tables, or inline text when `inlineText`
+    const char* fixture; // under tests/fixtures/tables, or inline text when `inlineText`
     Parse parse;
     size_t loaded;
-    std::vector<std::string> errors;  // each logged once, after "<source>: "
+    std::vector<std::string> errors; // each logged once, after "<source>: "
     const char* inlineText = nullptr;
 };
 
@@ -267,28 +267,52 @@ TEST(TableLoader, ANumberAFloatCannotHoldSkipsItsRecordNamingTheField) {
 TEST(TableLoader, NamesTheSourceAndWhatIsWrongAndKeepsTheGoodRecords) {
     const std::string deep = std::string(200, '[') + std::string(200, ']');
     const std::vector<LoaderCase> cases = {
-        {"role_missing_hp.json", Counting(ParseRoleTable), 1,
+        {"role_missing_hp.json",
+         Counting(ParseRoleTable),
+         1,
          {"record [1] skipped: field \"Hp\" is missing",
           "record [2] skipped: field \"Unlock\" must be a whole number from 0 to 4, got 7"}},
-        {"weapon_mistyped_hurt.json", Counting(ParseWeaponTable), 1,
+        {"weapon_mistyped_hurt.json",
+         Counting(ParseWeaponTable),
+         1,
          {"record [1] skipped: field \"Hurt\" must be a 32-bit integer, got \"55\""}},
-        {"talent_bad_conditions.json", Counting(ParseTalentTable), 2,
+        {"talent_bad_conditions.json",
+         Counting(ParseTalentTable),
+         2,
          {"record [1] skipped: field \"UnlockConditions\" must be talent ids separated by \"|\", got \"1|x\""}},
-        {"rank_duplicate_id.json", Counting(ParseMilitaryRankTable), 2,
+        {"rank_duplicate_id.json",
+         Counting(ParseMilitaryRankTable),
+         2,
          {"record [2] skipped: ID 2 repeats record [1]"}},
-        {"nick_bad_json.json", Counting(ParseNickTable), 0,
+        {"nick_bad_json.json",
+         Counting(ParseNickTable),
+         0,
          {"not valid JSON (parse error at line 4, column 3: syntax error while parsing object - unexpected '{'; "
           "expected '}'); no records loaded"}},
-        {"object", Counting(ParseNickTable), 0,
-         {"a table must be a JSON array of records, got object; no records loaded"}, R"({"ID": 1, "CN": "x"})"},
-        {"empty", Counting(ParseNickTable), 0,
+        {"object",
+         Counting(ParseNickTable),
+         0,
+         {"a table must be a JSON array of records, got object; no records loaded"},
+         R"({"ID": 1, "CN": "x"})"},
+        {"empty",
+         Counting(ParseNickTable),
+         0,
          {"not valid JSON (parse error at line 1, column 1: syntax error while parsing value - unexpected end of "
-          "input; expected '[', '{', or a literal); no records loaded"}, ""},
-        {"number beyond a double", Counting(ParseNickTable), 0,
-         {"not valid JSON (number overflow parsing '1e400'); no records loaded"}, R"([{"ID": 1, "CN": 1e400}])"},
-        {"nested without end", Counting(ParseNickTable), 0,
-         {"not valid JSON (nested deeper than 128 levels); no records loaded"}, deep.c_str()},
-        {"mixed", Counting(ParseNickTable), 1,
+          "input; expected '[', '{', or a literal); no records loaded"},
+         ""},
+        {"number beyond a double",
+         Counting(ParseNickTable),
+         0,
+         {"not valid JSON (number overflow parsing '1e400'); no records loaded"},
+         R"([{"ID": 1, "CN": 1e400}])"},
+        {"nested without end",
+         Counting(ParseNickTable),
+         0,
+         {"not valid JSON (nested deeper than 128 levels); no records loaded"},
+         deep.c_str()},
+        {"mixed",
+         Counting(ParseNickTable),
+         1,
          {"record [0] skipped: is not an object but 5",
           "record [1] skipped: field \"ID\" must be a 32-bit integer, got 3000000000",
           "record [2] skipped: field \"ID\" must be a 32-bit integer, got 1.5; field \"CN\" must be a string, got 7"},

@@ -60,20 +60,20 @@ TEST_F(AnimatorTest, TriggerStartsTheThrowWhoseEventFiresAtItsTimeThenExitsToIdl
     animator->SetTrigger("ThrowGrenade");
     w.Step();
     EXPECT_EQ(animator->currentStateName(), "Throw");
-    w.Step(13);  // 0.28 s into the throw
+    w.Step(13); // 0.28 s into the throw
     EXPECT_TRUE(listener->events.empty());
     w.Step();
     EXPECT_EQ(listener->events, (std::vector<std::string>{"ThrowGrenade"}));
     w.Step(11);
     EXPECT_EQ(animator->currentStateName(), "Idle");
-    EXPECT_EQ(listener->events.size(), 1u);  // the trigger was consumed: no second throw
+    EXPECT_EQ(listener->events.size(), 1u); // the trigger was consumed: no second throw
 }
 
 TEST_F(AnimatorTest, LoopingStateFiresItsEventEveryPassAndBoolsHoldTheState) {
     animator->SetBool("Shooting", true);
     w.Step(1);
     EXPECT_EQ(animator->currentStateName(), "Shoot");
-    w.Step(50);  // one second: five passes of 0.2 s
+    w.Step(50); // one second: five passes of 0.2 s
     EXPECT_EQ(listener->events.size(), 5u);
     animator->SetBool("Shooting", false);
     w.Step();
@@ -89,7 +89,7 @@ TEST_F(AnimatorTest, AnyStateTransitionWinsAndDoesNotReenterItself) {
     animator->SetTrigger("Dead");
     w.Step(5);
     EXPECT_EQ(animator->currentStateName(), "Dead");
-    EXPECT_GT(animator->stateTime(), 0.05f);  // not restarted
+    EXPECT_GT(animator->stateTime(), 0.05f); // not restarted
 }
 
 TEST_F(AnimatorTest, ReenablingStartsOverAndUnknownParametersWarn) {
@@ -122,8 +122,10 @@ TEST(AnimatorController, InvalidDocumentsNameTheSourceAndTheFault) {
     };
     for (const Case& c : cases) {
         LogCapture log;
-        EXPECT_EQ(AnimatorController::FromJson(nlohmann::json::parse(c.document), "Anim/broken.json"), nullptr) << c.fault;
-        EXPECT_EQ(log.Count(LogLevel::Error, std::string("Animator controller Anim/broken.json is invalid: ") + c.fault), 1)
+        EXPECT_EQ(AnimatorController::FromJson(nlohmann::json::parse(c.document), "Anim/broken.json"), nullptr)
+            << c.fault;
+        EXPECT_EQ(
+            log.Count(LogLevel::Error, std::string("Animator controller Anim/broken.json is invalid: ") + c.fault), 1)
             << c.fault << "\n got: " << (log.Entries().empty() ? "" : log.Entries().back().text);
     }
 }

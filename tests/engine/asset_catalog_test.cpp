@@ -91,7 +91,7 @@ TEST_F(AssetCatalogTest, EveryKindArrivesOnTheNextFrame) {
         const char* key;
         float seconds;
     };
-    for (Sound s : {Sound{"Sfx/beep.mp3", 0.25f}, Sound{"Sfx/hum.mp3", 0.5f}}) {  // WAV and OGG behind ".mp3"
+    for (Sound s : {Sound{"Sfx/beep.mp3", 0.25f}, Sound{"Sfx/hum.mp3", 0.5f}}) { // WAV and OGG behind ".mp3"
         auto clip = std::static_pointer_cast<AudioClip>(LoadOneFrame(AssetKind::Audio, s.key));
         ASSERT_TRUE(clip) << s.key;
         EXPECT_NEAR(clip->length(), s.seconds, 1e-4) << s.key;
@@ -104,9 +104,8 @@ TEST_F(AssetCatalogTest, ALoadAskedForByACompletionArrivesOnTheFrameAfter) {
     std::vector<int64_t> arrivals;
     catalog.LoadAsync<TextAsset>("Config/Sample", [&](std::shared_ptr<TextAsset>) {
         arrivals.push_back(w.clock().frameCount);
-        catalog.LoadAsync<TextAsset>("Config/Sample", [&](std::shared_ptr<TextAsset>) {
-            arrivals.push_back(w.clock().frameCount);
-        });
+        catalog.LoadAsync<TextAsset>("Config/Sample",
+                                     [&](std::shared_ptr<TextAsset>) { arrivals.push_back(w.clock().frameCount); });
     });
     w.Step(3);
     ASSERT_EQ(arrivals.size(), 2u);
@@ -117,7 +116,7 @@ TEST_F(AssetCatalogTest, AFailedLoadArrivesEmptyWithOneErrorLine) {
     struct Case {
         AssetKind kind;
         const char* key;
-        const char* error;  // part of the one error line
+        const char* error; // part of the one error line
     };
     const Case cases[] = {
         {AssetKind::Sprite, "UI/nothing.png", "Asset not found: UI/nothing.png"},
@@ -149,12 +148,12 @@ TEST_F(AssetCatalogTest, ASoundWhoseLengthCannotBeReadGetsTheDefaultWithAWarning
 TEST_F(AssetCatalogTest, ReferencesAreCountedPerLoadAndTheLastReleaseDropsTheAsset) {
     std::shared_ptr<Asset> first = LoadOneFrame(AssetKind::Sprite, "UI/icon.png");
     std::shared_ptr<Asset> second = LoadOneFrame(AssetKind::Sprite, "UI/icon");
-    EXPECT_EQ(first, second);  // with or without the suffix, one cached picture
+    EXPECT_EQ(first, second); // with or without the suffix, one cached picture
     EXPECT_EQ(catalog.ReferenceCount(first.get()), 2);
 
     EXPECT_TRUE(catalog.Release(first.get()));
     EXPECT_EQ(catalog.ReferenceCount(first.get()), 1);
-    EXPECT_EQ(LoadOneFrame(AssetKind::Sprite, "UI/icon.png"), first);  // still cached
+    EXPECT_EQ(LoadOneFrame(AssetKind::Sprite, "UI/icon.png"), first); // still cached
     EXPECT_TRUE(catalog.Release(first.get()));
     EXPECT_TRUE(catalog.Release(first.get()));
     EXPECT_EQ(catalog.ReferenceCount(first.get()), 0);
@@ -163,7 +162,7 @@ TEST_F(AssetCatalogTest, ReferencesAreCountedPerLoadAndTheLastReleaseDropsTheAss
     EXPECT_FALSE(catalog.Release(first.get()));
     EXPECT_EQ(log.Count(LogLevel::Warning, "Released an asset the catalogue does not hold: UI/icon"), 1);
     std::shared_ptr<Asset> reloaded = LoadOneFrame(AssetKind::Sprite, "UI/icon.png");
-    EXPECT_NE(reloaded, first);  // read again after being dropped
+    EXPECT_NE(reloaded, first); // read again after being dropped
     EXPECT_EQ(catalog.ReferenceCount(first.get()), 0);
 
     // Synchronous loads count too.
@@ -184,8 +183,8 @@ TEST_F(AssetCatalogTest, TemplatesBuildWholeTreesBeforeTheyWake) {
     ASSERT_TRUE(local && world);
     EXPECT_NE(local, world);
     EXPECT_EQ(local->transform()->parent(), holder->transform());
-    EXPECT_EQ(local->transform()->position(), (Vector3{11, 2, 0}));  // local placement kept
-    EXPECT_EQ(world->transform()->position(), (Vector3{1, 2, 0}));   // world placement kept
+    EXPECT_EQ(local->transform()->position(), (Vector3{11, 2, 0})); // local placement kept
+    EXPECT_EQ(world->transform()->position(), (Vector3{1, 2, 0}));  // world placement kept
     EXPECT_EQ(local->GetComponent<TreeProbe>()->childrenAtAwake, 1);
 
     GameObject* hidden = GameObject::Create("Hidden");
@@ -194,7 +193,7 @@ TEST_F(AssetCatalogTest, TemplatesBuildWholeTreesBeforeTheyWake) {
     catalog.InstantiateAsync("Game/Tower", hidden->transform(), true, [&](GameObject* go) { dormant = go; });
     w.Step();
     ASSERT_TRUE(dormant);
-    EXPECT_FALSE(dormant->GetComponent<TreeProbe>()->awoken);  // wakes with its parent
+    EXPECT_FALSE(dormant->GetComponent<TreeProbe>()->awoken); // wakes with its parent
 }
 
 TEST_F(AssetCatalogTest, DataFileTemplatesAreBuiltByTheirRegisteredKind) {
@@ -213,7 +212,7 @@ TEST_F(AssetCatalogTest, DataFileTemplatesAreBuiltByTheirRegisteredKind) {
     });
     auto throws = std::static_pointer_cast<Template>(LoadOneFrame(AssetKind::Template, "Bad/Throws.prefab"));
     ASSERT_TRUE(throws);
-    EXPECT_EQ(throws->Instantiate(), nullptr);  // a malformed file is an error line, not a crash
+    EXPECT_EQ(throws->Instantiate(), nullptr); // a malformed file is an error line, not a crash
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "Template Bad/Throws failed to build: "), 1);
 
     catalog.RegisterTemplate("Game/Nothing", [] { return static_cast<GameObject*>(nullptr); });
@@ -244,9 +243,10 @@ TEST_F(AssetCatalogTest, ReaderKindsReadTheDocumentOncePerLoad) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "Template kind registered twice, the later one stands: probe_arena"), 1);
 
     // A reader that refuses its document fails the load with one line naming the file.
-    catalog.RegisterTemplateReader("probe_throws", [](const nlohmann::json& data, const std::string&) -> TemplateBuilder {
-        throw std::runtime_error("no \"root\" in " + data.dump());
-    });
+    catalog.RegisterTemplateReader("probe_throws",
+                                   [](const nlohmann::json& data, const std::string&) -> TemplateBuilder {
+                                       throw std::runtime_error("no \"root\" in " + data.dump());
+                                   });
     EXPECT_EQ(LoadOneFrame(AssetKind::Template, "Bad/Throws.prefab"), nullptr);
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "Bad/Throws.prefab.json: no \"root\" in "), 1);
 }
@@ -269,7 +269,7 @@ TEST_F(AssetCatalogTest, InstancesAreRecordedAndHoldTheirTemplate) {
     auto tmpl = catalog.LoadNow<Template>("Game/Tower");
     EXPECT_EQ(catalog.ReferenceCount(tmpl.get()), 2);
 
-    GameObject* handMade = tmpl->Instantiate();  // a copy the catalogue did not make
+    GameObject* handMade = tmpl->Instantiate(); // a copy the catalogue did not make
     EXPECT_FALSE(catalog.ReleaseInstance(handMade));
     EXPECT_TRUE(handMade->IsAlive());
     EXPECT_FALSE(catalog.ReleaseInstance(tower->transform()->GetChild(0)->gameObject()));
@@ -304,5 +304,5 @@ TEST_F(AssetCatalogTest, AParentThatDiesWhileTheTemplateLoadsGetsNoInstance) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "Parent destroyed before the template finished loading: Game/Tower"), 1);
     EXPECT_EQ(GameObject::Find("Tower"), nullptr);
     auto tmpl = catalog.LoadNow<Template>("Game/Tower");
-    EXPECT_EQ(catalog.ReferenceCount(tmpl.get()), 1);  // only this one
+    EXPECT_EQ(catalog.ReferenceCount(tmpl.get()), 1); // only this one
 }

@@ -33,20 +33,20 @@ private:
 } // namespace
 
 TEST(AudioOutput, SourcesReportWhatShouldBeHeard) {
-    std::vector<std::string> events;  // outlives the world that reports to it
+    std::vector<std::string> events; // outlives the world that reports to it
     Testing::TestWorld w;
     AudioOutput::Install(w.world(), std::make_unique<RecordingOutput>(events));
     AudioSource* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
-    source->Stop();  // nothing was sounding: nothing to report
+    source->Stop(); // nothing was sounding: nothing to report
     source->SetClip(std::make_shared<AudioClip>("Sfx/tenth", "", 0.1f));
     source->Play();
     source->SetVolume(0.5f);
     source->SetMute(true);
     source->Pause();
     source->UnPause();
-    w.Step(5);  // the clip ends by itself
+    w.Step(5); // the clip ends by itself
     source->Play();
-    source->SetClip(nullptr);  // a new clip stops the old one
+    source->SetClip(nullptr); // a new clip stops the old one
     EXPECT_EQ(events, (std::vector<std::string>{
                           "play Speaker",
                           "volume Speaker 0.500000",
@@ -58,7 +58,7 @@ TEST(AudioOutput, SourcesReportWhatShouldBeHeard) {
                           "stop Speaker",
                       }));
 
-    AudioOutput::Install(w.world(), nullptr);  // back to silence
+    AudioOutput::Install(w.world(), nullptr); // back to silence
     source->SetVolume(1.0f);
     EXPECT_EQ(events.size(), 8u);
 }

@@ -23,10 +23,10 @@ protected:
 TEST_F(AudioSourceTest, AClipPlaysForItsLengthThenStops) {
     AssetCatalog& catalog = AssetCatalog::Of(w.world());
     catalog.SetRoot(std::filesystem::path(SCRAPFUR_TEST_FIXTURES) / "assets");
-    source->SetClip(catalog.LoadNow<AudioClip>("Sfx/beep.mp3"));  // a 0.25 s WAV
+    source->SetClip(catalog.LoadNow<AudioClip>("Sfx/beep.mp3")); // a 0.25 s WAV
     source->Play();
     EXPECT_TRUE(source->isPlaying());
-    w.Step(12);  // 0.24 s
+    w.Step(12); // 0.24 s
     EXPECT_TRUE(source->isPlaying());
     EXPECT_NEAR(source->time(), 0.24f, 1e-4);
     w.Step();
@@ -38,7 +38,7 @@ TEST_F(AudioSourceTest, PlaybackFollowsRealTimeLoopsAndPauses) {
     source->SetClip(tenth);
     source->SetLoop(true);
     source->Play();
-    w.world().clock().timeScale = 0.0f;  // a paused game does not hold its sounds
+    w.world().clock().timeScale = 0.0f; // a paused game does not hold its sounds
     w.Step(7);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_NEAR(source->time(), 0.04f, 1e-4);
@@ -51,7 +51,7 @@ TEST_F(AudioSourceTest, PlaybackFollowsRealTimeLoopsAndPauses) {
     w.Step();
     EXPECT_NEAR(source->time(), 0.06f, 1e-4);
 
-    source->SetClip(tenth);  // a new clip stops playback
+    source->SetClip(tenth); // a new clip stops playback
     EXPECT_FALSE(source->isPlaying());
 }
 
@@ -67,6 +67,6 @@ TEST_F(AudioSourceTest, ADisabledSourceDoesNotPlay) {
 
     source->SetEnabled(true);
     source->SetClip(nullptr);
-    source->Play();  // nothing to play
+    source->Play(); // nothing to play
     EXPECT_FALSE(source->isPlaying());
 }

@@ -6,7 +6,7 @@ using namespace Engine;
 
 TEST(Curve, StraightBetweenKeysAndFlatBeyond) {
     const Curve empty;
-    const Curve curve{{1, 10}, {0, 0}, {2, 10}};  // any order
+    const Curve curve{{1, 10}, {0, 0}, {2, 10}}; // any order
     struct Case {
         float time, value;
     };

@@ -89,8 +89,10 @@ TEST(DotBlender, KeepsToTheClipAndSkipsWhatItCannotDraw) {
     ASSERT_TRUE(blender.Draw(*ours, clip, dot, {255, 255, 255, 255}, BlendMode::Alpha));
     EXPECT_LE(LargestDifference(*ours, *DrawnBySdl(clip, dot, {255, 255, 255, 255}, BlendMode::Alpha)), 3);
 
-    EXPECT_TRUE(blender.Draw(*untouched, clip, {0, 0, 10, 10}, {255, 255, 255, 255}, BlendMode::Alpha)) << "outside the clip";
-    EXPECT_FALSE(blender.Draw(*untouched, clip, {0, 0, DotBlender::kMaxSide + 1, 8}, {255, 255, 255, 255}, BlendMode::Alpha));
+    EXPECT_TRUE(blender.Draw(*untouched, clip, {0, 0, 10, 10}, {255, 255, 255, 255}, BlendMode::Alpha))
+        << "outside the clip";
+    EXPECT_FALSE(
+        blender.Draw(*untouched, clip, {0, 0, DotBlender::kMaxSide + 1, 8}, {255, 255, 255, 255}, BlendMode::Alpha));
     EXPECT_EQ(LargestDifference(*untouched, *Backdrop()), 0);
 }
 
@@ -98,7 +100,9 @@ TEST(DotBlender, ForgetsSizesLeftUnused) {
     SurfacePtr surface = Backdrop();
     DotBlender blender;
     const SDL_Rect whole{0, 0, kSide, kSide};
-    const auto draw = [&](int size) { blender.Draw(*surface, whole, {0, 0, size, size}, {255, 255, 255, 128}, BlendMode::Alpha); };
+    const auto draw = [&](int size) {
+        blender.Draw(*surface, whole, {0, 0, size, size}, {255, 255, 255, 128}, BlendMode::Alpha);
+    };
     draw(10);
     draw(12);
     draw(10);

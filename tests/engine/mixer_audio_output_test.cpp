@@ -56,7 +56,7 @@ protected:
     }
     int Volume(const AudioSource* source) { return Mix_Volume(mixer->ChannelOf(*source), -1); }
 
-    AudioDriver driver{"dummy"};  // outlives the world and its output
+    AudioDriver driver{"dummy"}; // outlives the world and its output
     Testing::TestWorld w;
     MixerAudioOutput* mixer = nullptr;
 };
@@ -80,12 +80,12 @@ TEST_F(MixerAudioOutputTest, EachSourceSoundsOnItsOwnChannelUntilItsClipEnds) {
     beep->UnPause();
     EXPECT_FALSE(Mix_Paused(beepChannel));
 
-    w.Step(13);  // 0.26 s: past the beep, not the hum
+    w.Step(13); // 0.26 s: past the beep, not the hum
     EXPECT_EQ(mixer->ChannelOf(*beep), -1);
     EXPECT_FALSE(Mix_Playing(beepChannel));
     EXPECT_EQ(mixer->ChannelOf(*hum), humChannel);
 
-    beep->Play();  // the freed channel is taken again
+    beep->Play(); // the freed channel is taken again
     EXPECT_EQ(mixer->ChannelOf(*beep), beepChannel);
     EXPECT_EQ(mixer->loadedClipCount(), 2u);
 }
@@ -97,7 +97,7 @@ TEST_F(MixerAudioOutputTest, VolumeAndMuteReachTheChannel) {
     EXPECT_EQ(Volume(beep), 64);
     beep->SetMute(true);
     EXPECT_EQ(Volume(beep), 0);
-    EXPECT_TRUE(Mix_Playing(mixer->ChannelOf(*beep)));  // muted sound goes on
+    EXPECT_TRUE(Mix_Playing(mixer->ChannelOf(*beep))); // muted sound goes on
     beep->SetMute(false);
     EXPECT_EQ(Volume(beep), 64);
 }
@@ -145,7 +145,7 @@ TEST_F(MixerAudioOutputTest, AnUndecodableFileWarnsOnceAndStaysSilent) {
     EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Cannot decode sound Bad/noise.wav"), 1);
     EXPECT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(mixer->ChannelOf(*noise), -1);
-    EXPECT_TRUE(noise->isPlaying());  // the source keeps time as it does headless
+    EXPECT_TRUE(noise->isPlaying()); // the source keeps time as it does headless
 }
 
 TEST(MixerAudioOutputFallback, NoDeviceGivesOneWarningAndASilentOutput) {
@@ -170,9 +170,9 @@ TEST(SpatialMix, LinearRolloffAndGentlePanning) {
         EXPECT_NEAR(SpatialMixAt(sound3D, {0, -c.distance, 0}).gain, c.gain, 1e-6f);
     }
 
-    EXPECT_NEAR(SpatialMixAt(sound3D, {5, 0, 0}).pan, 0.5f, 1e-6f);    // right, at half width
-    EXPECT_NEAR(SpatialMixAt(sound3D, {-3, 4, 0}).pan, -0.3f, 1e-6f);  // left and above
-    EXPECT_NEAR(SpatialMixAt(sound3D, {0.5f, 0, 0}).pan, 0.25f, 1e-6f);  // centring inside the minimum
+    EXPECT_NEAR(SpatialMixAt(sound3D, {5, 0, 0}).pan, 0.5f, 1e-6f);     // right, at half width
+    EXPECT_NEAR(SpatialMixAt(sound3D, {-3, 4, 0}).pan, -0.3f, 1e-6f);   // left and above
+    EXPECT_NEAR(SpatialMixAt(sound3D, {0.5f, 0, 0}).pan, 0.25f, 1e-6f); // centring inside the minimum
     EXPECT_EQ(SpatialMixAt(sound3D, {0, 0, 0}).pan, 0.0f);
 
     SpatialSettings half = sound3D;
@@ -185,5 +185,5 @@ TEST(SpatialMix, LinearRolloffAndGentlePanning) {
     SpatialSettings logarithmic = sound3D;
     logarithmic.rolloff = AudioRolloffMode::Logarithmic;
     EXPECT_NEAR(SpatialMixAt(logarithmic, {4, 0, 0}).gain, 0.25f, 1e-6f);
-    EXPECT_NEAR(SpatialMixAt(logarithmic, {20, 0, 0}).gain, 0.1f, 1e-6f);  // held beyond the maximum
+    EXPECT_NEAR(SpatialMixAt(logarithmic, {20, 0, 0}).gain, 0.1f, 1e-6f); // held beyond the maximum
 }

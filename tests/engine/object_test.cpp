@@ -74,8 +74,8 @@ TEST_F(ObjectTest, HooksRunInOrderAndStartWaitsForTheNextFrame) {
     EXPECT_EQ(g_Calls.back(), "r.Start");
     EXPECT_EQ(r->updates, 1);
     EXPECT_EQ(r->lateUpdates, 1);
-    EXPECT_EQ(r->fixedUpdates, 1);  // one 0.02 s frame is one fixed step
-    w.Step(1, 0.05);                // 0.05 s: two more fixed steps, 0.01 s carried over
+    EXPECT_EQ(r->fixedUpdates, 1); // one 0.02 s frame is one fixed step
+    w.Step(1, 0.05);               // 0.05 s: two more fixed steps, 0.01 s carried over
     EXPECT_EQ(r->fixedUpdates, 3);
     w.Step(1, 0.01);
     EXPECT_EQ(r->fixedUpdates, 4);
@@ -111,8 +111,8 @@ TEST_F(ObjectTest, WeakReferencesReadEmptyAtOnceAndDestructionIsDeferred) {
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(recRef);
     EXPECT_EQ(recRef.get(), nullptr);
-    EXPECT_EQ(w.world().objectCount(), before);  // memory lives until the sweep
-    EXPECT_EQ(g_Calls.back(), "c.Start");        // no hooks yet
+    EXPECT_EQ(w.world().objectCount(), before); // memory lives until the sweep
+    EXPECT_EQ(g_Calls.back(), "c.Start");       // no hooks yet
 
     w.Step();
     EXPECT_EQ(w.world().objectCount(), before - 2);
@@ -128,13 +128,13 @@ TEST_F(ObjectTest, DestroyedObjectGetsNoFurtherCallsEvenWithinTheFrame) {
     struct Victim : Component {
         explicit Victim(int& updates) : m_Updates(updates) {}
         void Update() override { ++m_Updates; }
-        int& m_Updates;  // outlives the victim, which is freed by the sweep of this very frame
+        int& m_Updates; // outlives the victim, which is freed by the sweep of this very frame
     };
     int victimUpdates = 0;
     auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
     killer->victim = GameObject::Create("victim");
     killer->victim->AddComponent<Victim>(victimUpdates);
-    w.Step();  // Start for both, then the killer destroys the victim before its Update
+    w.Step(); // Start for both, then the killer destroys the victim before its Update
     EXPECT_EQ(victimUpdates, 0);
 }
 
@@ -167,7 +167,7 @@ TEST_F(ObjectTest, AwakeWaitsUntilTheObjectIsFirstActive) {
 TEST_F(ObjectTest, SceneLoadDestroysAllButKeptObjects) {
     auto* kept = GameObject::Create("kept");
     auto* keptChild = GameObject::Create("keptChild", kept->transform());
-    GameObject::DontDestroyOnLoad(keptChild);  // keeps the whole tree
+    GameObject::DontDestroyOnLoad(keptChild); // keeps the whole tree
     Ref<GameObject> gone = GameObject::Create("gone");
     Ref<GameObject> keptRef = kept;
     w.world().ReplaceScenes("Home");
@@ -186,7 +186,7 @@ TEST_F(ObjectTest, ComponentDestroyedAloneLeavesItsObject) {
     GameObject::Destroy(r);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
     w.Step();
-    EXPECT_EQ(go->components().size(), 1u);  // the transform
+    EXPECT_EQ(go->components().size(), 1u); // the transform
     EXPECT_EQ(g_Calls.back(), "r.OnDestroy");
 }
 
@@ -230,7 +230,7 @@ TEST_F(ObjectTest, RectTransformPlacesByAnchorsAndPivot) {
     canvas->rectTransform()->SetSizeDelta({1280, 720});
     auto* panel = GameObject::CreateUI("panel", canvas->transform());
     auto* rt = panel->rectTransform();
-    rt->SetAnchors({0, 0}, {1, 1});  // stretch
+    rt->SetAnchors({0, 0}, {1, 1}); // stretch
     rt->SetSizeDelta({-20, -20});
     EXPECT_EQ(rt->size(), (Vector2{1260, 700}));
     auto* corner = GameObject::CreateUI("corner", canvas->transform());
@@ -239,11 +239,11 @@ TEST_F(ObjectTest, RectTransformPlacesByAnchorsAndPivot) {
     ct->SetPivot({1, 1});
     ct->SetSizeDelta({100, 50});
     ct->SetAnchoredPosition({-10, -10});
-    EXPECT_FLOAT_EQ(ct->localPosition().x, 630);  // right edge (640) minus 10
+    EXPECT_FLOAT_EQ(ct->localPosition().x, 630); // right edge (640) minus 10
     EXPECT_FLOAT_EQ(ct->localPosition().y, 350);
     ct->SetLocalPosition({600, 300, 0});
     EXPECT_EQ(ct->anchoredPosition(), (Vector2{-40, -60}));
-    canvas->rectTransform()->SetSizeDelta({1000, 500});  // children follow their anchors
+    canvas->rectTransform()->SetSizeDelta({1000, 500}); // children follow their anchors
     EXPECT_FLOAT_EQ(ct->localPosition().x, 460);
 }
 

@@ -157,7 +157,7 @@ TEST(ParticleGraphic, ShowsItsPictureLoadedOnFirstDrawAndReleasedWithIt) {
     ExpectNear(quads[0].corners[0], Vector2{640, 360} + Vector2{-15, -10});
     ExpectNear(quads[0].corners[2], Vector2{640, 360} + Vector2{15, 10});
     Paint(*emitter.graphic);
-    EXPECT_EQ(catalog.ReferenceCount(badge.get()), 2);  // loaded once
+    EXPECT_EQ(catalog.ReferenceCount(badge.get()), 2); // loaded once
     GameObject::Destroy(emitter.go);
     scene.world.Step();
     EXPECT_EQ(catalog.ReferenceCount(badge.get()), 1);

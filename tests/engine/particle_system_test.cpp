@@ -35,7 +35,7 @@ TEST_F(Particles, RateEmitsEvenlyOverTime) {
     system->emission.rateOverTime = 30;
     system->main.startLifetime = 10;
     system->Play();
-    w.Step(50);  // one second
+    w.Step(50); // one second
     EXPECT_EQ(system->particleCount(), 30);
     EXPECT_TRUE(system->isEmitting());
 }
@@ -49,7 +49,7 @@ TEST_F(Particles, BurstsComeOutOncePerCycleWhileLooping) {
     EXPECT_EQ(system->particleCount(), 5);
     w.Step(49);
     EXPECT_EQ(system->particleCount(), 11);
-    w.Step(1);  // the second cycle begins
+    w.Step(1); // the second cycle begins
     EXPECT_EQ(system->particleCount(), 16);
 }
 
@@ -68,7 +68,7 @@ TEST_F(Particles, OneShotEndsWhenItsLastParticleDies) {
     EXPECT_FALSE(system->isPlaying());
     EXPECT_FALSE(system->IsAlive());
     w.Step(50);
-    EXPECT_EQ(system->particleCount(), 0);  // no second cycle
+    EXPECT_EQ(system->particleCount(), 0); // no second cycle
 }
 
 TEST_F(Particles, StopEndsEmissionAndClearEndsParticles) {
@@ -102,7 +102,7 @@ TEST_F(Particles, PlayOnAwakeStartsWhenEnabledAndDisablingClears) {
     spark->gameObject()->SetActive(false);
     EXPECT_EQ(spark->particleCount(), 0);
     EXPECT_FALSE(spark->isPlaying());
-    spark->gameObject()->SetActive(true);  // a pooled effect plays again when handed out
+    spark->gameObject()->SetActive(true); // a pooled effect plays again when handed out
     EXPECT_TRUE(spark->isPlaying());
 }
 
@@ -225,7 +225,7 @@ TEST_F(Particles, ColourAndSizeFollowLife) {
     system->sizeOverLifetime.enabled = true;
     system->sizeOverLifetime.size = {{0, 1}, {1, 0}};
     system->Emit(1);
-    system->Simulate(0.5f);  // a quarter of its life
+    system->Simulate(0.5f); // a quarter of its life
     scene.Build(w.world(), 1);
     const DrawQuad& q = scene.list().quads().at(0);
     EXPECT_NEAR(q.color.a, 0.75f, 1e-5f);
@@ -260,11 +260,11 @@ TEST_F(Particles, StretchedParticlesLieAlongTheirFlight) {
         const char* name;
         Vector3 velocity;
         float rotation;
-        Vector2 length;  // the quad's bottom edge, corner 0 to corner 1
+        Vector2 length; // the quad's bottom edge, corner 0 to corner 1
     };
     const Case cases[] = {
-        {"flying up", {0, 4, 0}, 0, {0, 2}},         // 0.5 × 2 + 4 × 0.25
-        {"at rest, turned", {0, 0, 0}, 90, {0, 1}},  // along its rotation, size × lengthScale
+        {"flying up", {0, 4, 0}, 0, {0, 2}},        // 0.5 × 2 + 4 × 0.25
+        {"at rest, turned", {0, 0, 0}, 90, {0, 1}}, // along its rotation, size × lengthScale
     };
     for (const Case& c : cases) {
         Particle p;
@@ -286,7 +286,7 @@ TEST_F(Particles, DragSlowsParticlesExponentiallyAndGravityStillPulls) {
     system->main.startSpeed = 10;
     system->main.drag = 3;
     system->shape.shapeType = ParticleShapeType::Point;
-    system->shape.arc = 0;  // straight along +x
+    system->shape.arc = 0; // straight along +x
     system->Emit(1);
     for (int i = 0; i < 50; ++i) system->Simulate(0.02f);
     EXPECT_NEAR(system->particles()[0].velocity.x, 10 * std::exp(-3.0f), 1e-3f);
@@ -304,10 +304,10 @@ TEST_F(Particles, AMovingWorldEmitterLeavesAnUnbrokenTrailAndRestartsWhereItIs) 
     system->main.simulationSpace = ParticleSpace::World;
     system->main.startLifetime = 10;
     system->shape.shapeType = ParticleShapeType::Point;
-    system->emission.rateOverTime = 200;  // four per 0.02 s step
+    system->emission.rateOverTime = 200; // four per 0.02 s step
     system->Play();
     for (int step = 0; step < 5; ++step) {
-        system->transform()->SetPosition({static_cast<float>(step), 0, 0});  // 1 unit per step
+        system->transform()->SetPosition({static_cast<float>(step), 0, 0}); // 1 unit per step
         system->Simulate(0.02f);
     }
     std::vector<float> xs;

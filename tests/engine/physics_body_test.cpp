@@ -42,8 +42,8 @@ TEST_F(PhysicsBodyTest, GravityIsScaledPerBodyAndByTheWorld) {
     const Case cases[] = {
         {1.0f, {0, -9.81f}, -9.81f},
         {0.0f, {0, -9.81f}, 0.0f},
-        {0.6f, {0, -9.81f}, -5.886f},  // the low-gravity mode
-        {2.0f, {0, -1.62f}, -3.24f},   // a world of little gravity
+        {0.6f, {0, -9.81f}, -5.886f}, // the low-gravity mode
+        {2.0f, {0, -1.62f}, -3.24f},  // a world of little gravity
     };
     for (const Case& c : cases) {
         Testing::TestWorld world;
@@ -71,7 +71,7 @@ TEST_F(PhysicsBodyTest, ForcesImpulsesAndMassDoNotDependOnColliderSize) {
     EXPECT_NEAR(small->velocity().x, 2.0f, 1e-5f);
     EXPECT_NEAR(big->velocity().x, 2.0f, 1e-5f);
 
-    big->AddForce({0, 100});  // a force acts for one step: 100 N / 2 kg * 0.02 s
+    big->AddForce({0, 100}); // a force acts for one step: 100 N / 2 kg * 0.02 s
     w.Step(3);
     EXPECT_NEAR(big->velocity().y, 1.0f, 1e-5f);
 }
@@ -95,9 +95,9 @@ TEST_F(PhysicsBodyTest, AHandMovedTransformMovesItsBodyBeforeTheNextStep) {
     rb->SetVelocity({1, 0});
     w.Step();
     rb->transform()->SetPosition({5, 3, 0});
-    EXPECT_TRUE(Physics2D::OverlapCircle({0.02f, 0}, 0.1f));  // not yet: the body moves at the step
+    EXPECT_TRUE(Physics2D::OverlapCircle({0.02f, 0}, 0.1f)); // not yet: the body moves at the step
     w.Step();
-    EXPECT_NEAR(rb->position().x, 5.02f, 1e-4f);  // teleported, velocity kept
+    EXPECT_NEAR(rb->position().x, 5.02f, 1e-4f); // teleported, velocity kept
     EXPECT_NEAR(rb->position().y, 3.0f, 1e-4f);
     EXPECT_FALSE(Physics2D::OverlapCircle({0.02f, 0}, 0.1f));
 }
@@ -133,13 +133,13 @@ TEST_F(PhysicsBodyTest, AKinematicPlatformMovedByMovePositionCarriesABox) {
     Rigidbody2D* platform = BodyBox("Platform", {0, 0}, {6, 0.5f}, "Ground", RigidbodyType2D::Kinematic);
     platform->gameObject()->AddComponent<Mover>()->speed = 1;
     Rigidbody2D* box = BodyBox("Box", {0, 0.75f}, {1, 1});
-    w.StepSeconds(0.5);  // settle and get going
+    w.StepSeconds(0.5); // settle and get going
     float platformStart = platform->position().x, boxStart = box->position().x;
     w.StepSeconds(1.0);
     EXPECT_NEAR(platform->position().x - platformStart, 1.0f, 1e-3f);
     EXPECT_NEAR(box->position().x - boxStart, 1.0f, 0.05f);
     EXPECT_NEAR(box->position().y, 0.75f, 0.05f);
-    EXPECT_NEAR(platform->velocity().x, 0.0f, 1e-6f);  // MovePosition leaves the velocity as it was
+    EXPECT_NEAR(platform->velocity().x, 0.0f, 1e-6f); // MovePosition leaves the velocity as it was
 }
 
 TEST_F(PhysicsBodyTest, ABodyFollowsItsObjectsActiveStateAndDiesWithIt) {
@@ -154,7 +154,7 @@ TEST_F(PhysicsBodyTest, ABodyFollowsItsObjectsActiveStateAndDiesWithIt) {
 
     rb->gameObject()->SetActive(true);
     w.Step();
-    EXPECT_NEAR(rb->position().x, 0.04f, 1e-5f);  // back where it was, with its velocity
+    EXPECT_NEAR(rb->position().x, 0.04f, 1e-5f); // back where it was, with its velocity
     EXPECT_TRUE(Physics2D::OverlapCircle({0.04f, 0}, 0.1f));
 
     GameObject::Destroy(rb->gameObject());
@@ -222,7 +222,7 @@ TEST_F(PhysicsBodyTest, AKinematicBodyInAHandFollowsTheFallingFighter) {
     Vector2 expected = fighter->position() + Vector2{0.4f, 0.2f};
     EXPECT_NEAR(grenade->transform()->position().x, expected.x, 1e-4f);
     EXPECT_NEAR(grenade->transform()->position().y, expected.y, 1e-4f);
-    EXPECT_NEAR(held->position().y, fighter->position().y + 0.2f, 0.25f);  // a step behind at most
+    EXPECT_NEAR(held->position().y, fighter->position().y + 0.2f, 0.25f); // a step behind at most
 }
 
 TEST_F(PhysicsBodyTest, CollidersOfARemovedBodyStayAsStaticOnesAndRestWithADisabledOne) {
@@ -231,11 +231,11 @@ TEST_F(PhysicsBodyTest, CollidersOfARemovedBodyStayAsStaticOnesAndRestWithADisab
     gun->SetVelocity({1, 0});
     w.Step();
     gun->SetEnabled(false);
-    EXPECT_EQ(Physics2D::OverlapCircle({0.02f, 0}, 0.1f), nullptr);  // resting with its body
+    EXPECT_EQ(Physics2D::OverlapCircle({0.02f, 0}, 0.1f), nullptr); // resting with its body
     gun->SetEnabled(true);
     EXPECT_EQ(Physics2D::OverlapCircle({0.02f, 0}, 0.1f)->attachedRigidbody(), gun);
     gun->SetEnabled(false);
-    GameObject::Destroy(gun);  // a disabled body goes: its colliders do not stay out
+    GameObject::Destroy(gun); // a disabled body goes: its colliders do not stay out
     w.Step(3);
     Collider2D* left = Physics2D::OverlapCircle({0.02f, 0}, 0.1f);
     ASSERT_NE(left, nullptr);
@@ -261,7 +261,7 @@ TEST_F(PhysicsBodyTest, AColliderReparentedUnderAnotherBodyMovesWithThatOne) {
     EXPECT_EQ(hatCollider->attachedRigidbody(), right);
     EXPECT_EQ(Physics2D::OverlapCircle({6, 2}, 0.1f), hatCollider);
 
-    hat->transform()->SetParent(nullptr);  // dropped where it is: static from now on
+    hat->transform()->SetParent(nullptr); // dropped where it is: static from now on
     w.StepSeconds(0.5);
     EXPECT_EQ(hatCollider->attachedRigidbody(), nullptr);
     EXPECT_EQ(Physics2D::OverlapCircle({6, 2}, 0.1f), hatCollider);

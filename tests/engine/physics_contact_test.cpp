@@ -53,7 +53,7 @@ TEST_F(PhysicsContactTest, KinematicAndStaticBodiesMeetInTriggers) {
     w.Step();
     planter->SetBodyType(RigidbodyType2D::Kinematic);
     w.StepSeconds(0.5);
-    EXPECT_EQ(wall->calls, (std::vector<std::string>{"TriggerEnter:Bullet", "TriggerExit:Bullet"}));  // flew through
+    EXPECT_EQ(wall->calls, (std::vector<std::string>{"TriggerEnter:Bullet", "TriggerExit:Bullet"})); // flew through
     EXPECT_EQ(site->calls, (std::vector<std::string>{"TriggerEnter:Planter"}));
 }
 
@@ -73,7 +73,7 @@ TEST_F(PhysicsContactTest, LandingReportsTheContactFromBothSides) {
         EXPECT_NEAR(onBox.contacts[i].normal.y, 1.0f, 1e-5f);
         EXPECT_NEAR(onBox.contacts[i].point.y, 0.0f, 0.02f);
     }
-    EXPECT_GT(onBox.relativeVelocity.y, 4.0f);  // fell about 1.5 m
+    EXPECT_GT(onBox.relativeVelocity.y, 4.0f); // fell about 1.5 m
     const Collision2D& onFloor = floor->collisions[0];
     EXPECT_NEAR(onFloor.contacts[0].normal.y, -1.0f, 1e-5f);
     EXPECT_EQ(onFloor.rigidbody, box);
@@ -87,7 +87,7 @@ TEST_F(PhysicsContactTest, EventsReachTheColliderAndTheBodyObjectOnceEach) {
     GameObject* feet = GameObject::Create("Feet", root->transform());
     feet->SetLayer(LayerMask::NameToLayer("Role"));
     feet->transform()->SetLocalPosition({0, -0.5f, 0});
-    feet->AddComponent<CapsuleCollider2D>()->SetSize({0.5f, 1});  // three pieces, one collider
+    feet->AddComponent<CapsuleCollider2D>()->SetSize({0.5f, 1}); // three pieces, one collider
     auto* feetLog = feet->AddComponent<ContactLog>();
     w.StepSeconds(1.5);
     EXPECT_EQ(feetLog->calls, (std::vector<std::string>{"CollisionEnter:Floor"}));
@@ -98,7 +98,7 @@ TEST_F(PhysicsContactTest, EventsReachTheColliderAndTheBodyObjectOnceEach) {
 TEST_F(PhysicsContactTest, IgnoredLayerPairsFallThroughAndALayerChangeTakesEffect) {
     Floor();
     Rigidbody2D* zombie = BodyBox("Zombie", {0, 2}, {1, 1}, "Zombie");
-    Rigidbody2D* fighter = BodyBox("Fighter", {0, 4}, {1, 1}, "Role");  // creatures pass through
+    Rigidbody2D* fighter = BodyBox("Fighter", {0, 4}, {1, 1}, "Role"); // creatures pass through
     Rigidbody2D* grenade = BodyBox("Grenade", {5, 2}, {0.3f, 0.3f}, "NoCollision");
     w.StepSeconds(1.5);
     EXPECT_NEAR(zombie->position().y, 0.5f, 0.02f);
@@ -112,7 +112,7 @@ TEST_F(PhysicsContactTest, IgnoredLayerPairsFallThroughAndALayerChangeTakesEffec
     fighter->transform()->SetPosition({0, 2, 0});
     w.StepSeconds(1.5);
     EXPECT_NEAR(grenade->position().y, 0.15f, 0.02f);
-    EXPECT_NEAR(fighter->position().y, 1.5f, 0.05f);  // now stands on the zombie
+    EXPECT_NEAR(fighter->position().y, 1.5f, 0.05f); // now stands on the zombie
 }
 
 TEST_F(PhysicsContactTest, AColliderIgnoringALayerNeitherTouchesNorMeetsItUntilItStops) {
@@ -151,8 +151,8 @@ TEST_F(PhysicsContactTest, ALayerThatPassesThroughStillTouches) {
     w.StepSeconds(1.0);
     EXPECT_GT(fighter->position().x, 1.0f);
     EXPECT_NEAR(shell->position().y, 0.4f, 0.02f);
-    EXPECT_EQ(bombLog->calls, (std::vector<std::string>{"CollisionEnter:Shell", "CollisionEnter:Fighter",
-                                                        "CollisionExit:Fighter"}));
+    EXPECT_EQ(bombLog->calls,
+              (std::vector<std::string>{"CollisionEnter:Shell", "CollisionEnter:Fighter", "CollisionExit:Fighter"}));
 }
 
 TEST_F(PhysicsContactTest, CallbacksMayDestroyTheOtherObjectAndTheirOwn) {
@@ -174,7 +174,8 @@ TEST_F(PhysicsContactTest, CallbacksMayDestroyTheOtherObjectAndTheirOwn) {
     // The item heard of the picker first, then was destroyed: it hears no more, the picker hears
     // the exit. The shot destroyed itself in its own callback, after the floor had heard of it.
     EXPECT_EQ(itemCalls, (std::vector<std::string>{"TriggerEnter:Picker"}));
-    EXPECT_EQ(pickerLog->calls, (std::vector<std::string>{"TriggerEnter:Item", "TriggerExit:Item", "CollisionEnter:Floor"}));
+    EXPECT_EQ(pickerLog->calls,
+              (std::vector<std::string>{"TriggerEnter:Item", "TriggerExit:Item", "CollisionEnter:Floor"}));
     EXPECT_EQ(shotCalls, (std::vector<std::string>{"CollisionEnter:Floor"}));
     EXPECT_EQ(floorLog->calls,
               (std::vector<std::string>{"CollisionEnter:Picker", "CollisionEnter:Shot", "CollisionExit:Shot"}));
@@ -188,13 +189,14 @@ TEST_F(PhysicsContactTest, CallbacksMayCreateBodiesAndDeactivateObjects) {
     Rigidbody2D* spawned = nullptr;
     spawner->action = [&](Collider2D*) {
         spawned = BodyBox("Spawned", {3, 1}, {0.5f, 0.5f});
-        box->gameObject()->SetActive(false);  // back to a pool
+        box->gameObject()->SetActive(false); // back to a pool
     };
     auto* floorLog = GameObject::Find("Floor")->AddComponent<ContactLog>();
     w.StepSeconds(1.0);
     ASSERT_NE(spawned, nullptr);
     EXPECT_NEAR(spawned->position().y, 0.25f, 0.02f);
-    EXPECT_EQ(floorLog->calls, (std::vector<std::string>{"CollisionEnter:Box", "CollisionExit:Box", "CollisionEnter:Spawned"}));
+    EXPECT_EQ(floorLog->calls,
+              (std::vector<std::string>{"CollisionEnter:Box", "CollisionExit:Box", "CollisionEnter:Spawned"}));
 
     // Deactivating outside any callback ends the contacts at once.
     spawned->gameObject()->SetActive(false);
@@ -212,7 +214,7 @@ TEST_F(PhysicsContactTest, DisablingATriggerEndsItsOverlapsForBothSides) {
     zombie->SetGravityScale(0);
     auto* zombieLog = zombie->gameObject()->AddComponent<ContactLog>();
     w.Step(2);
-    zombie->GetComponent<BoxCollider2D>()->SetEnabled(false);  // rising out of the ground
+    zombie->GetComponent<BoxCollider2D>()->SetEnabled(false); // rising out of the ground
     EXPECT_EQ(areaLog->calls, (std::vector<std::string>{"TriggerEnter:Zombie", "TriggerExit:Zombie"}));
     EXPECT_EQ(zombieLog->calls, (std::vector<std::string>{"TriggerEnter:Area", "TriggerExit:Area"}));
     zombie->GetComponent<BoxCollider2D>()->SetEnabled(true);

@@ -27,13 +27,16 @@ TEST(PhysicsLayersTest, TheProjectMatrixLetsOnlyTheUsefulPairsMeet) {
         bool meet;
     };
     const Case cases[] = {
-        {"Role", "Ground", true},     {"Role", "Role", false},     {"Role", "Zombie", false},
-        {"Zombie", "Zombie", false},  {"Bullet", "Ground", true},  {"Bullet", "Role", true},
-        {"Bullet", "Bullet", false},  {"Bullet", "Trigger", false}, {"Item", "Role", true},
-        {"Item", "Zombie", false},    {"Trigger", "Zombie", true}, {"Trigger", "Trigger", false},
-        {"Debris", "Ground", true},   {"Debris", "Role", false},   {"NoCollision", "Ground", false},
-        {"NoCollision", "NoCollision", false}, {"Default", "Role", true},
-        {"Feet", "Ground", true},     {"Feet", "Default", false},  {"Feet", "Role", false},
+        {"Role", "Ground", true},         {"Role", "Role", false},
+        {"Role", "Zombie", false},        {"Zombie", "Zombie", false},
+        {"Bullet", "Ground", true},       {"Bullet", "Role", true},
+        {"Bullet", "Bullet", false},      {"Bullet", "Trigger", false},
+        {"Item", "Role", true},           {"Item", "Zombie", false},
+        {"Trigger", "Zombie", true},      {"Trigger", "Trigger", false},
+        {"Debris", "Ground", true},       {"Debris", "Role", false},
+        {"NoCollision", "Ground", false}, {"NoCollision", "NoCollision", false},
+        {"Default", "Role", true},        {"Feet", "Ground", true},
+        {"Feet", "Default", false},       {"Feet", "Role", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(meets(c.a, c.b), c.meet) << c.a << " / " << c.b;
@@ -41,5 +44,5 @@ TEST(PhysicsLayersTest, TheProjectMatrixLetsOnlyTheUsefulPairsMeet) {
     }
     m.SetIgnore(0, 0, true);
     EXPECT_FALSE(m.Collides(0, 0));
-    EXPECT_TRUE(m.Collides(0, 40) == m.Collides(0, 0));  // out of range reads as Default
+    EXPECT_TRUE(m.Collides(0, 40) == m.Collides(0, 0)); // out of range reads as Default
 }

@@ -21,15 +21,15 @@ protected:
 } // namespace
 
 TEST_F(PhysicsQueryTest, GroundRaysHitALedgeUpToItsEdgeAndMissJustBeyond) {
-    StaticBox("Ledge", {0, -0.5f}, {4, 1});  // top at y = 0, right edge at x = 2
+    StaticBox("Ledge", {0, -0.5f}, {4, 1}); // top at y = 0, right edge at x = 2
     struct Case {
         Vector2 origin;
         bool hits;
     };
     const Case cases[] = {
-        {{1.99f, 0.05f}, true},  // the inner ray of a fighter standing on the edge
+        {{1.99f, 0.05f}, true}, // the inner ray of a fighter standing on the edge
         {{2.01f, 0.05f}, false},
-        {{0.0f, 0.11f}, false},  // 0.1 long: the floor is just out of reach
+        {{0.0f, 0.11f}, false}, // 0.1 long: the floor is just out of reach
     };
     for (const Case& c : cases) {
         RaycastHit2D hit = Physics2D::Raycast(c.origin, Vector2::down(), 0.1f, ground);
@@ -68,14 +68,14 @@ TEST_F(PhysicsQueryTest, LayerMasksAndTheTriggerSettingChooseWhatIsSeen) {
         EXPECT_EQ(hit ? hit.collider->name() : "", c.first ? c.first : "") << c.mask << " " << c.triggers;
     }
     Physics2D::SetQueriesHitTriggers(true);
-    EXPECT_FALSE(Physics2D::Linecast({0, 0}, {2.4f, 0}, ground));  // stops short of the wall
+    EXPECT_FALSE(Physics2D::Linecast({0, 0}, {2.4f, 0}, ground)); // stops short of the wall
     EXPECT_TRUE(Physics2D::Linecast({0, 0}, {2.6f, 0}, ground));
 }
 
 TEST_F(PhysicsQueryTest, AllHitsComeNearestFirstOncePerColliderAndCapped) {
     for (int i = 0; i < 4; ++i) StaticBox("Post" + std::to_string(i), {4.0f - i, 0}, {0.2f, 2});
     GameObject* fighter = Place("Fighter", {6, 0}, "Role");
-    fighter->AddComponent<CapsuleCollider2D>()->SetSize({0.5f, 3});  // a capsule is three pieces
+    fighter->AddComponent<CapsuleCollider2D>()->SetSize({0.5f, 3}); // a capsule is three pieces
     std::array<RaycastHit2D, 8> hits;
     int n = Physics2D::RaycastAll({0, 0}, Vector2::right(), 10, LayerMask::kAll, hits);
     ASSERT_EQ(n, 5);
@@ -110,12 +110,12 @@ TEST_F(PhysicsQueryTest, OverlapsFindCollidersInCreationOrder) {
     EXPECT_EQ(Physics2D::OverlapCircle({1, 0}, 0.6f, LayerMask::GetMask({"Role"}))->name(), "B");
     EXPECT_EQ(Physics2D::OverlapCircle({1, 0}, 0.4f), nullptr);
     EXPECT_EQ(Physics2D::OverlapBox({1, 0}, {1.2f, 0.2f}, 0)->name(), "A");
-    EXPECT_EQ(Physics2D::OverlapBox({1, 0}, {1.2f, 0.2f}, 90), nullptr);  // turned upright it fits between
+    EXPECT_EQ(Physics2D::OverlapBox({1, 0}, {1.2f, 0.2f}, 90), nullptr); // turned upright it fits between
     EXPECT_EQ(Physics2D::OverlapBoxAll({5, 0}, {12, 1}, 0, LayerMask::kAll, found), 3);
 }
 
 TEST_F(PhysicsQueryTest, ShapeCastsReportWhereTheShapeFirstTouches) {
-    StaticBox("Wall", {5, 0}, {1, 4});  // face at x = 4.5
+    StaticBox("Wall", {5, 0}, {1, 4}); // face at x = 4.5
     RaycastHit2D circle = Physics2D::CircleCast({0, 0}, 0.5f, Vector2::right(), 10);
     ASSERT_TRUE(circle);
     EXPECT_NEAR(circle.distance, 4.0f, 0.02f);
@@ -159,7 +159,7 @@ TEST_F(PhysicsQueryTest, MasksSeeLayerChangesAndNewCollidersAtOnce) {
         return hit ? hit.collider->name() : std::string();
     };
     EXPECT_EQ(first(ground), "Crate");
-    crate->gameObject()->SetLayer(LayerMask::NameToLayer("Role"));  // no step in between
+    crate->gameObject()->SetLayer(LayerMask::NameToLayer("Role")); // no step in between
     EXPECT_EQ(first(ground), "");
     EXPECT_EQ(first(role), "Crate");
     StaticBox("Post", {2, 0}, {0.2f, 1}, "Role");
@@ -172,14 +172,14 @@ TEST_F(PhysicsQueryTest, MasksSeeLayerChangesAndNewCollidersAtOnce) {
 
 TEST_F(PhysicsQueryTest, ABlastReportsACapsuleOnceThoughSeveralPiecesAreInReach) {
     GameObject* fighter = Place("Fighter", {0, 0}, "Role");
-    fighter->AddComponent<CapsuleCollider2D>()->SetSize({0.6f, 2});  // three pieces, all within 3 m
+    fighter->AddComponent<CapsuleCollider2D>()->SetSize({0.6f, 2}); // three pieces, all within 3 m
     StaticBox("Crate", {-2, 0}, {0.5f, 0.5f}, "Role");
     std::array<RaycastHit2D, 4> hits;
     int n = Physics2D::CircleCastAll({2, 0.2f}, 3, Vector2::zero(), 0, LayerMask::GetMask({"Role"}), hits);
     ASSERT_EQ(n, 1);
     EXPECT_EQ(hits[0].collider->name(), "Fighter");
     EXPECT_EQ(hits[0].distance, 0.0f);
-    EXPECT_NEAR(hits[0].point.x, 0.3f, 0.03f);  // on the side facing the blast
+    EXPECT_NEAR(hits[0].point.x, 0.3f, 0.03f); // on the side facing the blast
     EXPECT_LT(std::fabs(hits[0].point.y), 1.0f);
 }
 
@@ -191,7 +191,7 @@ TEST_F(PhysicsQueryTest, ClosestPointOfAColliderAndOfABody) {
     EXPECT_EQ(crate->GetComponent<BoxCollider2D>()->ClosestPoint({5, 0}), (Vector2{1, 0}));
     EXPECT_EQ(crate->GetComponent<BoxCollider2D>()->ClosestPoint({0.5f, 0.5f}), (Vector2{0.5f, 0.5f}));
     Vector2 top = crate->ClosestPoint({0, 5});
-    EXPECT_NEAR(top.y, 2.0f, 1e-3f);  // the lid's top, nearer than the box's
+    EXPECT_NEAR(top.y, 2.0f, 1e-3f); // the lid's top, nearer than the box's
     EXPECT_NEAR(crate->ClosestPoint({5, 0}).x, 1.0f, 1e-3f);
 }
 
@@ -200,8 +200,8 @@ TEST_F(PhysicsQueryTest, BadQueriesFindNothingAndSaySo) {
     LogCapture log;
     EXPECT_FALSE(Physics2D::Raycast({NAN, 0}, Vector2::right(), 5));
     EXPECT_FALSE(Physics2D::Raycast({-5, 0}, Vector2::right(), -1));
-    EXPECT_FALSE(Physics2D::Linecast({-5, 0}, {-5, 0}));  // no length, starts outside
-    EXPECT_TRUE(Physics2D::Linecast({0, 0}, {0, 0}));     // no length, starts inside
+    EXPECT_FALSE(Physics2D::Linecast({-5, 0}, {-5, 0})); // no length, starts outside
+    EXPECT_TRUE(Physics2D::Linecast({0, 0}, {0, 0}));    // no length, starts inside
     EXPECT_FALSE(Physics2D::CircleCast({0, 0}, 0, Vector2::right(), 5));
     EXPECT_EQ(Physics2D::OverlapBox({0, 0}, {0, 1}, 0), nullptr);
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "Physics2D"), 4);

@@ -2,8 +2,8 @@
 
 #include "engine/object/game_object.h"
 #include "engine/physics/collider2d.h"
-#include "engine/physics/collision2d.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/collision2d.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"

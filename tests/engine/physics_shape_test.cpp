@@ -52,12 +52,12 @@ TEST_F(PhysicsShapeTest, ABodyUnderAParentFacingLeftHasMirroredOffsetsAndKeepsIt
     GameObject* skin = Place("Skin", {5, 3});
     skin->transform()->SetRotation(kFacingLeft);
     GameObject* gun = GameObject::Create("Gun", skin->transform());
-    gun->transform()->SetLocalPosition({1, 0, 0});  // in front of a fighter facing left: x = 4
+    gun->transform()->SetLocalPosition({1, 0, 0}); // in front of a fighter facing left: x = 4
     auto* capsule = gun->AddComponent<CapsuleCollider2D>();
     capsule->SetDirection(CapsuleDirection2D::Horizontal);
     capsule->SetSize({3, 0.8f});
-    capsule->SetOffset({0.5f, 0});  // mirrored too: the capsule's centre is at x = 3.5
-    gun->transform()->SetParent(nullptr);  // dropped, turned as it was
+    capsule->SetOffset({0.5f, 0});        // mirrored too: the capsule's centre is at x = 3.5
+    gun->transform()->SetParent(nullptr); // dropped, turned as it was
     auto* rb = gun->AddComponent<Rigidbody2D>();
     rb->SetMass(10);
     w.Step();
@@ -65,9 +65,9 @@ TEST_F(PhysicsShapeTest, ABodyUnderAParentFacingLeftHasMirroredOffsetsAndKeepsIt
     EXPECT_STREQ(At({4.8f, 3}), "Gun");
     EXPECT_STREQ(At({5.2f, 3}), "");
     w.StepSeconds(1.5);
-    EXPECT_NEAR(gun->transform()->position().y, 0.4f, 0.02f);  // lies on the floor
+    EXPECT_NEAR(gun->transform()->position().y, 0.4f, 0.02f); // lies on the floor
     EXPECT_NEAR(gun->transform()->position().x, 4.0f, 0.02f);
-    EXPECT_NEAR((gun->transform()->rotation() * Vector3::right()).x, -1.0f, 1e-3f);  // still facing left
+    EXPECT_NEAR((gun->transform()->rotation() * Vector3::right()).x, -1.0f, 1e-3f); // still facing left
 }
 
 TEST_F(PhysicsShapeTest, GrowingResizesTheColliderWithoutLosingTheFloor) {
@@ -97,7 +97,7 @@ TEST_F(PhysicsShapeTest, AConcavePolygonLeavesItsNotchOpen) {
     EXPECT_FALSE(Physics2D::OverlapCircle({1.5f, 2}, 0.3f));
 
     LogCapture log;
-    u->SetPoints({{0, 0}, {2, 2}, {2, 0}, {0, 2}});  // crosses itself
+    u->SetPoints({{0, 0}, {2, 2}, {2, 0}, {0, 2}}); // crosses itself
     EXPECT_TRUE(log.Has(LogLevel::Warning,
                         "PolygonCollider2D on 'U': the outline crosses itself or is flat; part of it is left out"));
 }
@@ -112,7 +112,7 @@ TEST_F(PhysicsShapeTest, EdgesAreSolidFromBothSidesAndCapsulesHaveRoundEnds) {
     auto* capsule = Place("Capsule", {20, 0})->AddComponent<CapsuleCollider2D>();
     capsule->SetSize({1, 3});
     w.StepSeconds(0.5);
-    EXPECT_GT(box->position().y, 0.3f);  // resting (or sliding) on the edge, not through it
+    EXPECT_GT(box->position().y, 0.3f); // resting (or sliding) on the edge, not through it
     EXPECT_NEAR(Physics2D::Raycast({20.45f, 5}, Vector2::down(), 10).point.y, 1.0f + std::sqrt(0.25f - 0.2025f), 1e-3f);
     EXPECT_NEAR(Physics2D::Raycast({20, 5}, Vector2::down(), 10).point.y, 1.5f, 1e-4f);
 }
@@ -120,7 +120,8 @@ TEST_F(PhysicsShapeTest, EdgesAreSolidFromBothSidesAndCapsulesHaveRoundEnds) {
 TEST_F(PhysicsShapeTest, AShapeTooSmallToSimulateIsLeftOutWithAWarning) {
     LogCapture log;
     BoxCollider2D* flat = StaticBox("Flat", {0, 0}, {0, 1});
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "Collider2D on 'Flat': 1 piece(s) too small or flat to simulate are left out"));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Warning, "Collider2D on 'Flat': 1 piece(s) too small or flat to simulate are left out"));
     EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1), nullptr);
     flat->SetSize({1, 1});
     EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1), flat);

@@ -30,9 +30,7 @@ std::string ReadText(const fs::path& file) {
     return s.str();
 }
 
-void WriteText(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
+void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 int ErrorCount(const LogCapture& log) {
     int n = 0;
@@ -63,10 +61,16 @@ protected:
 } // namespace
 
 TEST_F(PreferenceStoreTest, FloatsRoundTripBitForBit) {
-    const float cases[] = {0.1f, -0.0f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(),
-                           std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-                           std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                           16777217.0f, 1e-30f};
+    const float cases[] = {0.1f,
+                           -0.0f,
+                           1.0f / 3.0f,
+                           std::numeric_limits<float>::denorm_min(),
+                           std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::lowest(),
+                           std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(),
+                           16777217.0f,
+                           1e-30f};
     PreferenceStore store = Reload();
     for (std::size_t i = 0; i < std::size(cases); ++i) store.SetFloat("f" + std::to_string(i), cases[i]);
     store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
@@ -243,10 +247,11 @@ TEST_F(PreferenceStoreTest, AKeyInTwoSectionsKeepsTheFirst) {
     LogCapture log;
     PreferenceStore store = Reload(42);
     EXPECT_EQ(store.GetInt("k"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "Preference store " + File().string() + R"(: strings."k": the key is )" +
-                                               "already stored in an earlier section; dropped it, the original is kept as " +
-                                               File().string() + ".corrupt-42"),
-              1);
+    EXPECT_EQ(
+        log.Count(LogLevel::Warning, "Preference store " + File().string() + R"(: strings."k": the key is )" +
+                                         "already stored in an earlier section; dropped it, the original is kept as " +
+                                         File().string() + ".corrupt-42"),
+        1);
 }
 
 TEST_F(PreferenceStoreTest, AnUnreadableFileIsRecoveredFromTheLastGoodCopy) {
@@ -266,8 +271,10 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileIsRecoveredFromTheLastGoodCopy) {
     EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
     EXPECT_THAT(log.Entries()[0].text,
                 testing::AllOf(testing::StartsWith("Preference store " + File().string() + " is unreadable ("),
-                               testing::EndsWith("; kept it as " + File().string() + ".corrupt-42 and recovered the "
-                                                 "last good save from " + File().string() + ".last-good")));
+                               testing::EndsWith("; kept it as " + File().string() +
+                                                 ".corrupt-42 and recovered the "
+                                                 "last good save from " +
+                                                 File().string() + ".last-good")));
     EXPECT_EQ(ReadText(m_Dir.Path() / "prefs.json.corrupt-42"), R"({"format":1,"ints":{"coin":)");
 
     // The recovered store is the file again.
@@ -284,9 +291,10 @@ TEST_F(PreferenceStoreTest, WithTheLastGoodCopyUnreadableTooTheStoreStartsFromDe
     PreferenceStore store = Reload(42);
     EXPECT_FALSE(store.HasKey("coin"));
     ASSERT_EQ(ErrorCount(log), 1);
-    EXPECT_THAT(log.Entries()[0].text,
-                testing::AllOf(testing::HasSubstr("moved it to " + File().string() + ".corrupt-42 and starting from defaults"),
-                               testing::HasSubstr("its last-good copy " + File().string() + ".last-good is unreadable too")));
+    EXPECT_THAT(
+        log.Entries()[0].text,
+        testing::AllOf(testing::HasSubstr("moved it to " + File().string() + ".corrupt-42 and starting from defaults"),
+                       testing::HasSubstr("its last-good copy " + File().string() + ".last-good is unreadable too")));
     EXPECT_FALSE(fs::exists(File()));
 }
 

@@ -70,12 +70,14 @@ TEST_F(RenderScene, DrawsByLayerThenOrderThenCreation) {
     AddSprite("map_low", "Map", 1);
     AddSprite("map_low_later", "Map", 1);
     AddSprite("effect", "Effect");
-    EXPECT_EQ(DrawnKeys(), (std::vector<std::string>{"background", "map_low", "map_low_later", "map_high", "player", "effect"}));
+    EXPECT_EQ(DrawnKeys(),
+              (std::vector<std::string>{"background", "map_low", "map_low_later", "map_high", "player", "effect"}));
 
     // Changing the layer or order takes effect in the next frame's list.
     GameObject::Find("background")->GetComponent<SpriteRenderer>()->SetSortingLayerName("Foreground");
     GameObject::Find("map_low")->GetComponent<SpriteRenderer>()->SetSortingOrder(11);
-    EXPECT_EQ(DrawnKeys(), (std::vector<std::string>{"map_low_later", "map_high", "map_low", "player", "effect", "background"}));
+    EXPECT_EQ(DrawnKeys(),
+              (std::vector<std::string>{"map_low_later", "map_high", "map_low", "player", "effect", "background"}));
 }
 
 TEST_F(RenderScene, UnknownLayerDrawsOnDefaultAndWarnsOnce) {
@@ -154,17 +156,49 @@ TEST_F(RenderScene, TransformPlacesThePicture) {
         Vector3 scale;
         bool flipX;
         Vector2 pivot;
-        Vector2 bottomLeft, bottomRight, topLeft;  // where the picture's corners land
+        Vector2 bottomLeft, bottomRight, topLeft; // where the picture's corners land
     };
     const std::vector<Case> cases = {
         {"at rest", {1, 2, 0}, {}, {1, 1, 1}, false, {0.5f, 0.5f}, {0.5f, 1.5f}, {1.5f, 1.5f}, {0.5f, 2.5f}},
         {"scaled", {0, 0, 0}, {}, {2, 3, 1}, false, {0.5f, 0.5f}, {-1, -1.5f}, {1, -1.5f}, {-1, 1.5f}},
-        {"turned a quarter about z", {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, false, {0.5f, 0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}},
+        {"turned a quarter about z",
+         {0, 0, 0},
+         {0, 0, 90},
+         {1, 1, 1},
+         false,
+         {0.5f, 0.5f},
+         {0.5f, -0.5f},
+         {0.5f, 0.5f},
+         {-0.5f, -0.5f}},
         {"flipped", {0, 0, 0}, {}, {1, 1, 1}, true, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}, {0.5f, 0.5f}},
-        {"turned about y mirrors", {0, 0, 0}, {0, 180, 0}, {1, 1, 1}, false, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}, {0.5f, 0.5f}},
-        {"turned and flipped", {0, 0, 0}, {0, 180, 0}, {1, 1, 1}, true, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}},
+        {"turned about y mirrors",
+         {0, 0, 0},
+         {0, 180, 0},
+         {1, 1, 1},
+         false,
+         {0.5f, 0.5f},
+         {0.5f, -0.5f},
+         {-0.5f, -0.5f},
+         {0.5f, 0.5f}},
+        {"turned and flipped",
+         {0, 0, 0},
+         {0, 180, 0},
+         {1, 1, 1},
+         true,
+         {0.5f, 0.5f},
+         {-0.5f, -0.5f},
+         {0.5f, -0.5f},
+         {-0.5f, 0.5f}},
         {"feet pivot", {0, 0, 0}, {}, {1, 1, 1}, false, {0.5f, 0}, {-0.5f, 0}, {0.5f, 0}, {-0.5f, 1}},
-        {"feet pivot turned about y", {3, 0, 0}, {0, 180, 0}, {1, 1, 1}, false, {0.25f, 0}, {3.25f, 0}, {2.25f, 0}, {3.25f, 1}},
+        {"feet pivot turned about y",
+         {3, 0, 0},
+         {0, 180, 0},
+         {1, 1, 1},
+         false,
+         {0.25f, 0},
+         {3.25f, 0},
+         {2.25f, 0},
+         {3.25f, 1}},
     };
     SpriteRenderer* renderer = AddSprite("pic");
     for (const Case& c : cases) {

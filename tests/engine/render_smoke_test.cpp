@@ -88,13 +88,12 @@ protected:
     SDL_Rect viewport{};
 };
 
-#define EXPECT_PIXEL(actual, er, eg, eb)                                                   \
-    do {                                                                                   \
-        Rgb p_ = (actual);                                                                 \
-        EXPECT_TRUE(std::abs(p_.r - (er)) <= 12 && std::abs(p_.g - (eg)) <= 12 &&          \
-                    std::abs(p_.b - (eb)) <= 12)                                           \
-            << #actual << " is (" << p_.r << ", " << p_.g << ", " << p_.b << "), expected (" \
-            << (er) << ", " << (eg) << ", " << (eb) << ")";                                \
+#define EXPECT_PIXEL(actual, er, eg, eb)                                                                               \
+    do {                                                                                                               \
+        Rgb p_ = (actual);                                                                                             \
+        EXPECT_TRUE(std::abs(p_.r - (er)) <= 12 && std::abs(p_.g - (eg)) <= 12 && std::abs(p_.b - (eb)) <= 12)         \
+            << #actual << " is (" << p_.r << ", " << p_.g << ", " << p_.b << "), expected (" << (er) << ", " << (eg)   \
+            << ", " << (eb) << ")";                                                                                    \
     } while (0)
 
 class LetterboxedOffscreen : public Offscreen {
@@ -123,13 +122,13 @@ TEST_F(Offscreen, SceneDrawsLayersFlipFlashAndParticles) {
     burst->emission.bursts = {{0, 5, 1, 0.01f}};
     w.Step();
 
-    EXPECT_PIXEL(Pixel(135, 90), 255, 0, 0);    // the back picture's red half
-    EXPECT_PIXEL(Pixel(185, 90), 255, 255, 0);  // the front one's yellow half, flipped to its left
+    EXPECT_PIXEL(Pixel(135, 90), 255, 0, 0);   // the back picture's red half
+    EXPECT_PIXEL(Pixel(185, 90), 255, 255, 0); // the front one's yellow half, flipped to its left
     EXPECT_PIXEL(Pixel(235, 90), 0, 0, 255);
-    EXPECT_PIXEL(Pixel(60, 90), 255, 255, 255);  // the flashed crate is white...
-    EXPECT_PIXEL(Pixel(14, 90), 0, 0, 128);      // ...only where it has pixels
-    EXPECT_PIXEL(Pixel(280, 30), 255, 0, 255);   // the burst
-    EXPECT_PIXEL(Pixel(300, 170), 0, 0, 128);    // the camera's background
+    EXPECT_PIXEL(Pixel(60, 90), 255, 255, 255); // the flashed crate is white...
+    EXPECT_PIXEL(Pixel(14, 90), 0, 0, 128);     // ...only where it has pixels
+    EXPECT_PIXEL(Pixel(280, 30), 255, 0, 255);  // the burst
+    EXPECT_PIXEL(Pixel(300, 170), 0, 0, 128);   // the camera's background
     EXPECT_EQ(burst->particleCount(), 5);
 
     // The flash ends when the property goes back to 0.
@@ -148,16 +147,16 @@ TEST_F(Offscreen, CameraMovesTheView) {
 }
 
 TEST_F(LetterboxedOffscreen, OnlyTheViewportIsDrawn) {
-    AddPicture("halves_rg", {-1.6f, 0}, "Default", 0);  // half of it hangs over the left edge
+    AddPicture("halves_rg", {-1.6f, 0}, "Default", 0); // half of it hangs over the left edge
     w.Step();
-    EXPECT_PIXEL(Pixel(-20, 90), 0, 0, 0);  // the bar stays black
+    EXPECT_PIXEL(Pixel(-20, 90), 0, 0, 0); // the bar stays black
     EXPECT_PIXEL(Pixel(10, 90), 0, 255, 0);
     EXPECT_PIXEL(Pixel(kWidth + 20, 90), 0, 0, 0);
     EXPECT_PIXEL(Pixel(kWidth - 5, 5), 0, 0, 128);
 }
 
 TEST_F(Offscreen, TilesAndSlicesLeaveNoSeams) {
-    camera->orthographicSize = 0.875f;  // 102.86 pixels per unit: tile edges fall between pixels
+    camera->orthographicSize = 0.875f; // 102.86 pixels per unit: tile edges fall between pixels
     SpriteRenderer* floor = AddPicture("halves_rg", {0, 0.4f}, "Default", 0);
     floor->SetDrawMode(SpriteDrawMode::Tiled);
     floor->SetSize({2.9f, 0.3f});
@@ -216,7 +215,8 @@ TEST_F(Offscreen, ResampledCopiesComeOnARepeatedRequestAndGoWhenNotAsked) {
     EXPECT_EQ(width, 21) << "a turned copy fills the turned picture's box";
     EXPECT_EQ(height, 37);
     EXPECT_FALSE(turned->opaque) << "its corners are clear";
-    EXPECT_FALSE(cache.GetResampled(framed, DrawFill::Silhouette, 1, request)) << "the white shape is a copy of its own";
+    EXPECT_FALSE(cache.GetResampled(framed, DrawFill::Silhouette, 1, request))
+        << "the white shape is a copy of its own";
     auto edged = cache.GetResampled(framed, DrawFill::Picture, 1, request);
     ASSERT_TRUE(edged);
     EXPECT_FALSE(edged->opaque);
@@ -258,7 +258,7 @@ TEST_F(Offscreen, ScreenshotSavesTheTargetAndReadsBackAsAPicture) {
     AssetCatalog::Of(w.world()).SetRoot(dir.Path());
     GameObject::Find("halves_rg")->SetActive(false);
     SpriteRenderer* copy = AddPicture("Shot", {0, 0}, "Default", 0);
-    copy->transform()->SetLocalScale({0.5f, 0.5f, 1});  // the whole old frame, half size
+    copy->transform()->SetLocalScale({0.5f, 0.5f, 1}); // the whole old frame, half size
     w.Step();
     EXPECT_PIXEL(Pixel(160 - 12, 90), 255, 0, 0);
     EXPECT_PIXEL(Pixel(160 + 12, 90), 0, 255, 0);
@@ -274,9 +274,9 @@ TEST(TextureCacheSteps, SvgRasterScaleRoundsUpToPowersOfRootTwoAllowingALittleMa
     struct Case {
         float needed, step;
     };
-    for (Case c : {Case{1, 1}, Case{1.03f, 1}, Case{1.07f, 1}, Case{1.08f, std::sqrt(2.0f)}, Case{1.5f, std::sqrt(2.0f)},
-                   Case{1.6f, 2}, Case{2, 2},
-                   Case{0.6f, std::sqrt(0.5f)}, Case{0.5f, 0.5f}, Case{100, 4}, Case{0.001f, 1.0f / 16}, Case{0, 1}}) {
+    for (Case c : {Case{1, 1}, Case{1.03f, 1}, Case{1.07f, 1}, Case{1.08f, std::sqrt(2.0f)},
+                   Case{1.5f, std::sqrt(2.0f)}, Case{1.6f, 2}, Case{2, 2}, Case{0.6f, std::sqrt(0.5f)},
+                   Case{0.5f, 0.5f}, Case{100, 4}, Case{0.001f, 1.0f / 16}, Case{0, 1}}) {
         EXPECT_NEAR(TextureCache::RasterScale(c.needed), c.step, 1e-5f) << c.needed;
     }
 }
@@ -288,7 +288,8 @@ TEST(PictureRaster, ASvgRegionHasThePixelsOfTheWholePictureThere) {
     ASSERT_TRUE(whole) << error;
     std::ifstream in(path);
     const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (SDL_Rect region : {SDL_Rect{0, 0, 80, 80}, SDL_Rect{80, 0, 80, 80}, SDL_Rect{37, 51, 50, 41}, SDL_Rect{159, 159, 1, 1}}) {
+    for (SDL_Rect region :
+         {SDL_Rect{0, 0, 80, 80}, SDL_Rect{80, 0, 80, 80}, SDL_Rect{37, 51, 50, 41}, SDL_Rect{159, 159, 1, 1}}) {
         SCOPED_TRACE(std::to_string(region.x) + ", " + std::to_string(region.y));
         SurfacePtr part = RasteriseSvgRegion(svg, 160, 160, region, error);
         ASSERT_TRUE(part) << error;
@@ -300,7 +301,8 @@ TEST(PictureRaster, ASvgRegionHasThePixelsOfTheWholePictureThere) {
         for (int y = 0; y < region.h; ++y) {
             for (int x = 0; x < region.w; ++x) {
                 Uint8 a[4], b[4];
-                SDL_GetRGBA(static_cast<Uint32*>(part->pixels)[y * part->pitch / 4 + x], part->format, &a[0], &a[1], &a[2], &a[3]);
+                SDL_GetRGBA(static_cast<Uint32*>(part->pixels)[y * part->pitch / 4 + x], part->format, &a[0], &a[1],
+                            &a[2], &a[3]);
                 SDL_GetRGBA(static_cast<Uint32*>(whole->pixels)[(y + region.y) * whole->pitch / 4 + x + region.x],
                             whole->format, &b[0], &b[1], &b[2], &b[3]);
                 int d = 0;
@@ -331,7 +333,7 @@ TEST_F(Offscreen, ABackdropLargerThanTheScreenIsHeldInTheTilesOnItWithoutSeams) 
             for (int y : {0, 45, 46, 47, 120, kHeight - 1}) {
                 const Rgb p = Pixel(x, y);
                 const int dx = x - 184, dy = y - 46;
-                if (dx * dx + dy * dy < 62 * 62 && dx * dx + dy * dy > 58 * 58) continue;  // the circle's rim
+                if (dx * dx + dy * dy < 62 * 62 && dx * dx + dy * dy > 58 * 58) continue; // the circle's rim
                 if (dx * dx + dy * dy <= 58 * 58) {
                     ASSERT_TRUE(p.r > 230 && p.g > 230 && p.b < 30) << x << ", " << y;
                 } else if (x < 159) {
@@ -442,16 +444,16 @@ TEST_F(Offscreen, UiSharesTheScenePictures) {
     AddPicture("halves_rg", {0, 0.5f}, "Default", 0);
     auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
     GameObject* box = GameObject::CreateUI("Icon", canvas->transform());
-    box->rectTransform()->SetSizeDelta({400, 400});  // 100 output pixels at a quarter of 720
+    box->rectTransform()->SetSizeDelta({400, 400}); // 100 output pixels at a quarter of 720
     box->rectTransform()->SetAnchoredPosition({0, -200});
     auto* image = box->AddComponent<Image>();
     image->SetSprite(AssetCatalog::Of(w.world()).LoadNow<Sprite>("halves_rg.png"));
     UIDrawPass ui(w.world(), std::make_unique<CachedTextureSource>(scene->textures()));
     w.world().AddPhaseHandler(FramePhase::Render, [&] { ui.Draw(renderer, viewport); });
     w.Step();
-    EXPECT_PIXEL(Pixel(135, 90 + 50), 255, 0, 0);  // the UI copy, below the sprite
+    EXPECT_PIXEL(Pixel(135, 90 + 50), 255, 0, 0); // the UI copy, below the sprite
     EXPECT_PIXEL(Pixel(185, 90 + 50), 0, 255, 0);
-    EXPECT_PIXEL(Pixel(135, 90 - 50), 255, 0, 0);  // the sprite
+    EXPECT_PIXEL(Pixel(135, 90 - 50), 255, 0, 0); // the sprite
     EXPECT_EQ(scene->textures().size(), 1u);
 
     LogCapture log;

@@ -38,7 +38,7 @@ public:
         steps.push_back(20);
     }
     Routine Owning(std::shared_ptr<bool> go) {
-        WaitUntil ready{[go] { return *go; }};  // a named local, never a temporary: see WaitUntil
+        WaitUntil ready{[go] { return *go; }}; // a named local, never a temporary: see WaitUntil
         co_await std::move(ready);
         steps.push_back(40);
     }
@@ -75,9 +75,9 @@ protected:
 TEST_F(RoutineTest, RunsToFirstWaitAtOnceThenFollowsItsWaits) {
     RoutineHandle h = s->StartRoutine(s->Timed());
     EXPECT_EQ(s->steps, (std::vector<int>{1}));
-    w.Step(4);  // 0.08 s
+    w.Step(4); // 0.08 s
     EXPECT_EQ(s->steps.size(), 1u);
-    w.Step();  // 0.10 s
+    w.Step(); // 0.10 s
     EXPECT_EQ(s->steps, (std::vector<int>{1, 2}));
     w.Step();
     EXPECT_EQ(s->steps.back(), 3);
@@ -132,7 +132,7 @@ TEST_F(RoutineTest, RoutinesStopWhenTheOwnerIsDisabledAndByHandle) {
     w.Step(10);
     EXPECT_EQ(s->steps, (std::vector<int>{1, 1}));
     s->gameObject()->SetActive(false);
-    EXPECT_FALSE(s->StartRoutine(s->Timed()));  // refused on an inactive object
+    EXPECT_FALSE(s->StartRoutine(s->Timed())); // refused on an inactive object
 }
 
 TEST_F(RoutineTest, ARoutineMayStopItselfWhileRunning) {

@@ -45,7 +45,7 @@ TEST_F(SceneLoadTest, ProgressRisesOneKeyPerFrameAndActivationWaitsWhenDeferred)
     EXPECT_EQ(progress, (std::vector<float>{0.0f, 1.0f / 3, 2.0f / 3, 1.0f, 1.0f}));
     EXPECT_TRUE(load->isDone());
     EXPECT_TRUE(load->succeeded());
-    EXPECT_EQ(homeBuilds, 0);  // loaded, not active
+    EXPECT_EQ(homeBuilds, 0); // loaded, not active
     EXPECT_TRUE(old);
 
     std::shared_ptr<SceneActivation> activation = load->Activate();
@@ -77,7 +77,7 @@ TEST_F(SceneLoadTest, TheActiveSceneHoldsItsPreloadsUntilTheNextSceneActivates) 
     catalog.LoadSceneAsync("Home", true);
     w.Step(3);
     auto icon = catalog.LoadNow<Sprite>("UI/icon.png");
-    EXPECT_EQ(catalog.ReferenceCount(icon.get()), 2);  // the scene's and this one
+    EXPECT_EQ(catalog.ReferenceCount(icon.get()), 2); // the scene's and this one
 
     catalog.LoadSceneAsync("Game", true);
     w.Step(2);

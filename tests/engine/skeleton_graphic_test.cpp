@@ -73,7 +73,7 @@ void ExpectNear(Vector2 actual, Vector2 expected) {
 
 TEST_F(SkeletonGraphicTest, DrawsEachSlotInItsObjectsSpaceAroundThePivot) {
     auto quads = Paint();
-    ASSERT_EQ(quads.size(), 2u);  // the lost picture is skipped
+    ASSERT_EQ(quads.size(), 2u); // the lost picture is skipped
     // Screen centre (640, 360) plus the box's offset.
     EXPECT_EQ(quads[0].picture, "UI/badge");
     ExpectNear(quads[0].corners[0], {740 - 24, 410 - 16});
@@ -106,7 +106,7 @@ TEST_F(SkeletonGraphicTest, LoadsPicturesOnceAndReleasesThemWithTheGraphic) {
     Paint();
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "UI/none"), 1);
     auto badge = catalog().LoadNow<Sprite>("UI/badge");
-    EXPECT_EQ(catalog().ReferenceCount(badge.get()), 2);  // the graphic's and this one
+    EXPECT_EQ(catalog().ReferenceCount(badge.get()), 2); // the graphic's and this one
     GameObject::Destroy(graphic->gameObject());
     scene.world.Step();
     EXPECT_EQ(catalog().ReferenceCount(badge.get()), 1);

@@ -106,9 +106,9 @@ TEST_F(SkeletonTest, KeysInterpolateByTheirCurve) {
     skeleton->SetAnimation(1, "pulse", true);
     struct Case {
         float time;
-        float armRotation;  // linear 0 → 90 over 1 s
-        float armY;         // stepped: 0 until 0.5 s, then 1
-        float rootScale;    // smooth 1 → 2 over 0.5 s, looping
+        float armRotation; // linear 0 → 90 over 1 s
+        float armY;        // stepped: 0 until 0.5 s, then 1
+        float rootScale;   // smooth 1 → 2 over 0.5 s, looping
     };
     const std::vector<Case> cases{
         {0.0f, 0, 0, 1}, {0.125f, 11.25f, 0, 1.15625f}, {0.25f, 22.5f, 0, 1.5f}, {0.5f, 45, 1, 1}, {1.0f, 90, 1, 1},
@@ -121,13 +121,13 @@ TEST_F(SkeletonTest, KeysInterpolateByTheirCurve) {
         EXPECT_NEAR(Rotation("arm"), c.armRotation, 1e-3) << "at " << c.time;
         EXPECT_NEAR(Position("arm").y, c.armY * c.rootScale, 1e-3) << "at " << c.time;
         EXPECT_NEAR(root.a, c.rootScale, 1e-3) << "at " << c.time;
-        EXPECT_NEAR(Rotation("hand"), c.armRotation + 10, 1e-3) << "at " << c.time;  // its setup 10° on top
+        EXPECT_NEAR(Rotation("hand"), c.armRotation + 10, 1e-3) << "at " << c.time; // its setup 10° on top
     }
 }
 
 TEST_F(SkeletonTest, LoopsWrapAndOneShotsHoldTheirLastPose) {
     skeleton->SetAnimation(0, "pulse", true);
-    skeleton->Advance(0.625f);  // 1.25 passes
+    skeleton->Advance(0.625f); // 1.25 passes
     EXPECT_NEAR(skeleton->BoneTransform("root")->a, 1.15625f, 1e-3);
     skeleton->SetAnimation(0, "swing", false);
     skeleton->Advance(3.0f);
@@ -146,16 +146,16 @@ TEST_F(SkeletonTest, AOneShotCompletesOncePerPlayAndALoopOncePerPass) {
 
     completions.clear();
     skeleton->SetAnimation(0, "pulse", true);
-    w.StepSeconds(1.0);  // two passes of 0.5 s
+    w.StepSeconds(1.0); // two passes of 0.5 s
     EXPECT_EQ(completions, (std::vector<std::string>{"pulse", "pulse"}));
 }
 
 TEST_F(SkeletonTest, EventsFireAtTheirTimeOncePerPassAndReachReceiversUpTheHierarchy) {
     auto* own = skeleton->gameObject()->AddComponent<Receiver>();
     skeleton->SetAnimation(0, "swing", false);
-    w.Step(14);  // 0.28 s
+    w.Step(14); // 0.28 s
     EXPECT_TRUE(events.empty());
-    w.Step();  // 0.30 s
+    w.Step(); // 0.30 s
     EXPECT_EQ(events, (std::vector<std::string>{"Release"}));
     EXPECT_EQ(own->events, events);
     EXPECT_EQ(parentReceiver->events, events);
@@ -164,7 +164,7 @@ TEST_F(SkeletonTest, EventsFireAtTheirTimeOncePerPassAndReachReceiversUpTheHiera
 
     events.clear();
     skeleton->SetAnimation(0, "pulse", true);
-    w.Step();  // the beat at 0 fires as the loop starts, then once per pass
+    w.Step(); // the beat at 0 fires as the loop starts, then once per pass
     EXPECT_EQ(events.size(), 1u);
     w.Step(50);
     EXPECT_EQ(events.size(), 3u);
@@ -177,7 +177,7 @@ TEST_F(SkeletonTest, SkinsSwapOnlyTheAttachmentsTheyDefine) {
     EXPECT_TRUE(skeleton->SetSkin("gold"));
     skeleton->Advance(0);
     EXPECT_EQ(*Item("T/gun")->picture, "T/gun_gold");
-    EXPECT_EQ(*Item("T/torso")->picture, "T/torso");  // from the default skin
+    EXPECT_EQ(*Item("T/torso")->picture, "T/torso"); // from the default skin
     EXPECT_EQ(skeleton->skin(), "gold");
 
     LogCapture log;
@@ -190,7 +190,7 @@ TEST_F(SkeletonTest, SlotTimelinesSwapAttachmentsAndColoursAndTheDrawListFollows
     skeleton->SetAnimation(0, "blink", false);
     skeleton->Advance(0.1f);
     EXPECT_NE(Item("T/eyes_shut"), nullptr);
-    EXPECT_NEAR(Item("T/eyes")->color.g, 0.5f, 1e-3);  // colours interpolate, attachments hold
+    EXPECT_NEAR(Item("T/eyes")->color.g, 0.5f, 1e-3); // colours interpolate, attachments hold
     skeleton->Advance(0.1f);
     const SkeletonDrawItem* eyes = Item("T/eyes");
     EXPECT_EQ(*eyes->picture, "T/eyes");
@@ -200,7 +200,7 @@ TEST_F(SkeletonTest, SlotTimelinesSwapAttachmentsAndColoursAndTheDrawListFollows
     std::vector<int> slots;
     for (const auto& item : skeleton->drawList()) slots.push_back(item.slot);
     EXPECT_EQ(slots, (std::vector<int>{0, 1, 2}));
-    EXPECT_NEAR(Item("T/gun")->color.a, 128 / 255.0f, 1e-3);  // the slot's setup colour
+    EXPECT_NEAR(Item("T/gun")->color.a, 128 / 255.0f, 1e-3); // the slot's setup colour
     EXPECT_TRUE(skeleton->SetAttachment("gun", ""));
     skeleton->Advance(0);
     EXPECT_EQ(Item("T/gun"), nullptr);
@@ -253,7 +253,7 @@ TEST_F(SkeletonTest, HigherTracksReplaceWhatTheyKeyAndMixesCrossFade) {
     skeleton->SetAnimation(0, "swing", false);
     skeleton->SetAnimation(1, "pulse", true);
     skeleton->Advance(0.5f);
-    EXPECT_NEAR(Rotation("arm"), 45, 1e-3);  // track 1 keys only the root's scale
+    EXPECT_NEAR(Rotation("arm"), 45, 1e-3); // track 1 keys only the root's scale
 
     skeleton->ClearTracks();
     skeleton->SetMix("swing", "blink", 0.5f);
@@ -261,7 +261,7 @@ TEST_F(SkeletonTest, HigherTracksReplaceWhatTheyKeyAndMixesCrossFade) {
     skeleton->Advance(1.0f);
     skeleton->SetAnimation(0, "blink", false);
     skeleton->Advance(0.25f);
-    EXPECT_NEAR(Rotation("arm"), 45, 1e-3);  // half way from 90 back to the setup pose
+    EXPECT_NEAR(Rotation("arm"), 45, 1e-3); // half way from 90 back to the setup pose
     skeleton->Advance(0.25f);
     EXPECT_NEAR(Rotation("arm"), 0, 1e-3);
 }
@@ -273,7 +273,7 @@ TEST_F(SkeletonTest, BoundTransformsTiltBonesFollowThemAndSwitchSlots) {
     auto* dead = GameObject::Create("eyesDead", parent->transform());
     skeleton->bindings().DriveBone("arm", aim->transform());
     skeleton->bindings().FollowBone("hand", gun->transform());
-    skeleton->bindings().ShowWhileActive("body", open);  // as animated
+    skeleton->bindings().ShowWhileActive("body", open); // as animated
     skeleton->bindings().ShowWhileActive("eyes", dead, "shut");
     aim->transform()->SetLocalRotation(Quaternion::Euler(0, 0, -30));
     dead->SetActive(false);
@@ -305,7 +305,7 @@ TEST_F(SkeletonTest, APoseIsReadAsItsAdvanceMadeItHoweverItsInputsChangeBeforeTh
     skeleton->SetMix("swing", "pulse", 1.0f);
     skeleton->SetAnimation(0, "swing", false);
     skeleton->Advance(0.5f);
-    skeleton->SetAnimation(0, "pulse", true);  // fading in from the swing
+    skeleton->SetAnimation(0, "pulse", true); // fading in from the swing
     skeleton->Advance(0.25f);
     const Vector3 held = gun->transform()->position();
 
@@ -329,7 +329,8 @@ TEST_F(SkeletonTest, APoseIsReadAsItsAdvanceMadeItHoweverItsInputsChangeBeforeTh
 }
 
 TEST_F(SkeletonTest, AnAnimatorChoosesTheAnimationByStateName) {
-    const char* machine = R"({"parameters": [{"name": "Shoot", "type": "trigger"}, {"name": "Blink", "type": "trigger"}],
+    const char* machine =
+        R"({"parameters": [{"name": "Shoot", "type": "trigger"}, {"name": "Blink", "type": "trigger"}],
       "states": [{"name": "pulse", "length": 0.5, "loop": true, "transitions": [
                     {"to": "swing", "conditions": [{"parameter": "Shoot"}]},
                     {"to": "Idle", "conditions": [{"parameter": "Blink"}]}]},
@@ -349,8 +350,8 @@ TEST_F(SkeletonTest, AnAnimatorChoosesTheAnimationByStateName) {
     w.Step(5);
     EXPECT_EQ(skeleton->CurrentAnimation(1), "swing");
     const float played = skeleton->TrackTime(1);
-    EXPECT_GT(played, 0.1f);  // twice as fast as the frames
-    animator->SetTrigger("Shoot");  // the same state again starts the animation over
+    EXPECT_GT(played, 0.1f);       // twice as fast as the frames
+    animator->SetTrigger("Shoot"); // the same state again starts the animation over
     w.Step();
     EXPECT_LT(skeleton->TrackTime(1), played);
 

@@ -34,16 +34,27 @@ TEST(SpriteGeometry, SpansPerDrawMode) {
     const std::vector<Case> cases = {
         {"simple around the centre", Mode::Simple, {2, 0, 0, 0.5f}, 0, {{-1, 1, 0, 1}}},
         {"simple from the bottom", Mode::Simple, {2, 0, 0, 0}, 0, {{0, 2, 0, 1}}},
-        {"sliced keeps borders", Mode::Sliced, {1, 0.25f, 0.25f, 0.5f}, 3,
+        {"sliced keeps borders",
+         Mode::Sliced,
+         {1, 0.25f, 0.25f, 0.5f},
+         3,
          {{-1.5f, -1.25f, 0, 0.25f}, {-1.25f, 1.25f, 0.25f, 0.75f}, {1.25f, 1.5f, 0.75f, 1}}},
         {"sliced without borders stretches", Mode::Sliced, {1, 0, 0, 0}, 3, {{0, 3, 0, 1}}},
-        {"sliced borders shrink when too long", Mode::Sliced, {1, 0.5f, 0.5f, 0}, 0.5f,
+        {"sliced borders shrink when too long",
+         Mode::Sliced,
+         {1, 0.5f, 0.5f, 0},
+         0.5f,
          {{0, 0.25f, 0, 0.5f}, {0.25f, 0.5f, 0.5f, 1}}},
-        {"tiled cuts the last tile", Mode::Tiled, {1, 0, 0, 0}, 2.5f,
-         {{0, 1, 0, 1}, {1, 2, 0, 1}, {2, 2.5f, 0, 0.5f}}},
-        {"tiled repeats only the middle", Mode::Tiled, {1, 0.25f, 0.25f, 0}, 2,
-         {{0, 0.25f, 0, 0.25f}, {0.25f, 0.75f, 0.25f, 0.75f}, {0.75f, 1.25f, 0.25f, 0.75f},
-          {1.25f, 1.75f, 0.25f, 0.75f}, {1.75f, 2, 0.75f, 1}}},
+        {"tiled cuts the last tile", Mode::Tiled, {1, 0, 0, 0}, 2.5f, {{0, 1, 0, 1}, {1, 2, 0, 1}, {2, 2.5f, 0, 0.5f}}},
+        {"tiled repeats only the middle",
+         Mode::Tiled,
+         {1, 0.25f, 0.25f, 0},
+         2,
+         {{0, 0.25f, 0, 0.25f},
+          {0.25f, 0.75f, 0.25f, 0.75f},
+          {0.75f, 1.25f, 0.25f, 0.75f},
+          {1.25f, 1.75f, 0.25f, 0.75f},
+          {1.75f, 2, 0.75f, 1}}},
         {"tiled shorter than one tile", Mode::Tiled, {1, 0, 0, 0.5f}, 0.4f, {{-0.2f, 0.2f, 0, 0.4f}}},
     };
     for (const Case& c : cases) {
@@ -94,7 +105,7 @@ TEST(DrawList, BatchesBreakOnMaterialChangesOnly) {
     list.AddQuad(quad);
     list.SetMaterial(a, DrawFill::Picture, BlendMode::Alpha);
     list.AddQuad(quad);
-    list.SetMaterial(b, DrawFill::Picture, BlendMode::Alpha);  // unused: replaced by the next
+    list.SetMaterial(b, DrawFill::Picture, BlendMode::Alpha); // unused: replaced by the next
     list.SetMaterial(a, DrawFill::Silhouette, BlendMode::Alpha);
     list.AddQuad(quad);
     list.SetMaterial(nullptr, DrawFill::Dot, BlendMode::Additive);

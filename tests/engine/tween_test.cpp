@@ -112,7 +112,7 @@ TEST_F(TweenTest, EachKindDrivesItsProperty) {
     Tween::Value(2.0f, 4.0f, 0.2f, [&](float v) { value = v; });
     Tween::Value(Vector2{0, 0}, Vector2{1, 2}, 0.2f, [&](Vector2 v) { value2 = v; });
     w.Step(5);
-    EXPECT_NEAR(tinted->alpha(), 0.625f, 1e-5f);  // halfway, linear
+    EXPECT_NEAR(tinted->alpha(), 0.625f, 1e-5f); // halfway, linear
     w.Step(5);
 
     EXPECT_EQ(mover->position(), (Vector3{12, 1, 0}));
@@ -135,7 +135,9 @@ TEST_F(TweenTest, OutBackOvershootsTheEndBeforeSettlingOnIt) {
     Transform* t = NewTransform();
     t->SetLocalScale(Vector3::zero());
     float highest = 0;
-    Tween::Scale(t, 1.0f, 1.0f).SetEase(Ease::OutBack).OnUpdate([&] { highest = std::max(highest, t->localScale().x); });
+    Tween::Scale(t, 1.0f, 1.0f).SetEase(Ease::OutBack).OnUpdate([&] {
+        highest = std::max(highest, t->localScale().x);
+    });
     w.StepSeconds(1.0);
     EXPECT_GT(highest, 1.09f);
     EXPECT_EQ(t->localScale(), Vector3::one());
@@ -154,7 +156,7 @@ TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStartReadAfterTheDelay) {
     Transform* t = NewTransform();
     Tween::Move(t, {1, 0, 0}, 0.1f).SetRelative().SetDelay(0.04f);
     w.Step();
-    t->SetPosition({5, 5, 0});  // still in the delay: the start is read when it ends
+    t->SetPosition({5, 5, 0}); // still in the delay: the start is read when it ends
     w.Step(6);
     EXPECT_EQ(t->position(), (Vector3{6, 5, 0}));
 }
@@ -220,7 +222,7 @@ TEST_F(TweenTest, EndlessLoopsNeverCompleteUntilToldAndThenFinishTheirLoop) {
     EXPECT_EQ(completes, 0);
     EXPECT_TRUE(spin.IsPlaying());
     EXPECT_EQ(spin.Duration(), std::numeric_limits<float>::infinity());
-    spin.Complete();  // in loop 20, a forward leg
+    spin.Complete(); // in loop 20, a forward leg
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(value, 1.0f);
     EXPECT_FALSE(spin.IsActive());
@@ -229,7 +231,7 @@ TEST_F(TweenTest, EndlessLoopsNeverCompleteUntilToldAndThenFinishTheirLoop) {
 TEST_F(TweenTest, ATweenMadeDuringUpdateStartsThatFrameAndRunsItsFullDuration) {
     auto* spawner = GameObject::Create("spawner")->AddComponent<Spawner>();
     w.Step(10);
-    EXPECT_EQ(spawner->startedFrame, 2);  // the frame of its first Update
+    EXPECT_EQ(spawner->startedFrame, 2); // the frame of its first Update
     EXPECT_EQ(spawner->completedFrame, 7);
 }
 
@@ -281,7 +283,7 @@ TEST_F(TweenTest, ATweenDiesSilentlyWithItsTarget) {
     TweenHandle move = Tween::Move(t, {1, 0, 0}, 0.1f).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
     w.Step(2);
     GameObject::Destroy(t->gameObject());
-    w.Step(10);  // the object is freed at the end of the first of these frames
+    w.Step(10); // the object is freed at the end of the first of these frames
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(move.IsComplete());
     EXPECT_EQ(completes, 0);
@@ -309,7 +311,7 @@ TEST_F(TweenTest, ALinkedTweenAndASequenceDieWithTheirObjects) {
     EXPECT_FALSE(linked.IsActive());
     EXPECT_FALSE(sequence.IsActive());
     EXPECT_EQ(completes, 0);
-    EXPECT_LT(other->position().x, 1.0f);  // the sequence stopped with it
+    EXPECT_LT(other->position().x, 1.0f); // the sequence stopped with it
 }
 
 TEST_F(TweenTest, ACallbackDestroyingTheTargetEndsTheTweenBeforeItWritesAgain) {
@@ -346,7 +348,7 @@ TEST_F(TweenTest, CallbacksMayKillCompleteAndCreateTweens) {
     TweenHandle tb = Tween::LocalMove(b, {1, 0, 0}, 1.0f).OnComplete([&] { ++bCompletes; });
     TweenHandle ta = Tween::LocalMove(a, {1, 0, 0}, 0.1f);
     ta.OnUpdate([&] {
-        if (a->localPosition().x == 1.0f) ta.Kill();  // in its last update, before completing
+        if (a->localPosition().x == 1.0f) ta.Kill(); // in its last update, before completing
     });
     ta.OnComplete([&] { ++aCompletes; });
     TweenHandle tc = Tween::LocalMove(c, {1, 0, 0}, 0.1f).OnComplete([&] {
@@ -445,10 +447,10 @@ TEST_F(TweenTest, LoopingSequencesReplayTheirMembersAndCallbacks) {
         .InsertCallback(0, [&] { ++calls; })
         .SetLoops(3)
         .OnStepComplete([&] { ++steps; });
-    w.Step(17);  // 0.34 s: the second loop, in its leading interval, shows the first start
+    w.Step(17); // 0.34 s: the second loop, in its leading interval, shows the first start
     EXPECT_EQ(t->localPosition(), Vector3::zero());
     w.Step(5);
-    EXPECT_NEAR(t->localPosition().x, 0.64f, 1e-4f);  // out-quad at 0.4
+    EXPECT_NEAR(t->localPosition().x, 0.64f, 1e-4f); // out-quad at 0.4
     EXPECT_EQ(t->localPosition().y, 0.0f);
     w.StepSeconds(0.5);
     EXPECT_EQ(calls, 3);
@@ -460,7 +462,7 @@ TEST_F(TweenTest, LoopingSequencesReplayTheirMembersAndCallbacks) {
                            .Append(Tween::LocalMove(y, {1, 0, 0}, 0.1f))
                            .Append(Tween::LocalMove(y, {1, 1, 0}, 0.1f))
                            .SetLoops(2, LoopType::Yoyo);
-    w.Step(13);  // on the way back, 0.14 s into the timeline
+    w.Step(13); // on the way back, 0.14 s into the timeline
     EXPECT_EQ(y->localPosition().x, 1.0f);
     EXPECT_NEAR(y->localPosition().y, 0.64f, 1e-4f);
     w.Step(7);
@@ -471,14 +473,13 @@ TEST_F(TweenTest, LoopingSequencesReplayTheirMembersAndCallbacks) {
 TEST_F(TweenTest, ARoutineAwaitingATweenResumesInTheFrameItCompletes) {
     auto* waiter = GameObject::Create("waiter")->AddComponent<Waiter>();
     int64_t completedFrame = -1;
-    TweenHandle move = Tween::Move(waiter->transform(), {1, 0, 0}, 0.1f).OnComplete([&] {
-        completedFrame = w.clock().frameCount;
-    });
+    TweenHandle move =
+        Tween::Move(waiter->transform(), {1, 0, 0}, 0.1f).OnComplete([&] { completedFrame = w.clock().frameCount; });
     waiter->StartRoutine(waiter->Await(move));
     w.Step(10);
     EXPECT_NE(completedFrame, -1);
     EXPECT_EQ(waiter->resumedFrame, completedFrame);
-    EXPECT_EQ(move.core().use_count(), 1);  // the wait released its hold exactly once
+    EXPECT_EQ(move.core().use_count(), 1); // the wait released its hold exactly once
 
     auto* killedWaiter = GameObject::Create("killed")->AddComponent<Waiter>();
     SequenceHandle sequence = Tween::Sequence().AppendInterval(1);

@@ -22,11 +22,13 @@ struct Tabs {
         group = Box("Tabs", scene.root(), {}, {600, 100})->AddComponent<ToggleGroup>();
         group->SetAllowSwitchOff(allowSwitchOff);
         for (int i = 0; i < 3; ++i) {
-            Image* image = ImageBox("Tab" + std::to_string(i), group->transform(), {-200.0f + 200.0f * i, 0}, {150, 80});
+            Image* image =
+                ImageBox("Tab" + std::to_string(i), group->transform(), {-200.0f + 200.0f * i, 0}, {150, 80});
             Toggle* toggle = image->gameObject()->AddComponent<Toggle>();
             toggle->SetGraphic(ImageBox("Check", image->transform(), {}, {20, 20}));
             toggle->SetGroup(group);
-            toggle->onValueChanged().AddListener([this, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+            toggle->onValueChanged().AddListener(
+                [this, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
             toggles.push_back(toggle);
         }
     }
@@ -64,7 +66,7 @@ struct List {
 TEST(UIControls, TogglesInAGroupSwitchEachOtherOff) {
     Scene scene;
     Tabs tabs(scene, false);
-    scene.world.Step();  // the group's Start switches its first toggle on
+    scene.world.Step(); // the group's Start switches its first toggle on
     EXPECT_TRUE(tabs.toggles[0]->isOn());
     EXPECT_TRUE(tabs.toggles[0]->graphic()->enabled());
     EXPECT_FALSE(tabs.toggles[1]->graphic()->enabled());
@@ -73,7 +75,7 @@ TEST(UIControls, TogglesInAGroupSwitchEachOtherOff) {
     EXPECT_EQ(tabs.group->ActiveToggle(), tabs.toggles[2]);
     EXPECT_FALSE(tabs.toggles[0]->isOn());
     EXPECT_FALSE(tabs.toggles[0]->graphic()->enabled());
-    Click(scene, tabs.At(2));  // the last one on stays on
+    Click(scene, tabs.At(2)); // the last one on stays on
     EXPECT_TRUE(tabs.toggles[2]->isOn());
     tabs.toggles[1]->SetIsOnWithoutNotify(true);
     EXPECT_EQ(tabs.changes, (std::vector<std::string>{"0+", "0-", "2+"}));
@@ -111,7 +113,7 @@ TEST(UIControls, ASliderClampsRoundsAndFollowsItsHandle) {
     slider->SetWholeNumbers(true);
     slider->SetValue(3.4f);
     EXPECT_EQ(slider->value(), 3);
-    slider->SetValue(3.2f);  // rounds to the same value: no call
+    slider->SetValue(3.2f); // rounds to the same value: no call
     slider->SetValue(42);
     EXPECT_EQ(slider->value(), 10);
     EXPECT_EQ(values, (std::vector<float>{3, 10}));
@@ -140,14 +142,14 @@ TEST(UIControls, ASliderClampsRoundsAndFollowsItsHandle) {
 TEST(UIControls, AFlungListComesToRestAndSpringsBackToItsEnd) {
     Scene scene;
     List list(scene);
-    EXPECT_FLOAT_EQ(list.scroll->verticalNormalizedPosition(), 1);  // the top is showing
+    EXPECT_FLOAT_EQ(list.scroll->verticalNormalizedPosition(), 1); // the top is showing
     // Fling upwards quickly, then let go.
     scene.Drag(kCentre, kCentre + Vector2{0, 200}, 4);
     scene.Up(kCentre + Vector2{0, 200});
     EXPECT_GT(list.scroll->velocity().y, 100);
     float released = list.content->anchoredPosition().y;
     scene.world.Step(30);
-    EXPECT_GT(list.content->anchoredPosition().y, released);  // it coasts on
+    EXPECT_GT(list.content->anchoredPosition().y, released); // it coasts on
     scene.world.Step(600);
     EXPECT_EQ(list.scroll->velocity(), (Vector2{}));
     float rest = list.content->anchoredPosition().y;
@@ -172,10 +174,10 @@ TEST(UIControls, AFlungListComesToRestAndSpringsBackToItsEnd) {
 TEST(UIControls, AClampedListStopsAtItsEnds) {
     Scene scene;
     List list(scene, ScrollRect::MovementType::Clamped);
-    scene.Drag(kCentre, kCentre + Vector2{0, -150}, 3);  // down past the top
+    scene.Drag(kCentre, kCentre + Vector2{0, -150}, 3); // down past the top
     EXPECT_EQ(list.content->anchoredPosition().y, 0);
     scene.Up(kCentre + Vector2{0, -150});
-    scene.Drag(kCentre, kCentre + Vector2{0, 300}, 6);  // a fling towards the bottom end
+    scene.Drag(kCentre, kCentre + Vector2{0, 300}, 6); // a fling towards the bottom end
     scene.Up(kCentre + Vector2{0, 300});
     scene.world.Step(600);
     EXPECT_EQ(list.content->anchoredPosition().y, 600);

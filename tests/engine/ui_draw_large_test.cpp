@@ -20,7 +20,8 @@ namespace {
 
 /// A one-colour picture of `side` × `side` pixels written to the test temp folder.
 std::shared_ptr<Sprite> SolidPicture(int side, Uint32 rgba) {
-    std::filesystem::path png = std::filesystem::path(testing::TempDir()) / ("large_picture_" + std::to_string(side) + ".png");
+    std::filesystem::path png =
+        std::filesystem::path(testing::TempDir()) / ("large_picture_" + std::to_string(side) + ".png");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA8888);
     SDL_FillRect(s, nullptr, rgba);
     IMG_SavePNG(s, png.string().c_str());

@@ -114,7 +114,7 @@ TEST(UIDraw, APanelWithChineseTextDrawsOffscreen) {
             red += p.r > 150 && p.g < 90 && p.b < 90;
         }
     }
-    EXPECT_GT(red, 50);  // the coloured word
+    EXPECT_GT(red, 50); // the coloured word
     // The fill from the top, clockwise, 60 %: the top-right quarter is green, the top-left is not.
     SDL_Color topRight = out.At(320 - 125 + 20, 180 + 30 - 20);
     SDL_Color topLeft = out.At(320 - 125 - 20, 180 + 30 - 20);
@@ -154,7 +154,7 @@ TEST(UIDraw, PlainColoursBlendByTheirAlpha) {
 }
 
 TEST(UIDraw, OutputPixelsBecomeScreenPixelsOfTheView) {
-    SDL_Rect letterboxed{0, 60, 1280, 720};  // a 1280×840 window with bars above and below
+    SDL_Rect letterboxed{0, 60, 1280, 720}; // a 1280×840 window with bars above and below
     EXPECT_EQ(OutputToScreen(10, 70, letterboxed), (Vector2{10, 710}));
     EXPECT_EQ(OutputToScreen(640, 780, letterboxed), (Vector2{640, 0}));
 }
@@ -166,11 +166,14 @@ TEST(UIDraw, AFullScreenPictureDrawsWholeOnTheSoftwareRenderer) {
     constexpr int kW = 1280, kH = 720;
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(picture, nullptr) << SDL_GetError();
-    const SDL_Rect quarters[4] = {{0, 0, kW / 2, kH / 2}, {kW / 2, 0, kW / 2, kH / 2}, {0, kH / 2, kW / 2, kH / 2},
+    const SDL_Rect quarters[4] = {{0, 0, kW / 2, kH / 2},
+                                  {kW / 2, 0, kW / 2, kH / 2},
+                                  {0, kH / 2, kW / 2, kH / 2},
                                   {kW / 2, kH / 2, kW / 2, kH / 2}};
     const SDL_Color colours[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
     for (int i = 0; i < 4; ++i) {
-        SDL_FillRect(picture, &quarters[i], SDL_MapRGBA(picture->format, colours[i].r, colours[i].g, colours[i].b, 255));
+        SDL_FillRect(picture, &quarters[i],
+                     SDL_MapRGBA(picture->format, colours[i].r, colours[i].g, colours[i].b, 255));
     }
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "ui_full_screen_picture.png";
     ASSERT_EQ(IMG_SavePNG(picture, file.string().c_str()), 0) << IMG_GetError();
@@ -181,7 +184,8 @@ TEST(UIDraw, AFullScreenPictureDrawsWholeOnTheSoftwareRenderer) {
         Offscreen out(size.x, size.y);
         ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
         Image* backdrop = ImageBox("Backdrop", scene.root(), {}, {1280, 720});
-        backdrop->SetSprite(std::make_shared<Sprite>(std::make_shared<Texture>("Test/quarters", file.string(), kW, kH)));
+        backdrop->SetSprite(
+            std::make_shared<Sprite>(std::make_shared<Texture>("Test/quarters", file.string(), kW, kH)));
         out.Clear(kBackground);
         UIDrawPass(scene.world.world()).Draw(out.renderer, {0, 0, size.x, size.y});
         SDL_RenderFlush(out.renderer);

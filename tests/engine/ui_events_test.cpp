@@ -63,10 +63,10 @@ TEST(UIEvents, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
 
     scene.Down(onA);
     EXPECT_TRUE(buttonA->IsPressed());
-    scene.world.Step(10);  // the tint fades to the pressed colour in 0.1 s
+    scene.world.Step(10); // the tint fades to the pressed colour in 0.1 s
     EXPECT_EQ(buttonA->targetGraphic()->transitionTint(), buttonA->colors().pressed);
-    EXPECT_EQ(buttonA->targetGraphic()->color(), Color::white());  // the panel's colour is untouched
-    scene.Up(onA + Vector2{5, 5});  // a small slip stays a click
+    EXPECT_EQ(buttonA->targetGraphic()->color(), Color::white()); // the panel's colour is untouched
+    scene.Up(onA + Vector2{5, 5});                                // a small slip stays a click
     EXPECT_EQ(a, 1);
     EXPECT_FALSE(buttonA->IsPressed());
     scene.world.Step(10);
@@ -95,7 +95,7 @@ TEST(UIEvents, PressesBubbleToTheNearestHandlerAndClickersMayDestroyThemselves) 
     Scene scene;
     int clicks = 0;
     Button* button = MakeButton("Button", scene.root(), {}, &clicks);
-    ImageBox("Icon", button->transform(), {}, {40, 40});  // a picture on the button, no handlers
+    ImageBox("Icon", button->transform(), {}, {40, 40}); // a picture on the button, no handlers
     scene.Down(kCentre);
     scene.Up(kCentre);
     EXPECT_EQ(clicks, 1);
@@ -125,7 +125,7 @@ TEST(UIEvents, ADragPastTheThresholdScrollsInsteadOfClicking) {
     EXPECT_EQ(clicks, 1);
 
     scene.Drag(kCentre, kCentre + Vector2{0, 40});
-    EXPECT_FALSE(button->IsPressed());  // the press ended when the drag began
+    EXPECT_FALSE(button->IsPressed()); // the press ended when the drag began
     scene.Up(kCentre + Vector2{0, 40});
     EXPECT_EQ(clicks, 1);
     EXPECT_GT(content->rectTransform()->anchoredPosition().y, 20);
@@ -167,7 +167,7 @@ TEST(UIEvents, CanvasGroupsLetPointersThroughOrTurnControlsOff) {
     int clicks = 0;
     Button* button = MakeButton("Button", scene.root(), {}, &clicks);
     Image* overlay = ImageBox("Overlay", scene.root(), {}, {400, 400});
-    overlay->SetAlpha(0);  // invisible, still a target
+    overlay->SetAlpha(0); // invisible, still a target
     scene.Down(kCentre);
     scene.Up(kCentre);
     EXPECT_EQ(clicks, 0);
@@ -218,7 +218,8 @@ TEST(UIEvents, TheMouseHoversEnteringAndLeavingUpTheTree) {
 
 TEST(UIEvents, AListenerPassesItsArgumentsToEveryCallback) {
     Scene scene;
-    auto* listener = ImageBox("Touch", scene.root(), {}, {300, 300})->gameObject()->AddComponent<VantaFramework::UIListener>();
+    auto* listener =
+        ImageBox("Touch", scene.root(), {}, {300, 300})->gameObject()->AddComponent<VantaFramework::UIListener>();
     std::vector<std::string> calls;
     auto note = [&calls](const char* what) {
         return [&calls, what](PointerEventData&, const VantaFramework::ObjectArgs& args) {

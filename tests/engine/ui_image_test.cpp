@@ -49,7 +49,7 @@ TEST(UIImage, RadialFillsCoverTheirShareOfTheRectangle) {
         int origin;
         bool clockwise;
         float amount;
-        float share;  // of the area
+        float share; // of the area
     };
     std::vector<Case> cases;
     for (int origin = 0; origin < 4; ++origin) {
@@ -66,8 +66,9 @@ TEST(UIImage, RadialFillsCoverTheirShareOfTheRectangle) {
     for (const Case& c : cases) {
         UIMesh mesh;
         ImageGeometry::Filled(mesh, kSquare, c.method, c.origin, c.clockwise, c.amount);
-        EXPECT_NEAR(Area(mesh), c.share * 10000, 0.5f) << "method " << static_cast<int>(c.method) << " origin "
-                                                       << c.origin << " clockwise " << c.clockwise << " amount " << c.amount;
+        EXPECT_NEAR(Area(mesh), c.share * 10000, 0.5f)
+            << "method " << static_cast<int>(c.method) << " origin " << c.origin << " clockwise " << c.clockwise
+            << " amount " << c.amount;
         for (const UIVertex& v : mesh.vertices) {
             EXPECT_NEAR(v.uv.x, (v.position.x + 50) / 100, 1e-5f);
             EXPECT_NEAR(v.uv.y, (v.position.y + 50) / 100, 1e-5f);
@@ -81,15 +82,15 @@ TEST(UIImage, RadialFillsStartAtTheirOriginAndTurnTheirWay) {
         int origin;
         bool clockwise;
         float amount;
-        Rect region;  // where the filled part lies
+        Rect region; // where the filled part lies
     };
     const Case cases[] = {
-        {Method::Radial360, 2, true, 0.25f, {0, 0, 50, 50}},        // from the top, clockwise: top right
-        {Method::Radial360, 2, false, 0.25f, {-50, 0, 50, 50}},     // against it: top left
-        {Method::Radial360, 0, true, 0.5f, {-50, -50, 50, 100}},    // from the bottom, clockwise: left half
-        {Method::Radial360, 1, false, 0.5f, {-50, 0, 100, 50}},     // from the right, anticlockwise: top half
-        {Method::Radial180, 0, true, 0.5f, {-50, -50, 50, 100}},    // around the bottom edge from the left
-        {Method::Radial90, 0, false, 0.5f, {-50, -50, 100, 100}},   // around the bottom-left corner
+        {Method::Radial360, 2, true, 0.25f, {0, 0, 50, 50}},      // from the top, clockwise: top right
+        {Method::Radial360, 2, false, 0.25f, {-50, 0, 50, 50}},   // against it: top left
+        {Method::Radial360, 0, true, 0.5f, {-50, -50, 50, 100}},  // from the bottom, clockwise: left half
+        {Method::Radial360, 1, false, 0.5f, {-50, 0, 100, 50}},   // from the right, anticlockwise: top half
+        {Method::Radial180, 0, true, 0.5f, {-50, -50, 50, 100}},  // around the bottom edge from the left
+        {Method::Radial90, 0, false, 0.5f, {-50, -50, 100, 100}}, // around the bottom-left corner
     };
     for (const Case& c : cases) {
         UIMesh mesh;
@@ -142,13 +143,13 @@ TEST(UIImage, SlicedKeepsBordersAndShrinksThemWhenTheyDoNotFit) {
     UIMesh mesh;
     ImageGeometry::Sliced(mesh, {0, 0, 100, 40}, {10, 10, 10, 10}, {30, 30}, true);
     ASSERT_EQ(mesh.vertices.size(), 9u * 4);
-    EXPECT_EQ(mesh.vertices[2].position, (Vector2{10, 10}));  // bottom-left corner: 10×10, a third of the picture
+    EXPECT_EQ(mesh.vertices[2].position, (Vector2{10, 10})); // bottom-left corner: 10×10, a third of the picture
     EXPECT_NEAR(mesh.vertices[2].uv.x, 1.0f / 3, 1e-6f);
     EXPECT_FLOAT_EQ(Area(mesh), 4000);
 
     mesh.Clear();
     ImageGeometry::Sliced(mesh, {0, 0, 10, 40}, {10, 10, 10, 10}, {30, 30}, false);
-    EXPECT_EQ(mesh.vertices.size(), 6u * 4);  // no centre column left, no centre piece
+    EXPECT_EQ(mesh.vertices.size(), 6u * 4); // no centre column left, no centre piece
     EXPECT_EQ(mesh.vertices[2].position, (Vector2{5, 10}));
     EXPECT_FLOAT_EQ(Area(mesh), 400);
 }
@@ -157,7 +158,7 @@ TEST(UIImage, TiledRepeatsAtNativeSizeAndCutsTheLastTiles) {
     UIMesh mesh;
     ImageGeometry::Tiled(mesh, {0, 0, 100, 50}, {40, 40});
     ASSERT_EQ(mesh.vertices.size(), 6u * 4);
-    const UIVertex& lastCorner = mesh.vertices.back();  // bottom-right of the top-right tile
+    const UIVertex& lastCorner = mesh.vertices.back(); // bottom-right of the top-right tile
     EXPECT_EQ(lastCorner.position, (Vector2{100, 40}));
     EXPECT_FLOAT_EQ(mesh.vertices[4 * 5 + 2].uv.x, 0.5f);
     EXPECT_FLOAT_EQ(mesh.vertices[4 * 5 + 2].uv.y, 0.25f);
@@ -169,13 +170,13 @@ TEST(UIImage, ImageBuildsItsTypeAndPreservesAspect) {
     Image* image = ImageBox("Icon", scene.root(), {}, {100, 100});
     UIMesh mesh;
     image->BuildMesh(mesh);
-    EXPECT_EQ(Bounds(mesh), kSquare);  // no sprite: a plain rectangle
+    EXPECT_EQ(Bounds(mesh), kSquare); // no sprite: a plain rectangle
 
     image->SetType(Image::Type::Filled);
     image->SetFillMethod(Method::Horizontal);
     image->SetFillAmount(0.5f);
     image->BuildMesh(mesh);
-    EXPECT_EQ(Bounds(mesh), (Rect{-50, -50, 50, 100}));  // plain rectangles fill too
+    EXPECT_EQ(Bounds(mesh), (Rect{-50, -50, 50, 100})); // plain rectangles fill too
 
     image->SetSprite(MakeSprite(200, 100));
     image->SetType(Image::Type::Simple);
@@ -187,7 +188,7 @@ TEST(UIImage, ImageBuildsItsTypeAndPreservesAspect) {
 TEST(UIImage, NativeSizeIsTheSpritePixelSizeAndFillIsClamped) {
     Scene scene;
     Image* image = ImageBox("Icon", scene.root(), {}, {100, 100});
-    image->SetNativeSize();  // no sprite: nothing changes
+    image->SetNativeSize(); // no sprite: nothing changes
     EXPECT_EQ(image->rectTransform()->size(), (Vector2{100, 100}));
 
     image->SetSprite(MakeSprite(64, 24));

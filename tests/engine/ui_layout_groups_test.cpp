@@ -12,7 +12,9 @@
 #include <vector>
 
 namespace Engine {
-void PrintTo(const Rect& r, std::ostream* os) { *os << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")"; }
+void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+}
 void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
 } // namespace Engine
 
@@ -95,7 +97,7 @@ TEST(UILayoutGroups, ControlAndExpandShareTheRoomAndSkipHiddenOrIgnoredChildren)
     // 300 − 10 spacing − (100 + 10) preferred = 180 shared by the two placed children.
     EXPECT_EQ(FromTopLeft(row.items[0]), (Rect{0, 0, 190, 50}));
     EXPECT_EQ(FromTopLeft(row.items[2]), (Rect{200, 0, 100, 50}));
-    EXPECT_EQ(row.items[3]->size(), (Vector2{10, 10}));  // ignored: untouched
+    EXPECT_EQ(row.items[3]->size(), (Vector2{10, 10})); // ignored: untouched
 }
 
 TEST(UILayoutGroups, GridFillsCellsFromItsCornerAlongItsAxis) {
@@ -105,18 +107,34 @@ TEST(UILayoutGroups, GridFillsCellsFromItsCornerAlongItsAxis) {
         GridLayoutGroup::Axis axis;
         GridLayoutGroup::Constraint constraint;
         int count;
-        std::vector<Vector2> corners;  // of children 0 to 4
+        std::vector<Vector2> corners; // of children 0 to 4
     };
     using G = GridLayoutGroup;
     // Five cells of 50×30 with spacing (10, 5) in a 200×200 box.
     const Case cases[] = {
-        {"flexible rows", G::Corner::UpperLeft, G::Axis::Horizontal, G::Constraint::Flexible, 1,
+        {"flexible rows",
+         G::Corner::UpperLeft,
+         G::Axis::Horizontal,
+         G::Constraint::Flexible,
+         1,
          {{0, 0}, {60, 0}, {120, 0}, {0, 35}, {60, 35}}},
-        {"two columns", G::Corner::UpperLeft, G::Axis::Horizontal, G::Constraint::FixedColumnCount, 2,
+        {"two columns",
+         G::Corner::UpperLeft,
+         G::Axis::Horizontal,
+         G::Constraint::FixedColumnCount,
+         2,
          {{0, 0}, {60, 0}, {0, 35}, {60, 35}, {0, 70}}},
-        {"two rows, by columns", G::Corner::UpperLeft, G::Axis::Vertical, G::Constraint::FixedRowCount, 2,
+        {"two rows, by columns",
+         G::Corner::UpperLeft,
+         G::Axis::Vertical,
+         G::Constraint::FixedRowCount,
+         2,
          {{0, 0}, {0, 35}, {60, 0}, {60, 35}, {120, 0}}},
-        {"from the lower right", G::Corner::LowerRight, G::Axis::Horizontal, G::Constraint::FixedColumnCount, 3,
+        {"from the lower right",
+         G::Corner::LowerRight,
+         G::Axis::Horizontal,
+         G::Constraint::FixedColumnCount,
+         3,
          {{120, 35}, {60, 35}, {0, 35}, {120, 0}, {60, 0}}},
     };
     for (const Case& c : cases) {
@@ -159,7 +177,7 @@ TEST(UILayoutGroups, AFitterGrowsTheContentToItsGridAndNestedRowsLayOutInOnePass
 
     LayoutUtility::ForceRebuild(content);
     EXPECT_EQ(content->size(), (Vector2{400, 10 + 3 * 80 + 2 * 20 + 10}));
-    EXPECT_FLOAT_EQ(content->position().y, top);  // grown downwards from its top pivot
+    EXPECT_FLOAT_EQ(content->position().y, top); // grown downwards from its top pivot
     EXPECT_EQ(FromTopLeft(cells[6]), (Rect{0, 10 + 2 * 100, 120, 80}));
     EXPECT_EQ(FromTopLeft(icon), (Rect{28, 25, 30, 30}));
 
@@ -187,7 +205,7 @@ TEST(UILayoutGroups, AFitterSizesALabelToItsText) {
 TEST(FrameInput, PrimaryPressesAndTheBackKeyLastOneFrame) {
     Scene scene;
     FrameInput& input = FrameInput::Of(scene.world.world());
-    scene.Down({100, 50}, 1);  // a second finger is not the primary pointer
+    scene.Down({100, 50}, 1); // a second finger is not the primary pointer
     EXPECT_FALSE(input.primaryDown());
     scene.Down({300, 200}, kMousePointerId);
     input.ReportBackKey();

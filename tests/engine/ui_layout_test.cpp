@@ -31,8 +31,12 @@ TEST(UILayout, ScaleFactorFollowsWidthHeightOrABlend) {
         float scale;
     };
     const Case cases[] = {
-        {{1280, 720}, 1, 1},   {{2560, 1440}, 1, 2},    {{1920, 720}, 1, 1},
-        {{1920, 720}, 0, 1.5f}, {{2560, 720}, 0.5f, 1.41421356f}, {{640, 360}, 0.3f, 0.5f},
+        {{1280, 720}, 1, 1},
+        {{2560, 1440}, 1, 2},
+        {{1920, 720}, 1, 1},
+        {{1920, 720}, 0, 1.5f},
+        {{2560, 720}, 0.5f, 1.41421356f},
+        {{640, 360}, 0.3f, 0.5f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(Canvas::ScaleFactorFor(c.screen, Canvas::kReferenceResolution, c.match), c.scale, 1e-5f)

@@ -64,7 +64,8 @@ TEST(UIRichText, ParsesTagsKeepsTheUnknownAndDropsBadValues) {
     const Case cases[] = {
         {"plain", {{"plain", {}}}},
         {"a<color=#FF0000>b</color>c", {{"a", {}}, {"b", Colored(kRed)}, {"c", {}}}},
-        {"<color=#FF0000>r<color=#00FF00>g</color>r</color>", {{"r", Colored(kRed)}, {"g", Colored(kGreen)}, {"r", Colored(kRed)}}},
+        {"<color=#FF0000>r<color=#00FF00>g</color>r</color>",
+         {{"r", Colored(kRed)}, {"g", Colored(kGreen)}, {"r", Colored(kRed)}}},
         {"<color=\"#00ff00\">g</color>", {{"g", Colored(kGreen)}}},
         {"<color=red>open to the end", {{"open to the end", Colored(kRed)}}},
         {"<color=#FF000080>half</color>", {{"half", Colored({1, 0, 0, 128 / 255.0f})}}},
@@ -81,16 +82,18 @@ TEST(UIRichText, ParsesTagsKeepsTheUnknownAndDropsBadValues) {
         {"<color=red>a<color=nope>b</color>c</color>", {{"abc", Colored(kRed)}}},
         {"<size=-3>x</size><size=abc>y</size>", {{"xy", {}}}},
         {"获取宝石一颗,收集进度<color=#C71585>3/6</color>\n集齐",
-         {{"获取宝石一颗,收集进度", {}}, {"3/6", Colored({199 / 255.0f, 21 / 255.0f, 133 / 255.0f, 1})}, {"\n集齐", {}}}},
+         {{"获取宝石一颗,收集进度", {}},
+          {"3/6", Colored({199 / 255.0f, 21 / 255.0f, 133 / 255.0f, 1})},
+          {"\n集齐", {}}}},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseRichText(c.text), c.runs) << c.text;
 }
 
 TEST(UIRichText, BrokenUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(DecodeUtf8("a\xE4\xBD\xA0"), U"a你");
-    EXPECT_EQ(DecodeUtf8("\xE4\xBD"), U"\uFFFD\uFFFD");            // cut short
+    EXPECT_EQ(DecodeUtf8("\xE4\xBD"), U"\uFFFD\uFFFD");           // cut short
     EXPECT_EQ(DecodeUtf8("\xC0\x80x"), U"\uFFFD\uFFFDx");         // overlong
-    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // a surrogate
+    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD"); // a surrogate
 }
 
 TEST(UIText, ChineseTextMeasuresHeadlessAndWrapsBetweenCharacters) {
@@ -136,7 +139,7 @@ TEST(UIText, AlignsTruncatesAndOverflows) {
     EXPECT_LT(text->layout().glyphs[0].pen.y, -30);
 
     Text* tall = MakeText(scene, "一\n二\n三", {200, 30});
-    EXPECT_EQ(Lines(tall->layout()).size(), 1u);  // lines below the rectangle are dropped, not the first
+    EXPECT_EQ(Lines(tall->layout()).size(), 1u); // lines below the rectangle are dropped, not the first
     EXPECT_FALSE(tall->layout().fits);
     tall->SetVerticalOverflow(Text::VerticalOverflow::Overflow);
     EXPECT_EQ(Lines(tall->layout()).size(), 3u);
@@ -153,7 +156,7 @@ TEST(UIText, SizeTagsRaiseTheLineAndBestFitShrinksToFit) {
     ASSERT_EQ(layout.glyphs.size(), 2u);
     EXPECT_EQ(layout.glyphs[0].font.size, 40);
     EXPECT_EQ(layout.glyphs[1].font.size, 20);
-    EXPECT_EQ(layout.glyphs[0].pen.y, layout.glyphs[1].pen.y);  // one baseline
+    EXPECT_EQ(layout.glyphs[0].pen.y, layout.glyphs[1].pen.y); // one baseline
     EXPECT_GT(layout.size.y, MakeText(scene, "小", {400, 200})->layout().size.y);
 
     Text* fit = MakeText(scene, "恭喜获得新的武器，快去试试吧！", {120, 60});

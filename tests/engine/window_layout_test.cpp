@@ -13,7 +13,7 @@ TEST(Letterbox, KeepsTheGameViewShapeWithBars) {
     };
     const Case cases[] = {
         {1280, 720, {0, 0, 1280, 720}},
-        {2560, 1440, {0, 0, 2560, 1440}},  // HiDPI: the output's pixels, not the window's points
+        {2560, 1440, {0, 0, 2560, 1440}}, // HiDPI: the output's pixels, not the window's points
         {1920, 1200, {0, 60, 1920, 1080}},
         {1000, 400, {144, 0, 711, 400}},
         {900, 700, {0, 97, 900, 506}},
@@ -26,10 +26,10 @@ TEST(Letterbox, KeepsTheGameViewShapeWithBars) {
 }
 
 TEST(FramePacer, LimitsWithoutVsyncAndKeepsTheSchedule) {
-    FramePacer pacer(50, false);  // 0.02 s frames
+    FramePacer pacer(50, false); // 0.02 s frames
     EXPECT_TRUE(pacer.limiting());
     EXPECT_NEAR(pacer.WaitAfter(1.000), 0.020, 1e-9);
-    EXPECT_NEAR(pacer.WaitAfter(1.025), 0.015, 1e-9);  // 5 ms of drawing after the wait
+    EXPECT_NEAR(pacer.WaitAfter(1.025), 0.015, 1e-9); // 5 ms of drawing after the wait
     EXPECT_NEAR(pacer.WaitAfter(1.045), 0.015, 1e-9);
     // A stall: start again from now instead of rushing frames out.
     EXPECT_NEAR(pacer.WaitAfter(2.000), 0.020, 1e-9);

@@ -49,7 +49,7 @@ TEST_F(AssetManagerTest, AssetsArriveOnALaterFrameAndAreReleasedByReference) {
     EXPECT_EQ(catalog.ReferenceCount(table.get()), 1);
     assets->ReleaseAsset(table);
     EXPECT_EQ(catalog.ReferenceCount(table.get()), 0);
-    assets->ReleaseAsset(std::shared_ptr<TextAsset>());  // empty: nothing
+    assets->ReleaseAsset(std::shared_ptr<TextAsset>()); // empty: nothing
 
     LogCapture log;
     bool called = false;
@@ -64,7 +64,7 @@ TEST_F(AssetManagerTest, AssetsArriveOnALaterFrameAndAreReleasedByReference) {
 
 TEST_F(AssetManagerTest, APictureReplacesTheImagesOldOneEnablesItAndWhitensIt) {
     Image* image = GameObject::CreateUI("Icon")->AddComponent<Image>();
-    auto old = catalog.LoadNow<Sprite>("UI/badge.png");  // as a template builder would
+    auto old = catalog.LoadNow<Sprite>("UI/badge.png"); // as a template builder would
     image->SetSprite(old);
     image->SetEnabled(false);
     image->SetColor(Color::red());
@@ -78,7 +78,7 @@ TEST_F(AssetManagerTest, APictureReplacesTheImagesOldOneEnablesItAndWhitensIt) {
     EXPECT_EQ(image->sprite()->key(), "UI/icon");
     EXPECT_TRUE(image->enabled());
     EXPECT_EQ(image->color(), Color::white());
-    EXPECT_EQ(catalog.ReferenceCount(old.get()), 0);  // the old picture was released
+    EXPECT_EQ(catalog.ReferenceCount(old.get()), 0); // the old picture was released
 
     SpriteRenderer* renderer = GameObject::Create("Crate")->AddComponent<SpriteRenderer>();
     renderer->SetColor(Color::blue());
@@ -88,7 +88,7 @@ TEST_F(AssetManagerTest, APictureReplacesTheImagesOldOneEnablesItAndWhitensIt) {
     ASSERT_TRUE(renderer->sprite());
     EXPECT_EQ(renderer->sprite()->name(), "badge");
     EXPECT_TRUE(renderer->enabled());
-    EXPECT_EQ(renderer->color(), Color::blue());  // world sprites keep their colour
+    EXPECT_EQ(renderer->color(), Color::blue()); // world sprites keep their colour
 }
 
 TEST_F(AssetManagerTest, APictureArrivingForADestroyedImageIsReleasedWithAWarning) {
@@ -100,7 +100,7 @@ TEST_F(AssetManagerTest, APictureArrivingForADestroyedImageIsReleasedWithAWarnin
     LogCapture log;
     w.Step();
     EXPECT_FALSE(called);
-    EXPECT_EQ(catalog.ReferenceCount(held.get()), 1);  // the arrival's reference went back
+    EXPECT_EQ(catalog.ReferenceCount(held.get()), 1); // the arrival's reference went back
     EXPECT_EQ(log.Count(LogLevel::Warning, "Images are destroyed before the resource has finished loading:icon"), 1);
 }
 
@@ -110,7 +110,7 @@ TEST_F(AssetManagerTest, ASoundReleasesTheSourcesOldClipAndBecomesItsClip) {
     source->SetClip(old);
     AudioSource* delivered = nullptr;
     assets->LoadAudioAsync("Sfx/beep", source, [&](AudioSource* s) { delivered = s; });
-    EXPECT_EQ(catalog.ReferenceCount(old.get()), 0);  // released at the call
+    EXPECT_EQ(catalog.ReferenceCount(old.get()), 0); // released at the call
     w.Step();
     EXPECT_EQ(delivered, source);
     ASSERT_TRUE(source->clip());
@@ -139,15 +139,15 @@ TEST_F(AssetManagerTest, ADelayedReleaseRemovesTheInstanceAfterThatMuchGameTime)
     Ref<GameObject> ref(crate);
     auto tmpl = catalog.LoadNow<Template>("Game/Obj_Crate");
 
-    w.world().clock().timeScale = 0.5f;  // game time, not real time
+    w.world().clock().timeScale = 0.5f; // game time, not real time
     assets->ReleaseInstance(crate, 2.0f);
-    w.Step(199);  // 1.99 s of game time
+    w.Step(199); // 1.99 s of game time
     EXPECT_TRUE(ref);
     w.Step();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(catalog.ReferenceCount(tmpl.get()), 1);  // the instance's reference went back
+    EXPECT_EQ(catalog.ReferenceCount(tmpl.get()), 1); // the instance's reference went back
 
-    assets->ReleaseInstance(nullptr, 2.0f);  // nothing
+    assets->ReleaseInstance(nullptr, 2.0f); // nothing
 }
 
 TEST_F(AssetManagerTest, ReleasingAnObjectTheLoaderDidNotMakeWarnsAndDestroysIt) {
@@ -167,12 +167,13 @@ TEST_F(AssetManagerTest, DeferredSceneProgressNeverRunsAheadAndShowsOneBeforeAct
     std::vector<float> real;
     std::shared_ptr<SceneActivation> done;
     bool doneCalled = false;
-    std::shared_ptr<SceneLoad> observed = catalog.LoadSceneAsync("Home", false);  // the same scene, watched
+    std::shared_ptr<SceneLoad> observed = catalog.LoadSceneAsync("Home", false); // the same scene, watched
     assets->LoadSceneAsync(
-        "Home", [&](float p) {
+        "Home",
+        [&](float p) {
             shown.push_back(p);
             real.push_back(observed->progress());
-            EXPECT_TRUE(old);  // nothing activated while progress is shown
+            EXPECT_TRUE(old); // nothing activated while progress is shown
         },
         [&](std::shared_ptr<SceneActivation> a) {
             doneCalled = true;
@@ -192,7 +193,7 @@ TEST_F(AssetManagerTest, DeferredSceneProgressNeverRunsAheadAndShowsOneBeforeAct
             EXPECT_LE(shown[i] - shown[i - 1], 0.3f + 1e-6f) << i;
         }
     }
-    EXPECT_FLOAT_EQ(shown[1], 0.2f);  // held at the real progress, not 0.3
+    EXPECT_FLOAT_EQ(shown[1], 0.2f); // held at the real progress, not 0.3
     EXPECT_EQ(shown.back(), 1.0f);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), 1.0f), 1);
     EXPECT_EQ(w.world().activeSceneName(), "Home");
@@ -204,9 +205,9 @@ TEST_F(AssetManagerTest, DeferredSceneProgressNeverRunsAheadAndShowsOneBeforeAct
 TEST_F(AssetManagerTest, AnInstantSceneStillShowsTheBarRisingAtOneUnitPerSecond) {
     std::vector<float> shown;
     bool done = false;
-    assets->LoadSceneAsync("Game", [&](float p) { shown.push_back(p); },
-                           [&](std::shared_ptr<SceneActivation>) { done = true; }, false);
-    w.StepSeconds(0.9);  // the load itself was done after one frame
+    assets->LoadSceneAsync(
+        "Game", [&](float p) { shown.push_back(p); }, [&](std::shared_ptr<SceneActivation>) { done = true; }, false);
+    w.StepSeconds(0.9); // the load itself was done after one frame
     EXPECT_FALSE(done);
     EXPECT_NEAR(shown.back(), 0.9f, 1e-3);
     for (int i = 0; i < 10 && !done; ++i) w.Step();
@@ -216,11 +217,14 @@ TEST_F(AssetManagerTest, AnInstantSceneStillShowsTheBarRisingAtOneUnitPerSecond)
 
 TEST_F(AssetManagerTest, ScenesActivatedOnLoadCallBackOnceActive) {
     bool doneCalled = false;
-    assets->LoadSceneAsync("Game", nullptr, [&](std::shared_ptr<SceneActivation> a) {
-        doneCalled = true;
-        EXPECT_FALSE(a);  // this form passes nothing
-        EXPECT_EQ(w.world().activeSceneName(), "Game");
-    }, true);
+    assets->LoadSceneAsync(
+        "Game", nullptr,
+        [&](std::shared_ptr<SceneActivation> a) {
+            doneCalled = true;
+            EXPECT_FALSE(a); // this form passes nothing
+            EXPECT_EQ(w.world().activeSceneName(), "Game");
+        },
+        true);
     w.Step(2);
     EXPECT_TRUE(doneCalled);
 
@@ -233,10 +237,13 @@ TEST_F(AssetManagerTest, ScenesActivatedOnLoadCallBackOnceActive) {
 
     LogCapture log;
     bool failedCalled = false;
-    assets->LoadSceneAsync("Nowhere", nullptr, [&](std::shared_ptr<SceneActivation> a) {
-        failedCalled = true;
-        EXPECT_FALSE(a);
-    }, false);
+    assets->LoadSceneAsync(
+        "Nowhere", nullptr,
+        [&](std::shared_ptr<SceneActivation> a) {
+            failedCalled = true;
+            EXPECT_FALSE(a);
+        },
+        false);
     w.StepSeconds(1.2);
     EXPECT_TRUE(failedCalled);
     EXPECT_EQ(w.world().activeSceneName(), "Home");

@@ -29,7 +29,7 @@ protected:
         Testing::RegisterPoolTemplates(catalog);
         Korvo::Pool()->Init();
         audio->Init();
-        w.Step();  // the pool's templates arrive
+        w.Step(); // the pool's templates arrive
     }
 
     TempPrefs prefs;
@@ -75,19 +75,19 @@ TEST_F(AudioManagerTest, TwoRequestsInOneFrameLoadTwiceKeepOneClipAndBothPlay) {
         EXPECT_EQ(source->volume(), 1.0f);
         EXPECT_FALSE(source->loop());
     }
-    EXPECT_EQ(catalog.ReferenceCount(clip.get()), 1);  // the second load was given back
+    EXPECT_EQ(catalog.ReferenceCount(clip.get()), 1); // the second load was given back
 
     w.Step(4);
     EXPECT_EQ(first + second, 0);
-    w.Step();  // 0.1 s: both have stopped
+    w.Step(); // 0.1 s: both have stopped
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
     EXPECT_TRUE(audio->useingSources().empty());
     EXPECT_EQ(audio->unusedSources().size(), 5u);
     w.Step(10);
-    EXPECT_EQ(first + second, 2);  // once each
+    EXPECT_EQ(first + second, 2); // once each
 
-    audio->PlayAudio("Sfx/sfx_jump");  // cached: plays at once
+    audio->PlayAudio("Sfx/sfx_jump"); // cached: plays at once
     ASSERT_EQ(audio->useingSources().size(), 1u);
     EXPECT_TRUE(audio->useingSources()[0]->isPlaying());
 
@@ -111,8 +111,8 @@ TEST_F(AudioManagerTest, MutedSoundsNeitherPlayNorCallBackWhileTheMusicPlaysOn) 
     EXPECT_FALSE(called);
     EXPECT_TRUE(audio->useingSources().empty());
     for (const auto& idle : audio->unusedSources()) EXPECT_FALSE(idle->isPlaying());
-    EXPECT_EQ(Korvo::Pool()->Parked(PoolEnum::Sound3D), nullptr);  // no emitter was asked for
-    EXPECT_TRUE(music->isPlaying());  // looped past its 0.5 s
+    EXPECT_EQ(Korvo::Pool()->Parked(PoolEnum::Sound3D), nullptr); // no emitter was asked for
+    EXPECT_TRUE(music->isPlaying());                              // looped past its 0.5 s
 }
 
 TEST_F(AudioManagerTest, MutingMusicSilencesItAtOnceAndUnmutingRestoresFullVolume) {
@@ -123,7 +123,7 @@ TEST_F(AudioManagerTest, MutingMusicSilencesItAtOnceAndUnmutingRestoresFullVolum
     EXPECT_EQ(music->volume(), 0.0f);
     EXPECT_TRUE(music->isPlaying());
 
-    audio->PlayBGM("BGM/bgmMenu", false);  // cached: starts over at once, still silent
+    audio->PlayBGM("BGM/bgmMenu", false); // cached: starts over at once, still silent
     EXPECT_EQ(music->volume(), 0.0f);
     EXPECT_FALSE(music->loop());
     EXPECT_EQ(music->time(), 0.0f);
@@ -131,12 +131,12 @@ TEST_F(AudioManagerTest, MutingMusicSilencesItAtOnceAndUnmutingRestoresFullVolum
     audio->SetIsMuteMusic(false);
     EXPECT_EQ(music->volume(), 1.0f);
     w.StepSeconds(0.6);
-    EXPECT_FALSE(music->isPlaying());  // not looping this time
+    EXPECT_FALSE(music->isPlaying()); // not looping this time
 }
 
 TEST_F(AudioManagerTest, TheTwentyFirstIdleSourceIsDestroyed) {
     std::vector<Ref<AudioSource>> taken;
-    for (int i = 0; i < 21; ++i) taken.emplace_back(audio->GetAudioSource());  // 5 idle, then 16 new
+    for (int i = 0; i < 21; ++i) taken.emplace_back(audio->GetAudioSource()); // 5 idle, then 16 new
     EXPECT_TRUE(audio->unusedSources().empty());
     EXPECT_EQ(audio->useingSources().size(), 21u);
     for (const auto& source : taken) EXPECT_EQ(source->gameObject(), audio->gameObject());
@@ -148,10 +148,10 @@ TEST_F(AudioManagerTest, TheTwentyFirstIdleSourceIsDestroyed) {
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(taken[i]) << i;
     EXPECT_FALSE(taken[20]);
 
-    audio->UseingToUnused(taken[3].get());  // returned twice: stays idle, not destroyed
+    audio->UseingToUnused(taken[3].get()); // returned twice: stays idle, not destroyed
     EXPECT_TRUE(taken[3]);
     EXPECT_EQ(audio->unusedSources().size(), 20u);
-    EXPECT_EQ(audio->GetAudioSource(), taken[0].get());  // oldest idle first
+    EXPECT_EQ(audio->GetAudioSource(), taken[0].get()); // oldest idle first
 }
 
 TEST_F(AudioManagerTest, AMissingSoundLogsItsPathAndNothingPlays) {
@@ -225,7 +225,7 @@ TEST_F(AudioManagerTest, TheSwitchesAreKeptInTheStoreAsOneOrZero) {
     store.SetInt("IsMuteShake", 0);
     ASSERT_TRUE(store.Save());
     prefs.Reopen();
-    audio->Init();  // as the next run starts
+    audio->Init(); // as the next run starts
     EXPECT_FALSE(audio->isMuteMusic());
     EXPECT_TRUE(audio->isMuteAudio());
     EXPECT_FALSE(audio->isMuteShake());

@@ -33,7 +33,7 @@ TEST(EMathf, EmptyAndReversedRangesGiveNothing) {
 }
 
 TEST(EMathf, ShufflesReachEveryOrderAndRepeatWithTheEngineSeed) {
-    Testing::TestWorld w;  // the clock stands still: only the engine's generator varies them
+    Testing::TestWorld w; // the clock stands still: only the engine's generator varies them
     std::set<std::vector<int>> orders;
     for (int i = 0; i < 600; ++i) orders.insert(EMathf::GetIndexRandomNum(0, 3));
     EXPECT_EQ(orders.size(), 6u);

@@ -64,7 +64,7 @@ TEST_F(EventManagerTest, ListenersCompareByTargetAndMethod) {
     Listener bare(lambda);
     Listener copy = bare;
     EXPECT_EQ(bare, copy);
-    EXPECT_FALSE(bare == Listener(lambda));  // a bare lambda has no identity beyond its copies
+    EXPECT_FALSE(bare == Listener(lambda)); // a bare lambda has no identity beyond its copies
     EXPECT_EQ(Listener(&a, "ammo", lambda), Listener(&a, "ammo", [](const MessageData*) {}));
     EXPECT_FALSE(Listener(&a, "ammo", lambda) == Listener(&a, "coin", lambda));
     EXPECT_FALSE(Listener(&a, "ammo", lambda) == Listener(&b, "ammo", lambda));
@@ -78,24 +78,24 @@ TEST_F(EventManagerTest, RemoveTakesTheLastEqualRegistrationAndKeepsTheKey) {
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"a:null", "b:null", "a:null"}));
 
     g_Calls.clear();
-    bus->Remove(MessageName::UpdateCoin, Listener(&a, &Counter::OnMessage));  // made separately
+    bus->Remove(MessageName::UpdateCoin, Listener(&a, &Counter::OnMessage)); // made separately
     bus->Send(MessageName::UpdateCoin);
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"a:null", "b:null"}));
 
-    bus->Remove(MessageName::UpdateCoin, Listener(&a, &Counter::OnOther));  // not registered
-    bus->Remove(MessageName::UpdateName, Listener(&a, &Counter::OnMessage));  // missing key
+    bus->Remove(MessageName::UpdateCoin, Listener(&a, &Counter::OnOther));   // not registered
+    bus->Remove(MessageName::UpdateName, Listener(&a, &Counter::OnMessage)); // missing key
     EXPECT_FALSE(bus->HasKey(MessageName::UpdateName));
 
     bus->Remove(MessageName::UpdateCoin, Listener(&a, &Counter::OnMessage));
     bus->Remove(MessageName::UpdateCoin, Listener(&b, &Counter::OnMessage));
-    bus->Remove(MessageName::UpdateCoin, Listener(&b, &Counter::OnMessage));  // empty list
+    bus->Remove(MessageName::UpdateCoin, Listener(&b, &Counter::OnMessage)); // empty list
     g_Calls.clear();
     bus->Send(MessageName::UpdateCoin);
     EXPECT_TRUE(g_Calls.empty());
     EXPECT_TRUE(bus->HasKey(MessageName::UpdateCoin));
     bus->DelKey(MessageName::UpdateCoin);
     EXPECT_FALSE(bus->HasKey(MessageName::UpdateCoin));
-    bus->DelKey(MessageName::UpdateCoin);  // missing key
+    bus->DelKey(MessageName::UpdateCoin); // missing key
 }
 
 TEST_F(EventManagerTest, ChangesDuringASendTakeEffectFromTheNextSend) {
@@ -110,7 +110,7 @@ TEST_F(EventManagerTest, ChangesDuringASendTakeEffectFromTheNextSend) {
     bus->Register(MessageName::ReloadDone, Listener(&a, &Counter::OnMessage));
 
     bus->Send(MessageName::ReloadDone);
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"self", "a:null"}));  // removed ones still run this send
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"self", "a:null"})); // removed ones still run this send
     g_Calls.clear();
     bus->Send(MessageName::ReloadDone);
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"b:null"}));
@@ -125,9 +125,8 @@ TEST_F(EventManagerTest, ClearingDuringASendFinishesTheSend) {
 }
 
 TEST_F(EventManagerTest, AListenersExceptionReachesTheSenderAndStopsTheSend) {
-    bus->Register(MessageName::UpdateName, Listener(&a, "throw", [](const MessageData*) {
-        throw std::runtime_error("panel broke");
-    }));
+    bus->Register(MessageName::UpdateName,
+                  Listener(&a, "throw", [](const MessageData*) { throw std::runtime_error("panel broke"); }));
     bus->Register(MessageName::UpdateName, Listener(&b, &Counter::OnMessage));
     EXPECT_THROW(bus->Send(MessageName::UpdateName), std::runtime_error);
     EXPECT_TRUE(g_Calls.empty());
@@ -144,10 +143,10 @@ TEST_F(EventManagerTest, ADestroyedComponentIsNoLongerCalled) {
     bus->Send(MessageName::UpdateCoin);
     EXPECT_EQ(panel->calls, 1);
     Engine::GameObject::Destroy(go);
-    bus->Send(MessageName::UpdateCoin);  // memory still there until the sweep: the call would count
+    bus->Send(MessageName::UpdateCoin); // memory still there until the sweep: the call would count
     EXPECT_EQ(panel->calls, 1);
     w.Step();
-    bus->Send(MessageName::UpdateCoin);  // freed: a call now would be a use after free
+    bus->Send(MessageName::UpdateCoin); // freed: a call now would be a use after free
 }
 
 TEST_F(EventManagerTest, InitDropsEveryListener) {

@@ -33,7 +33,7 @@ protected:
             bg->AddComponent<Image>()->SetSprite(catalog.LoadNow<Sprite>(kFrame));
             bg->AddComponent<HeldPicture>();
             GameObject* own = GameObject::CreateUI("own", root->transform());
-            own->AddComponent<Image>()->SetSprite(button);  // the code's reference, not the image's
+            own->AddComponent<Image>()->SetSprite(button); // the code's reference, not the image's
             return root;
         });
     }
@@ -64,7 +64,8 @@ TEST_F(HeldPictureTest, APictureGoesBackOnceHoweverItsInstanceEnds) {
         {"released through the asset service", false, [](GameObject* go) { Korvo::Asset()->ReleaseInstance(go); }},
         {"hidden, then released", true, [](GameObject* go) { Korvo::Asset()->ReleaseInstance(go); }},
         {"destroyed", false, [](GameObject* go) { GameObject::Destroy(go); }},
-        {"its pictures released first", false, [](GameObject* go) {
+        {"its pictures released first", false,
+         [](GameObject* go) {
              VantaFramework::ReleaseHeldPictures(go);
              Korvo::Asset()->ReleaseInstance(go);
          }},
@@ -77,7 +78,7 @@ TEST_F(HeldPictureTest, APictureGoesBackOnceHoweverItsInstanceEnds) {
         c.end(part);
         w.Step();
         EXPECT_EQ(Held(frame), 1) << c.how;
-        EXPECT_EQ(Held(button), 1) << c.how;  // the unmarked image's picture is not touched
+        EXPECT_EQ(Held(button), 1) << c.how; // the unmarked image's picture is not touched
         EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Releas"), 0) << c.how;
     }
 }
@@ -87,7 +88,7 @@ TEST_F(HeldPictureTest, APictureThatReplacedTheLayoutsIsTheOneThatGoesBack) {
     auto* bg = part->transform()->Find("bg")->gameObject()->GetComponent<Image>();
     Korvo::Asset()->LoadSpriteAsync(kButton, bg, nullptr);
     w.Step();
-    EXPECT_EQ(Held(frame), 1);   // the layout's reference went back when it was replaced
+    EXPECT_EQ(Held(frame), 1); // the layout's reference went back when it was replaced
     EXPECT_EQ(Held(button), 2);
     Korvo::Asset()->ReleaseInstance(part);
     w.Step();

@@ -49,9 +49,17 @@ TEST(JsonRecord, MissingFieldsKeepCreationValuesAndUnknownOnesAreIgnored) {
 
 TEST(JsonRecord, WrongShapesAreRejected) {
     const char* weaponCases[] = {
-        "", "not json", R"({"weaponID":1)", "[1,2]", "7",
-        R"({"weaponID":"1"})", R"({"weaponID":1.5})", R"({"weaponID":true})",
-        R"({"weaponID":null})", R"({"lv":3000000000})", R"({"lv":-3000000000})",
+        "",
+        "not json",
+        R"({"weaponID":1)",
+        "[1,2]",
+        "7",
+        R"({"weaponID":"1"})",
+        R"({"weaponID":1.5})",
+        R"({"weaponID":true})",
+        R"({"weaponID":null})",
+        R"({"lv":3000000000})",
+        R"({"lv":-3000000000})",
     };
     for (const char* text : weaponCases) {
         Weapon w;

@@ -44,7 +44,7 @@ TEST(NetManager, AFailedRequestLogsItsErrorAsInformationAndNeverCallsBack) {
     LocalHttpServer untrusted({{"/doc", 200, "secret"}}, LocalHttpServer::Transport::SelfSignedHttps);
     struct Case {
         std::string url;
-        std::string logged;  // the information line starts with this
+        std::string logged; // the information line starts with this
     };
     const std::vector<Case> cases = {
         {server.baseUrl() + "/missing", "Request failed: HTTP error 404"},
@@ -80,7 +80,7 @@ TEST(NetManager, AWorldTornDownWhileARequestIsInFlightNeverCallsBack) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             w->Step();
         }
-        w.reset();  // the request is still waiting for its answer
+        w.reset(); // the request is still waiting for its answer
     }
     server.Release();
     EXPECT_FALSE(called);
@@ -113,7 +113,7 @@ TEST(NetManager, TakesAtMost64KiBOfBodyAndNeverInflatesOne) {
     });
     struct Case {
         std::string path;
-        std::optional<std::string> body;  // nullopt: refused, with this line
+        std::optional<std::string> body; // nullopt: refused, with this line
         std::string logged;
     };
     const std::vector<Case> cases = {
@@ -154,7 +154,8 @@ TEST(HttpGet, EndsAtItsTimeLimitWhateverTheServerDoes) {
         VantaFramework::HttpResponse response = VantaFramework::HttpGet(server.baseUrl() + path, abandon, limits);
         EXPECT_FALSE(response.ok);
         EXPECT_TRUE(response.body.empty());
-        EXPECT_THAT(response.error, testing::AnyOf(testing::HasSubstr("timed out"), testing::HasSubstr("within 500 ms")));
+        EXPECT_THAT(response.error,
+                    testing::AnyOf(testing::HasSubstr("timed out"), testing::HasSubstr("within 500 ms")));
     }
     server.Release();
 }

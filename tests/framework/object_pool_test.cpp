@@ -35,13 +35,13 @@ TEST_F(ObjectPoolTest, PreloadMakesTwentyInstancesPerFrameThenCompletes) {
     ObjectPool pool(PoolCfg("Game/Obj_Spark", 45), parent->transform());
     std::vector<GameObject*> created;
     pool.OnCreate.AddListener([&](GameObject* const& go) {
-        EXPECT_TRUE(go->activeSelf());  // announced before it is hidden
+        EXPECT_TRUE(go->activeSelf()); // announced before it is hidden
         created.push_back(go);
     });
     int completed = 0;
     pool.PreLoad([&] { ++completed; });
     EXPECT_EQ(pool.parkedCount(), 0u);
-    w.Step();  // the template arrives: first fragment
+    w.Step(); // the template arrives: first fragment
     EXPECT_EQ(pool.parkedCount(), 20u);
     w.Step();
     EXPECT_EQ(pool.parkedCount(), 40u);
@@ -89,12 +89,12 @@ TEST_F(ObjectPoolTest, SpawnTakesTheNewestAndWarnsWhenItMustCreate) {
     extra->transform()->SetParent(nullptr);
     pool.UnSpawn(a);
     pool.UnSpawn(b);
-    pool.UnSpawn(extra);  // the stack is full
+    pool.UnSpawn(extra); // the stack is full
     pool.UnSpawn(nullptr);
     EXPECT_EQ(unspawned, 3);
     EXPECT_FALSE(overflow);
     EXPECT_EQ(pool.parkedCount(), 2u);
-    EXPECT_EQ(pool.Spawn(), b);  // last in, first out
+    EXPECT_EQ(pool.Spawn(), b); // last in, first out
 }
 
 TEST_F(ObjectPoolTest, DisposeDestroysTheParkedAndGivesTheTemplateBack) {
@@ -111,7 +111,7 @@ TEST_F(ObjectPoolTest, DisposeDestroysTheParkedAndGivesTheTemplateBack) {
     LogCapture log;
     EXPECT_EQ(pool.Spawn(), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Info, "对象池资源未加载"), 1);
-    pool.Dispose();  // twice: the template is not released again
+    pool.Dispose(); // twice: the template is not released again
     EXPECT_EQ(catalog.ReferenceCount(tmpl.get()), 1);
 }
 
@@ -120,15 +120,15 @@ TEST_F(ObjectPoolTest, APoolDisposedOrDroppedWhileLoadingMakesNothing) {
     {
         ObjectPool dropped(parent->transform(), "Game/Obj_Spark", 50);
         dropped.PreLoad();
-        w.Step();  // first fragment made, then the pool goes
+        w.Step(); // first fragment made, then the pool goes
     }
     ObjectPool disposed(parent->transform(), "Game/Obj_Spark", 5);
     disposed.PreLoad();
     disposed.Dispose();
     w.Step(4);
-    EXPECT_EQ(parent->transform()->childCount(), 20);  // only the dropped pool's first fragment
+    EXPECT_EQ(parent->transform()->childCount(), 20); // only the dropped pool's first fragment
     EXPECT_EQ(disposed.parkedCount(), 0u);
-    EXPECT_EQ(catalog.ReferenceCount(tmpl.get()), 2);  // ours and the dropped pool's, never given back
+    EXPECT_EQ(catalog.ReferenceCount(tmpl.get()), 2); // ours and the dropped pool's, never given back
 }
 
 TEST_F(ObjectPoolTest, AMissingTemplateCompletesWithNothingMade) {
@@ -151,7 +151,7 @@ TEST(ClassPool, QueuesOldestFirstUpToItsCapacity) {
     EXPECT_EQ(pool.count(), 2u);
     EXPECT_EQ(*pool.Spawn(), 1);
     EXPECT_EQ(*pool.Spawn(), 2);
-    EXPECT_EQ(*pool.Spawn(), 3);  // empty: a new value
+    EXPECT_EQ(*pool.Spawn(), 3); // empty: a new value
 
     pool.UnSpawn(std::make_shared<int>(10));
     pool.UnSpawn(std::make_shared<int>(11));
@@ -159,13 +159,13 @@ TEST(ClassPool, QueuesOldestFirstUpToItsCapacity) {
     {
         auto extra = std::make_shared<int>(12);
         dropped = extra;
-        pool.UnSpawn(std::move(extra));  // full: dropped
+        pool.UnSpawn(std::move(extra)); // full: dropped
     }
     EXPECT_TRUE(dropped.expired());
     EXPECT_EQ(pool.count(), 2u);
     EXPECT_EQ(*pool.Spawn(), 10);
 
-    ClassPool<std::string> plain;  // no capacity, no factory
+    ClassPool<std::string> plain; // no capacity, no factory
     plain.PreLoad();
     EXPECT_EQ(plain.count(), 0u);
     plain.UnSpawn("kept?");

@@ -144,7 +144,7 @@ TEST_F(PanelLayoutTest, ALayoutBuildsItsNodesWithTheirRectanglesComponentsAndCla
     auto* image = r->Find("btnOk")->gameObject()->GetComponent<Image>();
     ASSERT_TRUE(image && image->sprite());
     EXPECT_EQ(image->sprite()->key(), "UIArt/btn_yellow");
-    EXPECT_EQ(image->sprite()->border(), (SpriteBorder{34, 34, 34, 30}));  // recorded in the SVG
+    EXPECT_EQ(image->sprite()->border(), (SpriteBorder{34, 34, 34, 30})); // recorded in the SVG
     EXPECT_EQ(image->type(), Image::Type::Sliced);
     EXPECT_EQ(image->color(), (Color{128 / 255.0f, 1, 128 / 255.0f, 1}));
     EXPECT_EQ(r->Find("btnOk")->gameObject()->GetComponent<Button>()->targetGraphic(), image);
@@ -156,7 +156,7 @@ TEST_F(PanelLayoutTest, ALayoutBuildsItsNodesWithTheirRectanglesComponentsAndCla
     EXPECT_TRUE(text->resizeTextForBestFit());
     EXPECT_EQ(text->resizeTextMinSize(), 20);
     EXPECT_FALSE(text->supportRichText());
-    EXPECT_FALSE(text->raycastTarget());  // texts let pointers through unless they ask
+    EXPECT_FALSE(text->raycastTarget()); // texts let pointers through unless they ask
 
     auto* tabs = r->Find("tabs")->gameObject()->GetComponent<ToggleGroup>();
     auto* tab1 = r->Find("tabs/tab1")->gameObject()->GetComponent<Toggle>();
@@ -167,7 +167,7 @@ TEST_F(PanelLayoutTest, ALayoutBuildsItsNodesWithTheirRectanglesComponentsAndCla
     EXPECT_EQ(tab2->group(), tabs);
     EXPECT_EQ(tab1->graphic(), r->Find("tabs/tab1/mark")->gameObject()->GetComponent<Graphic>());
     EXPECT_TRUE(tab1->isOn());
-    EXPECT_EQ(WorldRect(r->Find("tabs/tab2")).x - WorldRect(r->Find("tabs")).x, 5 + 120 + 10);  // laid out in a row
+    EXPECT_EQ(WorldRect(r->Find("tabs/tab2")).x - WorldRect(r->Find("tabs")).x, 5 + 120 + 10); // laid out in a row
 
     auto* slider = r->Find("volume")->gameObject()->GetComponent<Slider>();
     ASSERT_NE(slider, nullptr);
@@ -175,7 +175,7 @@ TEST_F(PanelLayoutTest, ALayoutBuildsItsNodesWithTheirRectanglesComponentsAndCla
     EXPECT_TRUE(slider->wholeNumbers());
     EXPECT_EQ(slider->fillRect(), r->Find("volume/Fill"));
     EXPECT_EQ(slider->handleRect(), r->Find("volume/Handle"));
-    EXPECT_FLOAT_EQ(WorldRect(r->Find("volume/Fill")).width, 150);  // half full
+    EXPECT_FLOAT_EQ(WorldRect(r->Find("volume/Fill")).width, 150); // half full
 
     auto* scroll = r->Find("list")->gameObject()->GetComponent<ScrollRect>();
     ASSERT_NE(scroll, nullptr);
@@ -192,7 +192,7 @@ TEST_F(PanelLayoutTest, ALayoutBuildsItsNodesWithTheirRectanglesComponentsAndCla
     ASSERT_NE(skeleton, nullptr);
     EXPECT_EQ(skeleton->CurrentAnimation(0), "animation");
     EXPECT_NE(banner->GetComponent<SkeletonGraphic>(), nullptr);
-    EXPECT_EQ(WorldRect(banner->transform()), (Rect{490, 520, 300, 80}));  // the node's size on screen
+    EXPECT_EQ(WorldRect(banner->transform()), (Rect{490, 520, 300, 80})); // the node's size on screen
 
     ASSERT_NE(r->Find("hidden"), nullptr);
     GameObject* hidden = r->Find("hidden")->gameObject();
@@ -213,11 +213,11 @@ TEST_F(PanelLayoutTest, ALayoutBuildsItsNodesWithTheirRectanglesComponentsAndCla
 TEST_F(PanelLayoutTest, AnAnchorSlideMovesThroughItsLegs) {
     GameObject* root = Build(kFullLayout);
     auto* news = root->transform()->Find("news")->gameObject()->rectTransform();
-    EXPECT_EQ(news->anchoredPosition(), (Vector2{500, 0}));  // at the first start at once
+    EXPECT_EQ(news->anchoredPosition(), (Vector2{500, 0})); // at the first start at once
     w.StepSeconds(0.6);
     EXPECT_EQ(news->anchoredPosition(), (Vector2{0, 0}));
     w.StepSeconds(2.9);
-    EXPECT_EQ(news->anchoredPosition(), (Vector2{0, 0}));  // waiting
+    EXPECT_EQ(news->anchoredPosition(), (Vector2{0, 0})); // waiting
     w.StepSeconds(0.8);
     EXPECT_EQ(news->anchoredPosition(), (Vector2{-500, 0}));
 }
@@ -226,9 +226,9 @@ TEST_F(PanelLayoutTest, AnAnchorSlideMovesThroughItsLegs) {
 // built with the safe default.
 TEST_F(PanelLayoutTest, EachFaultIsOneLineAndTheDefaultStands) {
     struct Case {
-        const char* root;  // the root node's JSON; the document's other keys are added around it
+        const char* root; // the root node's JSON; the document's other keys are added around it
         const char* error;
-        const char* extra = "";  // top-level keys
+        const char* extra = ""; // top-level keys
     };
     const std::string d = std::string(kDocument) + ": ";
     const Case cases[] = {
@@ -249,23 +249,29 @@ TEST_F(PanelLayoutTest, EachFaultIsOneLineAndTheDefaultStands) {
          "[x, y]); \"center\" used"},
         {R"({"name": "R", "rect": {"anchor": "stretch", "width": 300}})",
          "R: rect.width: a stretched rectangle takes its size from the anchors and the inset; ignored"},
-        {R"({"name": "R", "rect": {"anchor": [0.5]}})", "R: rect.anchor: expected a pair of numbers [a, b]; \"center\" used"},
-        {R"({"name": "R", "rect": {"anchor": [2, 0.5]}})", "R: rect.anchor: anchors are fractions from 0 to 1; clamped"},
-        {R"({"name": "R", "rect": {"size": [10]}})", "R: rect.size: expected a pair of numbers [a, b]; [100, 100] used"},
+        {R"({"name": "R", "rect": {"anchor": [0.5]}})",
+         "R: rect.anchor: expected a pair of numbers [a, b]; \"center\" used"},
+        {R"({"name": "R", "rect": {"anchor": [2, 0.5]}})",
+         "R: rect.anchor: anchors are fractions from 0 to 1; clamped"},
+        {R"({"name": "R", "rect": {"size": [10]}})",
+         "R: rect.size: expected a pair of numbers [a, b]; [100, 100] used"},
         {R"({"name": "R", "class": "NoSuchUI"})", "R: class: no class \"NoSuchUI\" is registered; the node gets none"},
         {R"({"name": "R", "scrollView": {"vertical": true}})",
          "R: scrollView.content: missing: a scroll view needs the path of its content; left out"},
         {R"({"name": "R", "button": 3})", "R: button: expected an object (or true for the defaults); left out"},
         {R"({"name": "R", "button": true})",
          "R: a button, toggle or slider needs a graphic on its node to be pressed; add an image"},
-        {R"({"name": "R", "children": [{"rect": {}}]})", "R/children[0]: name: expected a name without \"/\"; \"Node0\" used"},
-        {R"({"name": "R", "image": {}, "toggle": {"group": "../Tabs"}})", "R: toggle.group: no node \"../Tabs\"; left unset"},
+        {R"({"name": "R", "children": [{"rect": {}}]})",
+         "R/children[0]: name: expected a name without \"/\"; \"Node0\" used"},
+        {R"({"name": "R", "image": {}, "toggle": {"group": "../Tabs"}})",
+         "R: toggle.group: no node \"../Tabs\"; left unset"},
         {R"({"name": "R"})", "R: layer: only a panel's root has a layer; ignored", R"("layer": "Top",)"},
         {R"({"name": "R", "class": "ProbeUI"})",
          "R: layer: missing; a panel names its layer (Bottom, Middle, Top, Tip); Bottom used"},
-        {R"({"name": "R", "class": "ProbeUI"})", "document: layer: unknown layer \"Side\" (Bottom, Middle, Top, Tip); Bottom used",
-         R"("layer": "Side",)"},
-        {R"({"name": "R"})", "document: formatVersion: this reader knows version 1; read as version 1", R"("formatVersion": 2,)"},
+        {R"({"name": "R", "class": "ProbeUI"})",
+         "document: layer: unknown layer \"Side\" (Bottom, Middle, Top, Tip); Bottom used", R"("layer": "Side",)"},
+        {R"({"name": "R"})", "document: formatVersion: this reader knows version 1; read as version 1",
+         R"("formatVersion": 2,)"},
         {R"({"name": "R"})", "document: unknown key \"title\" ignored", R"("title": "a panel",)"},
     };
     for (const Case& c : cases) {
@@ -298,9 +304,10 @@ TEST_F(PanelLayoutTest, TheCatalogueReadsALayoutOncePerLoadAndRefusesOneWithoutA
     GameObject* b = faulty->Instantiate();
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->name(), "Faulty");
-    EXPECT_EQ(log.Count(LogLevel::Error, "UI/Faulty.prefab.json: Faulty/label: text.alignment: unknown value \"middle\" "
-                                         "(upperLeft, upperCenter, upperRight, middleLeft, middleCenter, center, "
-                                         "middleRight, lowerLeft, lowerCenter, lowerRight); middleCenter used"),
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "UI/Faulty.prefab.json: Faulty/label: text.alignment: unknown value \"middle\" "
+                        "(upperLeft, upperCenter, upperRight, middleLeft, middleCenter, center, "
+                        "middleRight, lowerLeft, lowerCenter, lowerRight); middleCenter used"),
               1);
     EXPECT_EQ(catalog.LoadNow<Template>("UI/NoRoot"), nullptr);
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "NoRoot.prefab.json: no \"root\" node object"), 1);

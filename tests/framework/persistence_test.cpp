@@ -83,8 +83,13 @@ TEST_F(Persistence, OnlyAStoredOneReadsAsTrue) {
         bool expected;
     };
     const Case cases[] = {
-        {1, false, true}, {0, true, false}, {2, true, false}, {-1, true, false},
-        {std::nullopt, true, true}, {std::nullopt, false, false}, {std::string("1"), false, false},
+        {1, false, true},
+        {0, true, false},
+        {2, true, false},
+        {-1, true, false},
+        {std::nullopt, true, true},
+        {std::nullopt, false, false},
+        {std::string("1"), false, false},
     };
     for (const Case& c : cases) {
         Store().DeleteAll();
@@ -143,7 +148,8 @@ TEST_F(Persistence, ValuesOfEveryKindReloadInTheNextRun) {
     }
     m_Prefs.Reopen();
     EXPECT_EQ(BindValue<std::int32_t>("coin", 0).Value(), -7);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(BindValue<float>("speed", 0.0f).Value()), std::bit_cast<std::uint32_t>(speed));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(BindValue<float>("speed", 0.0f).Value()),
+              std::bit_cast<std::uint32_t>(speed));
     EXPECT_FALSE(BindValue<bool>("isNewUser", true).Value());
     EXPECT_EQ(BindValue<std::string>("userName", "我").Value(), "狐狸 \"Fox\"");
     EXPECT_EQ(BindValue<std::string>("missing", "我").Value(), "我");

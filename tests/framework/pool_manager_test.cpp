@@ -26,7 +26,8 @@ protected:
 
     GameObject* Take(PoolEnum type, const std::string& name = "") {
         GameObject* out = nullptr;
-        pool->GetObj(type, [&](GameObject* go) { out = go; }, name);
+        pool->GetObj(
+            type, [&](GameObject* go) { out = go; }, name);
         return out;
     }
     std::vector<GameObject*> Take(PoolEnum type, int count) {
@@ -126,7 +127,8 @@ TEST_F(LoadedPoolTest, AKindsFirstRequestMakesItsWholeBatchAndHandsOneOut) {
 TEST_F(LoadedPoolTest, ReuseIsOldestFirstAndOnlyANonEmptyNameRenames) {
     GameObject* first = Take(PoolEnum::Grenade, "Grenade_A");
     EXPECT_EQ(first->name(), "Grenade_A");
-    std::vector<Ref<GameObject>> parked(pool->Parked(PoolEnum::Grenade)->begin(), pool->Parked(PoolEnum::Grenade)->end());
+    std::vector<Ref<GameObject>> parked(pool->Parked(PoolEnum::Grenade)->begin(),
+                                        pool->Parked(PoolEnum::Grenade)->end());
     pool->RecycleObj(PoolEnum::Grenade, first);
     EXPECT_FALSE(first->activeSelf());
     EXPECT_EQ(pool->Parked(PoolEnum::Grenade)->back(), first);
@@ -136,14 +138,14 @@ TEST_F(LoadedPoolTest, ReuseIsOldestFirstAndOnlyANonEmptyNameRenames) {
     EXPECT_TRUE(oldest->activeSelf());
     EXPECT_EQ(oldest->name(), "Grenade_B");
 
-    pool->RecycleObj(PoolEnum::C4Bomb, nullptr);  // nothing
+    pool->RecycleObj(PoolEnum::C4Bomb, nullptr); // nothing
     GameObject* bomb = Take(PoolEnum::C4Bomb, "Bomb_1");
     GameObject* elsewhere = GameObject::Create("Carrier");
     bomb->transform()->SetParent(elsewhere->transform());
     int cbCalls = 0;
     pool->RecycleObj(PoolEnum::C4Bomb, bomb, [&](GameObject* go) {
         ++cbCalls;
-        EXPECT_TRUE(go->activeSelf());  // before it is parked
+        EXPECT_TRUE(go->activeSelf()); // before it is parked
     });
     EXPECT_EQ(cbCalls, 1);
     EXPECT_EQ(bomb->transform()->parent(), pool->transform());
@@ -158,19 +160,19 @@ TEST_F(LoadedPoolTest, AParkedInstanceDestroyedMeanwhileIsReplacedNotSkipped) {
     GameObject::Destroy(parked.front());
     GameObject* out = Take(PoolEnum::Grenade);
     ASSERT_NE(out, nullptr);
-    EXPECT_NE(out, second.get());  // a new instance, not the next parked one
+    EXPECT_NE(out, second.get()); // a new instance, not the next parked one
     EXPECT_EQ(parked.size(), 3u);
     EXPECT_EQ(parked.front(), second);
 }
 
 TEST_F(LoadedPoolTest, TheTrimKeepsTheOldestCapacityAndDestroysTheOnesReturnedLast) {
-    std::vector<GameObject*> shells = Take(PoolEnum::BulletShell, 60);  // the batch's 50, then 10 new
+    std::vector<GameObject*> shells = Take(PoolEnum::BulletShell, 60); // the batch's 50, then 10 new
     ASSERT_EQ(ParkedCount(PoolEnum::BulletShell), 0u);
     std::vector<Ref<GameObject>> refs(shells.begin(), shells.end());
     for (GameObject* shell : shells) pool->RecycleObj(PoolEnum::BulletShell, shell);
     EXPECT_EQ(ParkedCount(PoolEnum::BulletShell), 60u);
 
-    w.world().clock().timeScale = 0.0f;  // a paused game does not trim
+    w.world().clock().timeScale = 0.0f; // a paused game does not trim
     w.StepSeconds(200.0, 0.25);
     EXPECT_EQ(ParkedCount(PoolEnum::BulletShell), 60u);
     w.world().clock().timeScale = 1.0f;
@@ -212,7 +214,7 @@ TEST_F(LoadedPoolTest, AfterClearReturnsAreDestroyedAndTheNextRequestMakesANewBa
     pool->Clear();
     EXPECT_EQ(pool->Parked(PoolEnum::BulletShell), nullptr);
     EXPECT_FALSE(parked);
-    EXPECT_FALSE(underPool);  // handed out but still under the pool
+    EXPECT_FALSE(underPool); // handed out but still under the pool
     EXPECT_TRUE(carried);
     pool->RecycleObj(PoolEnum::BulletShell, carried.get());
     EXPECT_FALSE(carried);
@@ -229,7 +231,7 @@ TEST_F(LoadedPoolTest, AfterClearReturnsAreDestroyedAndTheNextRequestMakesANewBa
 TEST_F(PoolManagerTest, ARequestBeforeTheTemplateHasLoadedHandsNothingOut) {
     pool->Init();
     EXPECT_EQ(Take(PoolEnum::BulletShell), nullptr);
-    ASSERT_NE(pool->Parked(PoolEnum::BulletShell), nullptr);  // the list exists, empty
+    ASSERT_NE(pool->Parked(PoolEnum::BulletShell), nullptr); // the list exists, empty
     w.Step();
     // The batch belonged to the first request: later ones make single instances.
     EXPECT_NE(Take(PoolEnum::BulletShell), nullptr);
@@ -253,9 +255,10 @@ TEST_F(LoadedPoolTest, AnUnconfiguredKindLogsItsNameAndHandsNothingOut) {
 
 TEST_F(LoadedPoolTest, GetTypeGoMakesAFreshNamedInstanceUnderThePool) {
     GameObject* made = nullptr;
-    pool->GetTypeGo(PoolEnum::JumpItem, [&](GameObject* go) { made = go; }, "JumpItem_7");
+    pool->GetTypeGo(
+        PoolEnum::JumpItem, [&](GameObject* go) { made = go; }, "JumpItem_7");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->name(), "JumpItem_7");
     EXPECT_EQ(made->transform()->parent(), pool->transform());
-    EXPECT_EQ(pool->Parked(PoolEnum::JumpItem), nullptr);  // no list is made by it
+    EXPECT_EQ(pool->Parked(PoolEnum::JumpItem), nullptr); // no list is made by it
 }

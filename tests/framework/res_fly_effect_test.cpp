@@ -50,7 +50,7 @@ protected:
         system->main.playOnAwake = false;
         system->emission.rateOverTime = 0;
         system->shape.shapeType = ParticleShapeType::Point;
-        system->Stop();  // it started when added, before playOnAwake was turned off
+        system->Stop(); // it started when added, before playOnAwake was turned off
         effect = go->AddComponent<ResFlyEffect>();
         counter = GameObject::Create("CoinTarget")->transform();
         counter->SetPosition({400, 300, 0});
@@ -77,15 +77,15 @@ TEST_F(ResFlyEffectTest, ShowsOneParticlePerHundredCoinsOrTenDiamondsUpToFifty) 
         const char* what;
         int amount, perParticle, shown;
     };
-    for (const Case& c : {Case{"3000 coins", 3000, 100, 30}, Case{"200 diamonds", 200, 10, 20},
-                          Case{"5000 coins", 5000, 100, 50}, Case{"12000 coins", 12000, 100, 50},
-                          Case{"50 coins", 50, 100, 0}, Case{"a negative count", -300, 100, 0}}) {
+    for (const Case& c :
+         {Case{"3000 coins", 3000, 100, 30}, Case{"200 diamonds", 200, 10, 20}, Case{"5000 coins", 5000, 100, 50},
+          Case{"12000 coins", 12000, 100, 50}, Case{"50 coins", 50, 100, 0}, Case{"a negative count", -300, 100, 0}}) {
         SCOPED_TRACE(c.what);
         bool done = false;
         effect->Play(c.amount / c.perParticle, [&] { done = true; });
         w.Step();
         EXPECT_EQ(system->particleCount(), c.shown);
-        w.Step(20);  // past the burst
+        w.Step(20); // past the burst
         EXPECT_EQ(effect->particlesAliveCount(), c.shown);
         RunOut();
         EXPECT_TRUE(done);
@@ -100,7 +100,7 @@ TEST_F(ResFlyEffectTest, ARequestWhilePlayingIsDroppedWithItsCallback) {
     effect->Play(10, [&] { ++first; });
     w.Step();
     effect->Play(40, other, [&] { ++second; });
-    w.Step(30);  // in flight
+    w.Step(30); // in flight
     ASSERT_TRUE(effect->isPlaying());
     effect->Play(other, 40, [&] { ++second; });
     RunOut();
@@ -172,17 +172,19 @@ TEST_F(ResFlyEffectTest, ParticlesFlyToTheCounterAndDieThere) {
         }
         EXPECT_FALSE(effect->isPlaying());
         EXPECT_EQ(system->particleCount(), 0);
-        EXPECT_LT(frames, 150);  // 3 s: they died on arrival, not of age (10 s)
+        EXPECT_LT(frames, 150); // 3 s: they died on arrival, not of age (10 s)
         EXPECT_LT(nearest, 30.0f);
     }
 }
 
 TEST_F(ResFlyEffectTest, ParticlesStayTogetherWhileTheyBurstAndFlyInTheOrderTheyLeft) {
     effect->Play(12, nullptr);
-    w.Step(15);  // the flight has begun: one particle is off
+    w.Step(15); // the flight has begun: one particle is off
     ASSERT_EQ(effect->activeCount(), 1);
     const Vector3 goal = counter->position();
-    const auto distance = [&](int i) { return (system->particles()[static_cast<size_t>(i)].position - goal).magnitude(); };
+    const auto distance = [&](int i) {
+        return (system->particles()[static_cast<size_t>(i)].position - goal).magnitude();
+    };
     const float waiting = distance(11);
     w.Step(5);
     // Those in flight got closer, the rest only drift to rest where the burst left them.

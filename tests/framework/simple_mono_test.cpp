@@ -28,7 +28,8 @@ struct PartScene {
     PartScene() {
         root = GameObject::CreateUI("Part");
         part = root->AddComponent<Part>();
-        label = GameObject::CreateUI("Label", GameObject::CreateUI("Body", root->transform())->transform())->AddComponent<Text>();
+        label = GameObject::CreateUI("Label", GameObject::CreateUI("Body", root->transform())->transform())
+                    ->AddComponent<Text>();
     }
     Testing::TestWorld w;
     GameObject* root;
@@ -44,9 +45,14 @@ TEST(SimpleMono, TimeStampsShowHoursMinutesAndSecondsWithTwoDigitsAtLeast) {
         const char* shown;
     };
     const Case cases[] = {
-        {0, "00:00:00"},        {59, "00:00:59"},           {60, "00:01:00"},
-        {3725, "01:02:05"},     {86399, "23:59:59"},        {360000, "100:00:00"},
-        {3600LL * 12345 + 61, "12345:01:01"}, {-5, "00:00:00"},
+        {0, "00:00:00"},
+        {59, "00:00:59"},
+        {60, "00:01:00"},
+        {3725, "01:02:05"},
+        {86399, "23:59:59"},
+        {360000, "100:00:00"},
+        {3600LL * 12345 + 61, "12345:01:01"},
+        {-5, "00:00:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(SimpleMono::FormatTimeStamp(c.seconds), c.shown) << c.seconds;
     PartScene scene;
@@ -56,7 +62,8 @@ TEST(SimpleMono, TimeStampsShowHoursMinutesAndSecondsWithTwoDigitsAtLeast) {
 
 TEST(SimpleMono, NumbersShowInPlainDecimalForm) {
     PartScene scene;
-    const std::pair<float, const char*> floats[] = {{1.5f, "1.5"}, {2.0f, "2"}, {0.1f, "0.1"}, {-3.25f, "-3.25"}, {1e7f, "10000000"}};
+    const std::pair<float, const char*> floats[] = {
+        {1.5f, "1.5"}, {2.0f, "2"}, {0.1f, "0.1"}, {-3.25f, "-3.25"}, {1e7f, "10000000"}};
     for (const auto& [value, shown] : floats) {
         scene.part->SetText(scene.label, value);
         EXPECT_EQ(scene.label->text(), shown) << value;
@@ -80,17 +87,21 @@ TEST(SimpleMono, PointerCallbacksReplaceTheirSlotAndArgumentsOnlyWhenGiven) {
     PartScene scene;
     GameObject* target = scene.label->gameObject();
     std::vector<std::string> heard;
-    scene.part->OnClick(target, [&](PointerEventData&, const ObjectArgs& args) {
-        heard.push_back("first " + std::to_string(std::any_cast<int>(args.at(0))));
-    }, {std::any(1)});
+    scene.part->OnClick(target,
+                        [&](PointerEventData&, const ObjectArgs& args) {
+                            heard.push_back("first " + std::to_string(std::any_cast<int>(args.at(0))));
+                        },
+                        {std::any(1)});
     scene.part->OnClick(target, [&](PointerEventData&, const ObjectArgs& args) {
         heard.push_back("second " + std::to_string(std::any_cast<int>(args.at(0))));
     });
-    scene.part->OnClickDown(target, [&](PointerEventData&, const ObjectArgs& args) {
-        heard.push_back("down " + std::to_string(std::any_cast<int>(args.at(0))));
-    }, {std::any(2)});
+    scene.part->OnClickDown(target,
+                            [&](PointerEventData&, const ObjectArgs& args) {
+                                heard.push_back("down " + std::to_string(std::any_cast<int>(args.at(0))));
+                            },
+                            {std::any(2)});
     auto listeners = target->GetComponents<UIListener>();
-    ASSERT_EQ(listeners.size(), 1u);  // one listener, added the first time
+    ASSERT_EQ(listeners.size(), 1u); // one listener, added the first time
     PointerEventData event;
     listeners[0]->OnPointerDown(event);
     listeners[0]->OnPointerClick(event);

@@ -44,14 +44,14 @@ TEST(MonoSingleton, FirstUseCreatesAKeptObjectNamedAfterTheTypeAndALateSceneCopy
     auto* sceneCopy = GameObject::Create("scene copy")->AddComponent<Probe::Service>();
     EXPECT_EQ(Probe::Service::Instance(), s);
     EXPECT_EQ(sceneCopy->created, 0);
-    EXPECT_TRUE(sceneCopy->IsAlive());  // left alone, not the instance
+    EXPECT_TRUE(sceneCopy->IsAlive()); // left alone, not the instance
 
     w.world().ReplaceScenes("Game");
     w.Step();
-    EXPECT_EQ(Probe::Service::Instance(), s);  // survived the scene load
+    EXPECT_EQ(Probe::Service::Instance(), s); // survived the scene load
     GameObject::Destroy(s->gameObject());
     w.Step();
-    EXPECT_EQ(Probe::Service::Instance(), nullptr);  // never made twice in one run
+    EXPECT_EQ(Probe::Service::Instance(), nullptr); // never made twice in one run
 }
 
 TEST(MonoSingleton, ASceneCopyThatWakesFirstBecomesTheInstance) {
@@ -86,13 +86,13 @@ TEST(SceneSingleton, FindsTheSceneCopyOrMakesABareOneWithAnErrorLine) {
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(log.Count(LogLevel::Error, "Probe.Settingis nothing"), 1);
         EXPECT_EQ(made->gameObject()->name(), "Probe.Setting");
-        EXPECT_NE(made->gameObject()->sceneId(), 0);  // dies with its scene
+        EXPECT_NE(made->gameObject()->sceneId(), 0); // dies with its scene
     }
     w.world().ReplaceScenes("Home");
     w.Step();
     auto* placed = GameObject::Create("placed")->AddComponent<Probe::Setting>();
     EXPECT_EQ(Probe::Setting::Instance(), placed);
     auto* second = GameObject::Create("second")->AddComponent<Probe::Setting>();
-    EXPECT_FALSE(Ref<Probe::Setting>(second));  // removed itself
+    EXPECT_FALSE(Ref<Probe::Setting>(second)); // removed itself
     EXPECT_TRUE(second->gameObject()->IsAlive());
 }

@@ -22,7 +22,7 @@ using namespace VantaFramework;
 
 namespace {
 
-constexpr int64_t kStart = 1'767'225'600'000;  // 2026-01-01 00:00:00 UTC
+constexpr int64_t kStart = 1'767'225'600'000; // 2026-01-01 00:00:00 UTC
 
 /// A timer of its own (the singleton stays untouched) whose id state the tests can reach.
 class TimerProbe : public TimerManager {
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         timer = Engine::GameObject::Create("timer")->AddComponent<TimerProbe>();
         timer->SetLog([this](const std::string& text) { logs.push_back(text); });
-        w.Step(1, 0.0);  // the timer's first frame
+        w.Step(1, 0.0); // the timer's first frame
     }
     /// One frame (one processing pass) `ms` milliseconds of wall clock later.
     void Pass(int64_t ms = 0) { w.Step(1, static_cast<double>(ms) / 1000.0); }
@@ -49,8 +49,8 @@ protected:
         return [this](int tid) { runs.push_back(tid); };
     }
     int LogsStartingWith(const std::string& prefix) const {
-        return static_cast<int>(std::count_if(logs.begin(), logs.end(),
-                                              [&](const std::string& t) { return t.rfind(prefix, 0) == 0; }));
+        return static_cast<int>(
+            std::count_if(logs.begin(), logs.end(), [&](const std::string& t) { return t.rfind(prefix, 0) == 0; }));
     }
 
     Testing::TestWorld w{kStart};
@@ -92,10 +92,10 @@ TEST_F(TimerTest, AnEndlessTaskFallenBehindCatchesUpOncePerPass) {
     PassAt(350);
     PassAt(360);
     PassAt(370);
-    EXPECT_EQ(runs.size(), 3u);  // due at 100, 200, 300
+    EXPECT_EQ(runs.size(), 3u); // due at 100, 200, 300
     PassAt(380);
     PassAt(399);
-    EXPECT_EQ(runs.size(), 3u);  // back on schedule: next due at 400
+    EXPECT_EQ(runs.size(), 3u); // back on schedule: next due at 400
     PassAt(400);
     EXPECT_EQ(runs.size(), 4u);
 }
@@ -147,7 +147,7 @@ TEST_F(TimerTest, AnUnknownUnitIsLoggedAndTakenAsMilliseconds) {
 TEST_F(TimerTest, DeletionsTakeEffectAfterTheNextPassHasRunItsDueTasks) {
     int between = timer->AddTimeTask(Record(), 0, TimeUnit::Millisecond, 0);
     Pass();
-    timer->DeleteTimeTask(between);  // during a frame: still runs at the next pass
+    timer->DeleteTimeTask(between); // during a frame: still runs at the next pass
     Pass();
     EXPECT_EQ(runs, (std::vector<int>{between, between}));
     EXPECT_EQ(LogsStartingWith("Del taskTimeLst ID:"), 1);
@@ -155,10 +155,12 @@ TEST_F(TimerTest, DeletionsTakeEffectAfterTheNextPassHasRunItsDueTasks) {
 
     runs.clear();
     int self = 0;
-    self = timer->AddTimeTask([&](int tid) {
-        runs.push_back(tid);
-        timer->DeleteTimeTask(self);  // removed at the end of this same pass
-    }, 0, TimeUnit::Millisecond, 0);
+    self = timer->AddTimeTask(
+        [&](int tid) {
+            runs.push_back(tid);
+            timer->DeleteTimeTask(self); // removed at the end of this same pass
+        },
+        0, TimeUnit::Millisecond, 0);
     Pass();
     Pass();
     EXPECT_EQ(runs, std::vector<int>{self});
@@ -166,17 +168,19 @@ TEST_F(TimerTest, DeletionsTakeEffectAfterTheNextPassHasRunItsDueTasks) {
 
     // A task added and deleted from callbacks of one pass is taken from the pending list.
     int pending = -1;
-    timer->AddTimeTask([&](int) {
-        pending = timer->AddTimeTask(Record(), 0);
-        timer->DeleteTimeTask(pending);
-    }, 0);
+    timer->AddTimeTask(
+        [&](int) {
+            pending = timer->AddTimeTask(Record(), 0);
+            timer->DeleteTimeTask(pending);
+        },
+        0);
     runs.clear();
     Pass();
     Pass();
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(LogsStartingWith("Del tmpTimeLst ID:"), 1);
     EXPECT_FALSE(timer->InUse(pending));
-    timer->DeleteTimeTask(12345);  // nobody's id
+    timer->DeleteTimeTask(12345); // nobody's id
     Pass();
 }
 
@@ -187,7 +191,7 @@ TEST_F(TimerTest, FrameTasksCountPasses) {
     Pass();
     EXPECT_EQ(runs, std::vector<int>{once});
     for (int i = 0; i < 4; ++i) Pass();
-    EXPECT_EQ(runs, (std::vector<int>{once, twice, twice}));  // passes 2 and 4
+    EXPECT_EQ(runs, (std::vector<int>{once, twice, twice})); // passes 2 and 4
     EXPECT_FALSE(timer->InUse(once));
     EXPECT_FALSE(timer->InUse(twice));
 
@@ -195,7 +199,7 @@ TEST_F(TimerTest, FrameTasksCountPasses) {
     EXPECT_TRUE(timer->InUse(endless));
     Pass();
     EXPECT_FALSE(timer->InUse(endless));
-    EXPECT_TRUE(logs.empty());  // frame deletions are not logged
+    EXPECT_TRUE(logs.empty()); // frame deletions are not logged
 }
 
 TEST_F(TimerTest, ReplacingPutsANewScheduleInPlaceOfTheActiveOrPendingTask) {
@@ -215,11 +219,13 @@ TEST_F(TimerTest, ReplacingPutsANewScheduleInPlaceOfTheActiveOrPendingTask) {
     runs.clear();
     int self = 0;
     bool again = true;
-    self = timer->AddTimeTask([&](int tid) {
-        runs.push_back(tid);
-        if (again) timer->ReplaceTimeTask(self, Record(), 100.0f);
-        again = false;
-    }, 0);
+    self = timer->AddTimeTask(
+        [&](int tid) {
+            runs.push_back(tid);
+            if (again) timer->ReplaceTimeTask(self, Record(), 100.0f);
+            again = false;
+        },
+        0);
     PassAt(0);
     PassAt(99);
     EXPECT_EQ(runs, std::vector<int>{self});
@@ -230,10 +236,12 @@ TEST_F(TimerTest, ReplacingPutsANewScheduleInPlaceOfTheActiveOrPendingTask) {
 
 TEST_F(TimerTest, AFailingCallbackIsLoggedAndItsTaskGoesOn) {
     Engine::LogCapture engineLog;
-    int failing = timer->AddTimeTask([&](int tid) {
-        runs.push_back(tid);
-        throw std::runtime_error("boom");
-    }, 100, TimeUnit::Millisecond, 2);
+    int failing = timer->AddTimeTask(
+        [&](int tid) {
+            runs.push_back(tid);
+            throw std::runtime_error("boom");
+        },
+        100, TimeUnit::Millisecond, 2);
     int after = timer->AddTimeTask(Record(), 100);
     PassAt(100);
     PassAt(200);
@@ -262,12 +270,8 @@ TEST_F(TimerTest, IdsWrapBeforeTheLargestIntAndSkipIdsInUse) {
         int next;
     };
     const Case cases[] = {
-        {0, {}, 1},
-        {3, {4, 5}, 6},
-        {INT_MAX - 2, {}, INT_MAX - 1},
-        {INT_MAX - 1, {}, 0},
-        {INT_MAX - 1, {0, 1}, 2},
-        {INT_MAX - 2, {INT_MAX - 1}, 0},
+        {0, {}, 1},           {3, {4, 5}, 6},           {INT_MAX - 2, {}, INT_MAX - 1},
+        {INT_MAX - 1, {}, 0}, {INT_MAX - 1, {0, 1}, 2}, {INT_MAX - 2, {INT_MAX - 1}, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TimerManager::NextTid(c.last, c.inUse), c.next) << c.last;
@@ -277,10 +281,12 @@ TEST_F(TimerTest, IdsWrapBeforeTheLargestIntAndSkipIdsInUse) {
 TEST_F(TimerTest, AFinishedTasksIdIsReusedOnlyAfterThePassThatFreesIt) {
     timer->SetLastTid(INT_MAX - 2);
     int added = -1;
-    int first = timer->AddTimeTask([&](int) {
-        timer->SetLastTid(INT_MAX - 2);
-        added = timer->AddFrameTask([](int) {}, 100);  // `first` has ended but is not yet free
-    }, 0);
+    int first = timer->AddTimeTask(
+        [&](int) {
+            timer->SetLastTid(INT_MAX - 2);
+            added = timer->AddFrameTask([](int) {}, 100); // `first` has ended but is not yet free
+        },
+        0);
     EXPECT_EQ(first, INT_MAX - 1);
     Pass();
     EXPECT_EQ(added, 0);
@@ -292,12 +298,12 @@ TEST_F(TimerTest, ResetRestartsIdsAndDropsTasksAndTheLog) {
     timer->AddTimeTask(Record(), 0);
     timer->AddFrameTask(Record(), 1);
     timer->Init(0);
-    EXPECT_EQ(timer->AddTimeTask(Record(), 10), 3);  // Init keeps the counter
+    EXPECT_EQ(timer->AddTimeTask(Record(), 10), 3); // Init keeps the counter
     timer->Reset();
     Pass(1000);
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(timer->AddTimeTask(Record(), 0, static_cast<TimeUnit>(9)), 1);
-    EXPECT_TRUE(logs.empty());  // the log was dropped
+    EXPECT_TRUE(logs.empty()); // the log was dropped
 }
 
 TEST_F(TimerTest, ClockQueriesUseTheLastReading) {
@@ -306,8 +312,8 @@ TEST_F(TimerTest, ClockQueriesUseTheLastReading) {
     setenv("TZ", "UTC", 1);
     tzset();
 
-    PassAt(1'772'874'330'250 - kStart);  // 2026-03-07 09:05:30.250, a Saturday
-    w.time().SetUtcMillis(kStart);          // not read until the next pass
+    PassAt(1'772'874'330'250 - kStart); // 2026-03-07 09:05:30.250, a Saturday
+    w.time().SetUtcMillis(kStart);      // not read until the next pass
     EXPECT_EQ(timer->GetMillisecondsTime(), 1'772'874'330'250.0);
     EXPECT_EQ(timer->GetYear(), 2026);
     EXPECT_EQ(timer->GetMonth(), 3);
@@ -356,13 +362,13 @@ TEST(TimeScript, CountsPeriods) {
         float period;
         bool looping;
         int loops;
-        std::vector<bool> fires;  // CountTime(60) results, call by call
+        std::vector<bool> fires; // CountTime(60) results, call by call
     };
     const Case cases[] = {
         {180, true, -1, {false, false, true, false, false, true, false, false, true}},
         {180, false, 0, {false, false, true, false, false, false}},
         {60, true, 2, {true, true, false, false}},
-        {100, false, 0, {false, true, false}},  // the 20 beyond the period is dropped
+        {100, false, 0, {false, true, false}}, // the 20 beyond the period is dropped
     };
     for (const Case& c : cases) {
         TimeScript countdown;
@@ -375,14 +381,14 @@ TEST(TimeScript, CountsPeriods) {
 
 TEST(TimeScript, PausedOrStoppedCountdownsDoNotCount) {
     TimeScript countdown;
-    EXPECT_FALSE(countdown.CountTime(1000));  // never started
+    EXPECT_FALSE(countdown.CountTime(1000)); // never started
     countdown.StartCountTime(60, true, 2);
     countdown.SetIsPause(true);
     EXPECT_TRUE(countdown.IsPause());
     EXPECT_FALSE(countdown.CountTime(60));
     countdown.SetIsPause(false);
     EXPECT_TRUE(countdown.CountTime(60));
-    countdown.StartCountTime(60, true, 2);  // completed periods carry over a restart
+    countdown.StartCountTime(60, true, 2); // completed periods carry over a restart
     EXPECT_TRUE(countdown.CountTime(60));
     EXPECT_FALSE(countdown.CountTime(60));
 }

@@ -43,7 +43,7 @@ TEST(UIExtents, ImagesScaleToAWidthOrHeightKeepingTheirAspect) {
 
 TEST(UIExtents, ClearPivotOffsetIsTheCentreWhateverThePivot) {
     Testing::TestWorld w;
-    UISystem::Of(w.world()).SetScreenSize({2560, 1440});  // the canvas scales by 2
+    UISystem::Of(w.world()).SetScreenSize({2560, 1440}); // the canvas scales by 2
     Canvas* canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
     RectTransform* rect = GameObject::CreateUI("Box", canvas->transform())->rectTransform();
     rect->SetSizeDelta({100, 50});
@@ -71,7 +71,7 @@ TEST(UIExtents, CenterPointBringsAnItemToTheMiddleOfTheView) {
     auto item = [&](float x) {
         RectTransform* r = GameObject::CreateUI("Item", content)->rectTransform();
         r->SetAnchors({0, 0.5f}, {0, 0.5f});
-        r->SetPivot({0, 0.5f});  // the pivot is off-centre on purpose
+        r->SetPivot({0, 0.5f}); // the pivot is off-centre on purpose
         r->SetSizeDelta({100, 100});
         r->SetAnchoredPosition({x - 50, 0});
         return r;
@@ -80,7 +80,7 @@ TEST(UIExtents, CenterPointBringsAnItemToTheMiddleOfTheView) {
 
     Vector2 target = ScrollRectExtent::CenterPoint(scroll, middle);
     EXPECT_NEAR(target.x, 750.0f / 1200.0f, 1e-5f);
-    EXPECT_EQ(target.y, scroll->normalizedPosition().y);  // this axis cannot scroll
+    EXPECT_EQ(target.y, scroll->normalizedPosition().y); // this axis cannot scroll
     scroll->SetNormalizedPosition(target);
     Vector3 centre = RectTransformExtent::ClearPivotOffset(middle);
     EXPECT_NEAR(view->transform()->InverseTransformPoint(centre).x, 0, 1e-3f);

@@ -109,11 +109,13 @@ protected:
 TEST_F(UIManagerTest, OpensAPanelOnTopOfItsLayerAndInitialisesItOnce) {
     int calls = 0;
     ShopUI* opened = nullptr;
-    ui->Open<ShopUI>([&](ShopUI* panel) {
-        ++calls;
-        opened = panel;
-    }, {std::any(7)});
-    EXPECT_EQ(calls, 0);  // the template loads first
+    ui->Open<ShopUI>(
+        [&](ShopUI* panel) {
+            ++calls;
+            opened = panel;
+        },
+        {std::any(7)});
+    EXPECT_EQ(calls, 0); // the template loads first
     w.Step();
     ASSERT_EQ(calls, 1);
     ASSERT_NE(opened, nullptr);
@@ -127,7 +129,7 @@ TEST_F(UIManagerTest, OpensAPanelOnTopOfItsLayerAndInitialisesItOnce) {
 
     RankUI* rank = OpenNow<RankUI>();
     ASSERT_NE(rank, nullptr);
-    EXPECT_EQ(ui->LayerRoot(UILayer::Middle)->GetChild(1), rank->transform());  // the later one on top
+    EXPECT_EQ(ui->LayerRoot(UILayer::Middle)->GetChild(1), rank->transform()); // the later one on top
 }
 
 TEST_F(UIManagerTest, OpeningAVisiblePanelDoesNothingAndAHiddenOneIsShownOnTop) {
@@ -147,7 +149,7 @@ TEST_F(UIManagerTest, OpeningAVisiblePanelDoesNothingAndAHiddenOneIsShownOnTop) 
         ++calls;
         EXPECT_EQ(panel, shop);
     });
-    EXPECT_EQ(calls, 1);  // cached and alive: at once
+    EXPECT_EQ(calls, 1); // cached and alive: at once
     EXPECT_EQ(journal, std::vector<std::string>{"ShopUI.OnShow"});
     EXPECT_TRUE(shop->gameObject()->activeSelf());
     EXPECT_EQ(ui->LayerRoot(UILayer::Middle)->GetChild(1), shop->transform());
@@ -175,7 +177,8 @@ TEST_F(UIManagerTest, CloseOtherKeepsOnePanelAndMayDropTheOthersTemplates) {
     journal.clear();
 
     ui->CloseOther<HomeUI>(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"RankUI.OnClose", "RankUI.Dispose", "ShopUI.OnClose", "ShopUI.Dispose"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"RankUI.OnClose", "RankUI.Dispose", "ShopUI.OnClose", "ShopUI.Dispose"}));
     EXPECT_FALSE(shopObject);
     EXPECT_EQ(ui->GetBase<HomeUI>(), home);
     EXPECT_EQ(ui->GetBase<ShopUI>(), nullptr);
@@ -195,7 +198,7 @@ TEST_F(UIManagerTest, CloseOtherKeepsOnePanelAndMayDropTheOthersTemplates) {
     EXPECT_EQ(ui->GetBase<HomeUI>(), nullptr);
     HomeUI* reopened = nullptr;
     ui->Open<HomeUI>([&](HomeUI* panel) { reopened = panel; });
-    EXPECT_NE(reopened, nullptr);  // CloseAll keeps the templates too
+    EXPECT_NE(reopened, nullptr); // CloseAll keeps the templates too
 }
 
 TEST_F(UIManagerTest, ClosingCallsOnCloseThenDisposeAndGivesTheHeldPicturesBack) {
@@ -231,13 +234,13 @@ TEST_F(UIManagerTest, APanelWhoseTemplateFailsCanBeAskedForAgain) {
 TEST_F(UIManagerTest, APanelClosedWhileLoadingIsNotMadeWhenItsTemplateArrives) {
     int calls = 0;
     ui->Open<ShopUI>([&](ShopUI*) { ++calls; });
-    EXPECT_EQ(ui->GetBase<ShopUI>(), nullptr);  // still loading
+    EXPECT_EQ(ui->GetBase<ShopUI>(), nullptr); // still loading
     ui->Close<ShopUI>();
     w.Step();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(ChildrenNamed(UILayer::Middle, "ShopUI"), 0);
     ui->Open<ShopUI>([&](ShopUI*) { ++calls; });
-    EXPECT_EQ(calls, 1);  // the template was kept
+    EXPECT_EQ(calls, 1); // the template was kept
 }
 
 TEST_F(UIManagerTest, PreloadingCachesTheTemplateSoTheFirstOpenIsImmediate) {
@@ -247,8 +250,8 @@ TEST_F(UIManagerTest, PreloadingCachesTheTemplateSoTheFirstOpenIsImmediate) {
     w.Step();
     ASSERT_EQ(arrived.size(), 2u);
     ASSERT_NE(arrived[0], nullptr);
-    EXPECT_EQ(arrived[1], arrived[0]);  // both callers get the cached one
-    EXPECT_EQ(catalog.ReferenceCount(arrived[0].get()), 1);  // the second copy went back
+    EXPECT_EQ(arrived[1], arrived[0]);                      // both callers get the cached one
+    EXPECT_EQ(catalog.ReferenceCount(arrived[0].get()), 1); // the second copy went back
     HomeUI* home = nullptr;
     ui->Open<HomeUI>([&](HomeUI* panel) { home = panel; });
     EXPECT_NE(home, nullptr);
@@ -260,7 +263,7 @@ TEST_F(UIManagerTest, PreloadingCachesTheTemplateSoTheFirstOpenIsImmediate) {
 }
 
 TEST_F(UIManagerTest, APanelOfAnotherClassThanOpenedIsAnErrorNotACallback) {
-    RegisterPanel<ShopUI>(catalog, "RankUI", UILayer::Middle);  // the wrong class behind the key
+    RegisterPanel<ShopUI>(catalog, "RankUI", UILayer::Middle); // the wrong class behind the key
     LogCapture log;
     int calls = 0;
     ui->Open<RankUI>([&](RankUI*) { ++calls; });
@@ -322,7 +325,7 @@ TEST(UIManagerScene, TheFirstScenesCopyBecomesTheInstance) {
     EXPECT_EQ(UIManager::Instance(), made);
     EXPECT_EQ(made->gameObject()->name(), "UIManager");
     EXPECT_EQ(made->tip()->transform()->parent(), made->transform());
-    EXPECT_EQ(made->transform()->childCount(), 5);  // four layers and the effect root, nothing made twice
+    EXPECT_EQ(made->transform()->childCount(), 5); // four layers and the effect root, nothing made twice
 }
 
 TEST(UIManagerScene, ACopyMadeInsideASceneBuildIsTheInstanceAtOnce) {
@@ -330,7 +333,7 @@ TEST(UIManagerScene, ACopyMadeInsideASceneBuildIsTheInstanceAtOnce) {
     LogCapture log;
     UIManager* made = nullptr;
     {
-        Engine::ConstructionScope scope(w.world());  // as a scene's build runs
+        Engine::ConstructionScope scope(w.world()); // as a scene's build runs
         made = VantaFramework::CreateUIManager();
         EXPECT_EQ(Korvo::UI(), made);
     }
@@ -399,7 +402,7 @@ TEST_F(FurnitureTest, TheNewsStripComesEveryFifteenSecondsOfGameTimeInTheHomeSce
     // Back home long after the last one: one at once. Then game time, not real time: a paused
     // game brings no more.
     w.world().ReplaceScenes(UIManager::kHomeScene);
-    w.Step(2);  // asked for, then arrived
+    w.Step(2); // asked for, then arrived
     EXPECT_EQ(ChildrenNamed(UILayer::Tip, "Obj_Broadcast"), 3);
     Time::SetTimeScale(0);
     w.StepSeconds(40);
@@ -415,7 +418,7 @@ TEST_F(FurnitureTest, ATapInTheHomeScenePlaysTheClickEffectWhereItLandsAndGivesI
     std::vector<GameObject*> effects = ClickEffects();
     ASSERT_EQ(effects.size(), 1u);
     Transform* effect = effects[0]->transform();
-    EXPECT_EQ(effect->position(), (Vector3{300, 200, 0}));  // canvas world coordinates are screen pixels
+    EXPECT_EQ(effect->position(), (Vector3{300, 200, 0})); // canvas world coordinates are screen pixels
     EXPECT_EQ(effect->localScale(), Vector3::one());
     EXPECT_EQ(ui->LayerRoot(UILayer::Tip)->GetChild(ui->LayerRoot(UILayer::Tip)->childCount() - 1), effect);
     auto* skeleton = effects[0]->GetComponent<SkeletonAnimation>();
@@ -423,11 +426,11 @@ TEST_F(FurnitureTest, ATapInTheHomeScenePlaysTheClickEffectWhereItLandsAndGivesI
     w.StepSeconds(1.1);
     EXPECT_EQ(ClickEffects().size(), 1u);
     w.StepSeconds(0.2);
-    EXPECT_EQ(ClickEffects().size(), 0u);  // back in the pool after 1200 ms
+    EXPECT_EQ(ClickEffects().size(), 0u); // back in the pool after 1200 ms
 }
 
 TEST_F(FurnitureTest, OutsideTheHomeSceneNoTapEffectsButTheBackKeyStillReachesThePlatform) {
-    InitPools();  // the plain click effect has no skeleton: a tap at home must not mind
+    InitPools(); // the plain click effect has no skeleton: a tap at home must not mind
     w.world().ReplaceScenes("Game");
     Press({300, 200});
     FrameInput::Of(w.world()).ReportBackKey();
@@ -438,7 +441,7 @@ TEST_F(FurnitureTest, OutsideTheHomeSceneNoTapEffectsButTheBackKeyStillReachesTh
     hasExit = false;
     FrameInput::Of(w.world()).ReportBackKey();
     w.Step();
-    EXPECT_EQ(exits, 1);  // no exit dialog on this platform
+    EXPECT_EQ(exits, 1); // no exit dialog on this platform
 
     LogCapture log;
     w.world().ReplaceScenes(UIManager::kHomeScene);

@@ -39,7 +39,7 @@ TEST_F(TreeTest, GetComponentFollowsThePathAndLogsAMissingChild) {
     auto* holder = root->AddComponent<Marker>();
     EXPECT_EQ(ComponentExtent::GetComponent<Marker>(holder, "Bg/Icon"), icon->GetComponent<Marker>());
     EXPECT_EQ(TransformExtent::GetComponent<Marker>(root->transform(), "Bg/Icon"), icon->GetComponent<Marker>());
-    EXPECT_EQ(TransformExtent::GetComponent<Marker>(root->transform(), "Bg"), nullptr);  // no such component
+    EXPECT_EQ(TransformExtent::GetComponent<Marker>(root->transform(), "Bg"), nullptr); // no such component
     LogCapture log;
     EXPECT_EQ(TransformExtent::GetComponent<Marker>(root->transform(), "Bg/Nope"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "No child \"Bg/Nope\" below Panel"), 1);
@@ -63,7 +63,7 @@ TEST_F(TreeTest, ClearEmptyChildVisitsChildrenFromTheLast) {
     std::vector<std::string> seen;
     TransformExtent::ClearEmptyChild(icon->transform(), [&](Transform* child) {
         seen.push_back(child->gameObject()->name());
-        child->SetParent(shelf->transform());  // the callback may move the child away
+        child->SetParent(shelf->transform()); // the callback may move the child away
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"c", "b", "a"}));
     EXPECT_EQ(icon->transform()->childCount(), 0);

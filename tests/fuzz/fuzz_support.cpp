@@ -11,9 +11,7 @@
 
 namespace Fuzz {
 
-void Quiet() {
-    [[maybe_unused]] static const bool quiet = (Engine::Log::SetConsoleEnabled(false), true);
-}
+void Quiet() { [[maybe_unused]] static const bool quiet = (Engine::Log::SetConsoleEnabled(false), true); }
 
 void Fail(const std::string& what) {
     std::fprintf(stderr, "fuzz property failed: %s\n", what.c_str());

@@ -40,7 +40,7 @@ PixelRect Draw(DemoAdsWorld::Run& run, Offscreen& out, const std::string& name) 
     SDL_RenderClear(out.renderer);
     PixelRect view = Letterbox(out.surface->w, out.surface->h);
     SDL_Rect viewport{view.x, view.y, view.width, view.height};
-    SDL_SetRenderDrawColor(out.renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);  // the game behind
+    SDL_SetRenderDrawColor(out.renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a); // the game behind
     SDL_RenderFillRect(out.renderer, &viewport);
     UIDrawPass(run.world()).Draw(out.renderer, viewport);
     SDL_RenderFlush(out.renderer);
@@ -59,16 +59,17 @@ TEST(DemoAdsPictures, ThePanelsPartsStayApartAndTheirWordsFit) {
     DemoAdsWorld::Run run;
     LogCapture log;
     SdkExtension::ShowAD(kLongestScene, nullptr);
-    run.frames().StepSeconds(1.0);  // the offer ribbon has slid in
+    run.frames().StepSeconds(1.0); // the offer ribbon has slid in
     DemoVideoUI* video = run.ui()->GetBase<DemoVideoUI>();
     ASSERT_NE(video, nullptr);
     ExpectApart(video->transform(), {"header/imgTag", "header/txtScene", "header/countDown", "header/btnClose"});
-    ExpectApart(video->transform(), {"video/imgCan", "video/imgFighter", "video/title", "video/txtSlogan", "video/ribbon"});
+    ExpectApart(video->transform(),
+                {"video/imgCan", "video/imgFighter", "video/title", "video/txtSlogan", "video/ribbon"});
     ExpectTextsFit(video->transform());
     run.Click(video->btnClose.get());
     run.frames().StepSeconds(Scrapfur::PopupAnimation::kSeconds + 0.05);
-    ExpectApart(video->transform(), {"confirm/main/title", "confirm/main/txtMessage", "confirm/main/btnResume",
-                                     "confirm/main/btnQuit"});
+    ExpectApart(video->transform(),
+                {"confirm/main/title", "confirm/main/txtMessage", "confirm/main/btnResume", "confirm/main/btnQuit"});
     ExpectTextsFit(video->transform());
     run.Click(video->btnResume.get());
     run.frames().StepSeconds(2.5);
@@ -84,9 +85,9 @@ TEST(DemoAdsPictures, ThePanelsPartsStayApartAndTheirWordsFit) {
     DemoBannerUI* banner = run.ui()->GetBase<DemoBannerUI>();
     ASSERT_NE(inters, nullptr);
     ASSERT_NE(banner, nullptr);
-    ExpectApart(inters->transform(), {"main/title", "main/imgTag", "main/btnClose", "main/screen/imgCan",
-                                      "main/screen/imgFighter", "main/screen/txtProduct", "main/screen/txtSlogan",
-                                      "main/screen/txtScene"});
+    ExpectApart(inters->transform(),
+                {"main/title", "main/imgTag", "main/btnClose", "main/screen/imgCan", "main/screen/imgFighter",
+                 "main/screen/txtProduct", "main/screen/txtSlogan", "main/screen/txtScene"});
     ExpectTextsFit(inters->transform());
     ExpectApart(banner->transform(), {"strip/imgTag", "strip/imgCan", "strip/txtLabel"});
     ExpectTextsFit(banner->transform());
@@ -147,8 +148,8 @@ TEST(DemoAdsPictures, TheAdvertisementsOpenInARealWindow) {
             const std::string name = std::string("window_demo_") + show + "_" + size + ".png";
             const std::filesystem::path png = std::filesystem::path(testing::TempDir()) / name;
             std::filesystem::remove(png);
-            const std::string command = std::string(demo_ads_window_helper_PATH) + " --size " + size + " --show " + show +
-                                        " --screenshot " + png.string() + " --frames 60 > /dev/null 2>&1";
+            const std::string command = std::string(demo_ads_window_helper_PATH) + " --size " + size + " --show " +
+                                        show + " --screenshot " + png.string() + " --frames 60 > /dev/null 2>&1";
             EXPECT_EQ(std::system(command.c_str()), 0) << name;
             EXPECT_TRUE(std::filesystem::exists(png)) << name;
         }

@@ -51,9 +51,9 @@ protected:
 } // namespace
 
 TEST_F(DemoAdsTest, AVideoWatchedToTheEndRewardsOnceAndIsReportedEvenOverAPausedGame) {
-    Time::SetTimeScale(0);  // the game stands still behind the advertisement
+    Time::SetTimeScale(0); // the game stands still behind the advertisement
     SdkExtension::ShowAD("SummarizeUI_BtnDoubleReward", [&] { ++rewards; });
-    frames().Step();  // its layout arrives
+    frames().Step(); // its layout arrives
     DemoVideoUI* video = Video();
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->transform()->parent(), ui()->LayerRoot(UILayer::Tip));
@@ -75,17 +75,19 @@ TEST_F(DemoAdsTest, AVideoWatchedToTheEndRewardsOnceAndIsReportedEvenOverAPaused
     const auto lines = services.AnalyticsLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "xa_rewardAd");
-    EXPECT_EQ(lines[0]["fields"].dump(), R"({"scene":"SummarizeUI_BtnDoubleReward","ad_action":"videoSuccess","num":1})");
+    EXPECT_EQ(lines[0]["fields"].dump(),
+              R"({"scene":"SummarizeUI_BtnDoubleReward","ad_action":"videoSuccess","num":1})");
 
     frames().StepSeconds(DemoVideoUI::kRewardShowSeconds + 0.1);
-    EXPECT_EQ(Video(), nullptr);  // closed by itself
+    EXPECT_EQ(Video(), nullptr); // closed by itself
     frames().StepSeconds(3);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(services.AnalyticsLines().size(), 1u);
 }
 
 TEST_F(DemoAdsTest, ClosingEarlyAsksFirstAndGivingUpEndsWithoutTheReward) {
-    SdkExtension::ShowAD("ShopUI_BtnUnlockRole", [&] { ++rewards; }, [&] { ++failures; });
+    SdkExtension::ShowAD(
+        "ShopUI_BtnUnlockRole", [&] { ++rewards; }, [&] { ++failures; });
     frames().Step();
     DemoVideoUI* video = Video();
     ASSERT_NE(video, nullptr);
@@ -95,17 +97,17 @@ TEST_F(DemoAdsTest, ClosingEarlyAsksFirstAndGivingUpEndsWithoutTheReward) {
     ASSERT_TRUE(video->asking());
     EXPECT_EQ(video->stage(), DemoVideoUI::Stage::CountingDown);
     const float left = video->remainingSeconds();
-    frames().StepSeconds(5);  // the question holds the count-down
+    frames().StepSeconds(5); // the question holds the count-down
     EXPECT_FLOAT_EQ(video->remainingSeconds(), left);
     EXPECT_EQ(rewards + failures, 0);
 
-    Answer(video->btnResume);  // 继续观看
+    Answer(video->btnResume); // 继续观看
     EXPECT_FALSE(video->asking());
     frames().StepSeconds(0.5);
     EXPECT_LT(video->remainingSeconds(), left);
 
     Click(video->btnClose.get());
-    Answer(video->btnQuit);  // 放弃奖励
+    Answer(video->btnQuit); // 放弃奖励
     EXPECT_EQ(Video(), nullptr);
     frames().Step();
     EXPECT_EQ(failures, 1);
@@ -129,14 +131,15 @@ TEST_F(DemoAdsTest, AfterTheRewardTheCloseButtonClosesAtOnce) {
 TEST_F(DemoAdsTest, TheBackKeyClosesTheAdvertisementsAndReachesTheExitDialogOnlyWithoutThem) {
     int exits = 0;
     VantaFramework::ExitDialog::Install(world(), {[] { return true; }, [&] { ++exits; }});
-    SdkExtension::ShowAD("ZombieMode_Rebirth", [&] { ++rewards; }, [&] { ++failures; });
+    SdkExtension::ShowAD(
+        "ZombieMode_Rebirth", [&] { ++rewards; }, [&] { ++failures; });
     frames().Step();
     DemoVideoUI* video = Video();
     ASSERT_NE(video, nullptr);
 
-    Back();  // as the close button: the question
+    Back(); // as the close button: the question
     EXPECT_TRUE(video->asking());
-    Back();  // back to the video
+    Back(); // back to the video
     EXPECT_FALSE(video->asking());
     Click(video->btnClose.get());
     Answer(video->btnQuit);
@@ -158,7 +161,7 @@ TEST_F(DemoAdsTest, TheBackKeyClosesTheAdvertisementsAndReachesTheExitDialogOnly
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(exits, 0);
 
-    Back();  // nothing on show: the exit dialog has it again
+    Back(); // nothing on show: the exit dialog has it again
     EXPECT_EQ(exits, 1);
 }
 
@@ -173,7 +176,7 @@ TEST_F(DemoAdsTest, ANewRequestTakesOverTheVideoOnShow) {
     EXPECT_EQ(Video(), video);
     EXPECT_EQ(video->sceneName(), "ShopUI_BtnUnLockWeapon");
     EXPECT_EQ(CountDown(), "3 秒后可领取奖励");
-    frames().StepSeconds(1.5);  // the first one's count-down would have ended here
+    frames().StepSeconds(1.5); // the first one's count-down would have ended here
     EXPECT_EQ(first + second, 0);
     frames().StepSeconds(1.6);
     EXPECT_EQ(first, 0);
@@ -195,7 +198,8 @@ TEST_F(DemoAdsTest, ANewRequestTakesOverTheVideoOnShow) {
 
 TEST_F(DemoAdsTest, TheGameClosingEveryPanelEndsAVideoUnwatchedAndAnInterstitialClosed) {
     int closed = 0;
-    SdkExtension::ShowAD("RecommendRoleUI_GetRecommendRole", [&] { ++rewards; }, [&] { ++failures; });
+    SdkExtension::ShowAD(
+        "RecommendRoleUI_GetRecommendRole", [&] { ++rewards; }, [&] { ++failures; });
     services.sdk->ShowInters("MatchUI", [&] { ++closed; });
     frames().Step();
     ASSERT_NE(Video(), nullptr);
@@ -220,7 +224,7 @@ TEST_F(DemoAdsTest, AnInterstitialOffersItsCloseButtonAfterAShortWait) {
     EXPECT_EQ(inters->txtWait->text(), "2");
     frames().StepSeconds(1.0);
     EXPECT_EQ(inters->txtWait->text(), "1");
-    ClickAt(Middle(inters->wait.get()));  // nothing to press yet
+    ClickAt(Middle(inters->wait.get())); // nothing to press yet
     EXPECT_FALSE(inters->closable());
 
     frames().StepSeconds(0.6);
@@ -253,12 +257,12 @@ TEST_F(DemoAdsTest, TheBannerIsASlimStripAtItsEdgeThatLeavesTheRestOfTheScreenTo
     EXPECT_FLOAT_EQ(c[0].y, 0);
     EXPECT_FLOAT_EQ(c[2].y - c[0].y, 60);
     EXPECT_FLOAT_EQ((c[0].x + c[2].x) / 2, 640);
-    EXPECT_LE(c[2].x - c[0].x, 640);  // the bottom corners stay the game's
+    EXPECT_LE(c[2].x - c[0].x, 640); // the bottom corners stay the game's
 
     ClickAt({640, 360});
     EXPECT_EQ(gameClicks, 1);
     ClickAt(Middle(banner->strip.get()));
-    EXPECT_EQ(gameClicks, 1);  // the strip takes its own clicks, as a real banner does
+    EXPECT_EQ(gameClicks, 1); // the strip takes its own clicks, as a real banner does
 
     SdkExtension::ShowBanner(Vanta::BannerType::Top);
     frames().Step();
@@ -292,7 +296,8 @@ TEST_F(DemoAdsTest, APanelThatCannotLoadEndsItsAdvertisementInsteadOfLeavingTheG
     AssetCatalog::Of(world()).SetRoot(empty.Path());
     LogCapture log;
     int closed = 0;
-    SdkExtension::ShowAD("DrawUI_BtnDraw", [&] { ++rewards; }, [&] { ++failures; });
+    SdkExtension::ShowAD(
+        "DrawUI_BtnDraw", [&] { ++rewards; }, [&] { ++failures; });
     services.sdk->ShowInters("DrawUI", [&] { ++closed; });
     frames().Step(3);
     EXPECT_EQ(failures, 1);

@@ -38,7 +38,7 @@ struct Options {
     int width = 1280;
     int height = 720;
     std::string show = "video";
-    float seconds = 3;  // a video's length
+    float seconds = 3; // a video's length
     std::optional<std::string> screenshot;
     int frames = 90;
 };
@@ -78,10 +78,12 @@ void Feed(Engine::World& world, const Engine::Window& window, const SDL_Event& e
     auto at = [&](int x, int y) { return window.WindowToScreen({static_cast<float>(x), static_cast<float>(y)}); };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) events.Process({Engine::kMousePointerId, PointerPhase::Down, at(event.button.x, event.button.y)});
+        if (event.button.button == SDL_BUTTON_LEFT)
+            events.Process({Engine::kMousePointerId, PointerPhase::Down, at(event.button.x, event.button.y)});
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) events.Process({Engine::kMousePointerId, PointerPhase::Up, at(event.button.x, event.button.y)});
+        if (event.button.button == SDL_BUTTON_LEFT)
+            events.Process({Engine::kMousePointerId, PointerPhase::Up, at(event.button.x, event.button.y)});
         break;
     case SDL_MOUSEMOTION:
         events.Process({Engine::kMousePointerId, PointerPhase::Move, at(event.motion.x, event.motion.y)});
@@ -98,8 +100,7 @@ void Feed(Engine::World& world, const Engine::Window& window, const SDL_Event& e
         default: break;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -108,8 +109,10 @@ void Feed(Engine::World& world, const Engine::Window& window, const SDL_Event& e
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--size WxH] [--show video|inters|banner|none] [--seconds S] [--screenshot FILE] [--frames N]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [--size WxH] [--show video|inters|banner|none] [--seconds S] [--screenshot FILE] [--frames N]\n",
+            argv[0]);
         return 2;
     }
     Engine::WindowOptions windowOptions;

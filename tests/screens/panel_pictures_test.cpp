@@ -91,7 +91,7 @@ TEST(PanelPictures, TheMessageBoxScalesWithTheViewAndNeverStretches) {
         SDL_RenderClear(out.renderer);
         PixelRect view = Letterbox(window.width, window.height);
         SDL_Rect viewport{view.x, view.y, view.width, view.height};
-        SDL_SetRenderDrawColor(out.renderer, 90, 140, 200, 255);  // stands in for the home screen
+        SDL_SetRenderDrawColor(out.renderer, 90, 140, 200, 255); // stands in for the home screen
         SDL_RenderFillRect(out.renderer, &viewport);
         UIDrawPass(run.world.world()).Draw(out.renderer, viewport);
         SDL_RenderFlush(out.renderer);
@@ -118,10 +118,11 @@ TEST(PanelPictures, TheMessageBoxScalesWithTheViewAndNeverStretches) {
 TEST(PanelPictures, TheMessagePanelsOpenInARealWindow) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     for (const char* size : {"1280x720", "1920x1080", "1280x1024"}) {
-        std::filesystem::path png = std::filesystem::path(testing::TempDir()) / (std::string("window_") + size + ".png");
+        std::filesystem::path png =
+            std::filesystem::path(testing::TempDir()) / (std::string("window_") + size + ".png");
         std::filesystem::remove(png);
-        std::string command = std::string(panel_window_helper_PATH) + " --size " + size + " --screenshot " + png.string() +
-                              " --frames 120 > /dev/null 2>&1";
+        std::string command = std::string(panel_window_helper_PATH) + " --size " + size + " --screenshot " +
+                              png.string() + " --frames 120 > /dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << size;
         EXPECT_TRUE(std::filesystem::exists(png)) << size;
     }

@@ -58,10 +58,12 @@ void Feed(Engine::World& world, const Engine::Window& window, const SDL_Event& e
     auto at = [&](int x, int y) { return window.WindowToScreen({static_cast<float>(x), static_cast<float>(y)}); };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) events.Process({Engine::kMousePointerId, PointerPhase::Down, at(event.button.x, event.button.y)});
+        if (event.button.button == SDL_BUTTON_LEFT)
+            events.Process({Engine::kMousePointerId, PointerPhase::Down, at(event.button.x, event.button.y)});
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) events.Process({Engine::kMousePointerId, PointerPhase::Up, at(event.button.x, event.button.y)});
+        if (event.button.button == SDL_BUTTON_LEFT)
+            events.Process({Engine::kMousePointerId, PointerPhase::Up, at(event.button.x, event.button.y)});
         break;
     case SDL_MOUSEMOTION:
         events.Process({Engine::kMousePointerId, PointerPhase::Move, at(event.motion.x, event.motion.y)});
@@ -70,10 +72,10 @@ void Feed(Engine::World& world, const Engine::Window& window, const SDL_Event& e
         if (event.key.repeat) break;
         if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) Engine::FrameInput::Of(world).ReportBackKey();
         if (event.key.keysym.scancode == SDL_SCANCODE_T) VantaFramework::Korvo::UI()->ShowTips("金币不足,无法升级.");
-        if (event.key.keysym.scancode == SDL_SCANCODE_B) VantaFramework::Korvo::UI()->ShowTipBox("网络连接失败，请稍后再试");
+        if (event.key.keysym.scancode == SDL_SCANCODE_B)
+            VantaFramework::Korvo::UI()->ShowTipBox("网络连接失败，请稍后再试");
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
     Engine::UIDrawPass ui(world, std::make_unique<Engine::CachedTextureSource>(scene.textures()));
     world.AddPhaseHandler(Engine::FramePhase::Render, [&] {
         SDL_Rect view = window->gameViewport();
-        SDL_SetRenderDrawColor(window->renderer(), 90, 140, 200, 255);  // stands in for the home screen
+        SDL_SetRenderDrawColor(window->renderer(), 90, 140, 200, 255); // stands in for the home screen
         SDL_RenderFillRect(window->renderer(), &view);
         ui.Draw(window->renderer(), view);
     });
@@ -117,7 +119,8 @@ int main(int argc, char** argv) {
         world.Tick();
         if (capture) {
             Engine::FrameCapture::State state = capture->AfterFrame(window->renderer());
-            if (state != Engine::FrameCapture::State::Waiting) return state == Engine::FrameCapture::State::Saved ? 0 : 1;
+            if (state != Engine::FrameCapture::State::Waiting)
+                return state == Engine::FrameCapture::State::Saved ? 0 : 1;
         }
         window->Present();
     }

@@ -49,8 +49,8 @@ TEST_F(ResAniTest, AFlyInShowsOneIconPerHundredCoinsOrTenDiamondsAndCallsBackOnc
         {ResourcesType::coin, 3000, 30, "CoinTarget"},
         {ResourcesType::diamond, 200, 20, "DiamondTarget"},
         {ResourcesType::coin, 5000, 50, "CoinTarget"},
-        {ResourcesType::coin, 9999, 50, "CoinTarget"},  // the effect's most
-        {ResourcesType::diamond, 19, 1, "DiamondTarget"},  // truncated
+        {ResourcesType::coin, 9999, 50, "CoinTarget"},    // the effect's most
+        {ResourcesType::diamond, 19, 1, "DiamondTarget"}, // truncated
     };
     for (const Case& c : cases) {
         ResFlyEffect* effect = Loaded(c.type);
@@ -61,7 +61,7 @@ TEST_F(ResAniTest, AFlyInShowsOneIconPerHundredCoinsOrTenDiamondsAndCallsBackOnc
         EXPECT_EQ(effect->particleSystem()->particleCount(), c.icons) << c.amount;
         EXPECT_EQ(effect->target.get(), ui->effectRoot()->Find(c.target));
         EXPECT_EQ(effect->transform()->position(), (Vector3{200, 150, 0}));
-        w.StepSeconds(2.0);  // 0.3 s, one take-off a frame, 0.25 s
+        w.StepSeconds(2.0); // 0.3 s, one take-off a frame, 0.25 s
         EXPECT_EQ(calls, 1) << c.amount;
         w.StepSeconds(2);
         EXPECT_FALSE(effect->isPlaying());
@@ -81,7 +81,8 @@ TEST_F(ResAniTest, NothingFliesAndNothingCallsBackWhileTheEffectIsNotLoaded) {
     ASSERT_NE(ui->CoinEffect(), nullptr);
     ASSERT_NE(ui->DiamondEffect(), nullptr);
     int copies = 0;
-    for (Transform* child : ui->effectRoot()->children()) copies += child->gameObject()->GetComponent<ResFlyEffect>() != nullptr;
+    for (Transform* child : ui->effectRoot()->children())
+        copies += child->gameObject()->GetComponent<ResFlyEffect>() != nullptr;
     EXPECT_EQ(copies, 2);
 }
 
@@ -89,7 +90,7 @@ TEST_F(ResAniTest, TheHomeScreensInitLoadsBothEffectsOnce) {
     LogCapture log;
     ui->InitEffect();
     ui->InitEffect();
-    EXPECT_EQ(ui->CoinEffect(), nullptr);  // on their way
+    EXPECT_EQ(ui->CoinEffect(), nullptr); // on their way
     w.Step();
     ASSERT_NE(ui->CoinEffect(), nullptr);
     ASSERT_NE(ui->DiamondEffect(), nullptr);
@@ -97,6 +98,6 @@ TEST_F(ResAniTest, TheHomeScreensInitLoadsBothEffectsOnce) {
     EXPECT_EQ(ui->DiamondEffect()->gameObject()->name(), "Eft_Diamond");
     ui->InitEffect();
     w.Step();
-    EXPECT_EQ(ui->effectRoot()->childCount(), 4);  // the two targets and the two effects
+    EXPECT_EQ(ui->effectRoot()->childCount(), 4); // the two targets and the two effects
     EXPECT_EQ(log.CountContaining(LogLevel::Error, ""), 0);
 }

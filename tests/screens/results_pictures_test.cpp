@@ -19,7 +19,8 @@ TEST(ResultsPictures, ThePanelsDrawCleanlyOverTheBattle) {
         ResultsRun::Run run;
         Engine::LogCapture log;
         run.StartMatch(mode);
-        for (size_t i = 0; i < run.Fighters().size(); ++i) run.SetScore(i, static_cast<int>(9 - i), static_cast<int>(i));
+        for (size_t i = 0; i < run.Fighters().size(); ++i)
+            run.SetScore(i, static_cast<int>(9 - i), static_cast<int>(i));
         run.End();
         run.InitBoard<ScoreUI>();
         std::vector<Role*> list = run.Fighters();
@@ -47,12 +48,13 @@ TEST(ResultsPictures, ThePanelsDrawCleanlyOverTheBattle) {
 // under Xvfb), each stage at one size. The pictures are left as results_window_<stage>_<w>x<h>.png.
 TEST(ResultsPictures, TheEndOfAMatchShowsInARealWindow) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    for (auto [stage, size] : {std::pair{"podium", "1280x720"}, std::pair{"board", "1920x1080"}, std::pair{"summary", "1280x720"}}) {
+    for (auto [stage, size] :
+         {std::pair{"podium", "1280x720"}, std::pair{"board", "1920x1080"}, std::pair{"summary", "1280x720"}}) {
         const std::string name = std::string("results_window_") + stage + "_" + size + ".png";
         const std::filesystem::path png = std::filesystem::path(testing::TempDir()) / name;
         std::filesystem::remove(png);
-        const std::string command = std::string(results_window_helper_PATH) + " --mode Team --size " + size + " --stage " +
-                                    stage + " --screenshot " + png.string() + " > /dev/null 2>&1";
+        const std::string command = std::string(results_window_helper_PATH) + " --mode Team --size " + size +
+                                    " --stage " + stage + " --screenshot " + png.string() + " > /dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << name;
         EXPECT_TRUE(std::filesystem::exists(png)) << name;
     }

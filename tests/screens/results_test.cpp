@@ -22,9 +22,9 @@
 #include "screens/battle/results/summarize_ui.h"
 #include "screens/flow/home_ui.h"
 #include "screens/progression/tips_ui.h"
+#include "services/channel/app_config.h"
 #include "services/demo/demo_sdk.h"
 #include "services/demo/demo_sdk_settings.h"
-#include "services/channel/app_config.h"
 #include "services/demo/vanta_test_sdk.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +39,7 @@ using VantaFramework::Korvo;
 
 namespace {
 
-std::string SpriteKey(const Engine::Image* image) {
-    return image && image->sprite() ? image->sprite()->key() : "";
-}
+std::string SpriteKey(const Engine::Image* image) { return image && image->sprite() ? image->sprite()->key() : ""; }
 
 std::string TextOf(const Engine::Text* text) { return text ? text->text() : ""; }
 
@@ -81,7 +79,7 @@ int Diamonds() { return DataMgr::resources().Diamond(); }
 TEST(Results, ThePodiumStandsTheResultListInOrderAndPosesIt) {
     struct Case {
         GameModelType mode;
-        std::vector<size_t> list;  // the result list, as participant indices
+        std::vector<size_t> list; // the result list, as participant indices
         bool nameOnChild;
         float scale;
         std::vector<bool> celebrates;
@@ -90,8 +88,16 @@ TEST(Results, ThePodiumStandsTheResultListInOrderAndPosesIt) {
         // The three best by kills; only the winner celebrates.
         {GameModelType::Single, {2, 0, 4}, true, GameOverUI::kSingleScale, {true, false, false}},
         // The winning side first: its half celebrates.
-        {GameModelType::Team, {3, 4, 5, 0, 1, 2}, false, GameOverUI::kTeamScale, {true, true, true, false, false, false}},
-        {GameModelType::Grenades, {0, 1, 2, 3, 4, 5}, false, GameOverUI::kTeamScale, {true, true, true, false, false, false}},
+        {GameModelType::Team,
+         {3, 4, 5, 0, 1, 2},
+         false,
+         GameOverUI::kTeamScale,
+         {true, true, true, false, false, false}},
+        {GameModelType::Grenades,
+         {0, 1, 2, 3, 4, 5},
+         false,
+         GameOverUI::kTeamScale,
+         {true, true, true, false, false, false}},
         // The three against the zombies all celebrate.
         {GameModelType::Biochemical, {0, 1, 2}, false, GameOverUI::kPveScale, {true, true, true}},
     };
@@ -110,7 +116,7 @@ TEST(Results, ThePodiumStandsTheResultListInOrderAndPosesIt) {
         ASSERT_NE(podium, nullptr) << mode;
         GameObject* wnd = GameData::gameTemeType == GameTemeType::PVE        ? podium->pveWnd.get()
                           : GameData::gameTemeType == GameTemeType::PVP_Team ? podium->teamWnd.get()
-                                                                              : podium->singleWnd.get();
+                                                                             : podium->singleWnd.get();
         ASSERT_TRUE(Shown(wnd)) << mode;
         for (GameObject* other : {podium->singleWnd.get(), podium->teamWnd.get(), podium->pveWnd.get()}) {
             if (other != wnd) {
@@ -127,8 +133,9 @@ TEST(Results, ThePodiumStandsTheResultListInOrderAndPosesIt) {
         for (size_t i = 0; i < list.size(); ++i) {
             const RoleData& data = list[i]->RoleData();
             Engine::Transform* label = labels->GetChild(static_cast<int>(i));
-            const Engine::Text* name = c.nameOnChild ? VantaFramework::SimpleMono::Find<Engine::Text>(label, "txtUserName")
-                                                     : label->gameObject()->GetComponent<Engine::Text>();
+            const Engine::Text* name = c.nameOnChild
+                                           ? VantaFramework::SimpleMono::Find<Engine::Text>(label, "txtUserName")
+                                           : label->gameObject()->GetComponent<Engine::Text>();
             EXPECT_EQ(TextOf(name), data.userName) << mode << " label " << i;
             // Slot i + 1 holds the figure of the fighter named on label i.
             Engine::Transform* slot = wnd->transform()->GetChild(static_cast<int>(i) + 1);
@@ -144,7 +151,8 @@ TEST(Results, ThePodiumStandsTheResultListInOrderAndPosesIt) {
             EXPECT_FALSE(figure->btnClick->interactable()) << mode;
             // The MVP badge sits in the MVP's slot, above the figure, in the team layout only.
             const bool badgeHere = podium->imgMvp->parent() == slot;
-            EXPECT_EQ(badgeHere, c.mode == GameModelType::Team || c.mode == GameModelType::Grenades ? list[i] == mvp : false)
+            EXPECT_EQ(badgeHere,
+                      c.mode == GameModelType::Team || c.mode == GameModelType::Grenades ? list[i] == mvp : false)
                 << mode << " slot " << i + 1;
             if (badgeHere) {
                 EXPECT_EQ(podium->imgMvp->localPosition(), (Engine::Vector3{0, GameOverUI::kMvpHeight, 0}));
@@ -162,7 +170,8 @@ TEST(Results, ThePodiumStandsTheResultListInOrderAndPosesIt) {
         EXPECT_FALSE(music->loop());
         const std::vector<std::string> games = match.Sent("Game");
         ASSERT_EQ(games.size(), 1u) << mode;
-        EXPECT_NE(games[0].find("\"game_Mode\":\"" + mode + "\",\"game_Action\":\"end_Lose\""), std::string::npos) << games[0];
+        EXPECT_NE(games[0].find("\"game_Mode\":\"" + mode + "\",\"game_Action\":\"end_Lose\""), std::string::npos)
+            << games[0];
         EXPECT_NE(games[0].find("\"endScore_killnum\":3,\"endScore_dienum\":2,\"endScore_mvp\":0"), std::string::npos)
             << games[0];
     }
@@ -179,7 +188,8 @@ TEST(Results, AWinByTheMvpPlayerIsReportedAsSuch) {
     EXPECT_EQ(Korvo::Audio()->musicSource()->clip()->key(), "Sfx/sfx_win");
     ASSERT_EQ(r.Sent("Game").size(), 1u);
     EXPECT_NE(r.Sent("Game")[0].find("\"game_Action\":\"end_Win\""), std::string::npos);
-    EXPECT_NE(r.Sent("Game")[0].find("\"endScore_killnum\":10,\"endScore_dienum\":0,\"endScore_mvp\":1"), std::string::npos);
+    EXPECT_NE(r.Sent("Game")[0].find("\"endScore_killnum\":10,\"endScore_dienum\":0,\"endScore_mvp\":1"),
+              std::string::npos);
 }
 
 TEST(Results, TheBoardsRowsFollowTheMatchKind) {
@@ -187,7 +197,8 @@ TEST(Results, TheBoardsRowsFollowTheMatchKind) {
         GameModelType mode;
         size_t rows;
     };
-    for (const Case& c : {Case{GameModelType::Single, 6}, Case{GameModelType::Team, 6}, Case{GameModelType::Biochemical, 3}}) {
+    for (const Case& c :
+         {Case{GameModelType::Single, 6}, Case{GameModelType::Team, 6}, Case{GameModelType::Biochemical, 3}}) {
         ResultsRun::Run match;
         match.StartMatch(c.mode);
         match.InitBoard<ScoreUI>();
@@ -202,7 +213,7 @@ TEST(Results, TheBoardsRowsFollowTheMatchKind) {
                                      : c.mode == GameModelType::Biochemical ? board->pveScoreContent.get()
                                                                             : board->singleScoreContent.get();
         ASSERT_EQ(content->childCount(), static_cast<int>(c.rows)) << mode;
-        match.run.StepFrame();  // the row pictures arrive
+        match.run.StepFrame(); // the row pictures arrive
         for (size_t i = 0; i < c.rows; ++i) {
             const Role* role = match.Fighter(i);
             // Rows stand in the fighters' order.
@@ -213,7 +224,8 @@ TEST(Results, TheBoardsRowsFollowTheMatchKind) {
             EXPECT_EQ(On(row->imgArrw->gameObject()), role->isPlayer) << mode << " row " << i;
             EXPECT_FALSE(On(row->objMvp.get()));
             std::string bg = role->isPlayer ? ObjScore::kBgPlayer : ObjScore::kBgOthers;
-            if (c.mode == GameModelType::Team) bg = role->teamType == TeamType::Blue ? ObjScore::kBgBlue : ObjScore::kBgRed;
+            if (c.mode == GameModelType::Team)
+                bg = role->teamType == TeamType::Blue ? ObjScore::kBgBlue : ObjScore::kBgRed;
             EXPECT_EQ(SpriteKey(row->imgBg.get()), bg) << mode << " row " << i;
         }
     }
@@ -225,7 +237,7 @@ TEST(Results, DuringTheMatchTheBoardShowsTheScoresWithoutTheMvpAndContinueHidesI
     r.InitBoard<ScoreUI>();
     ScoreUI* board = Open<ScoreUI>();
     ASSERT_NE(board, nullptr);
-    EXPECT_FALSE(board->gameObject()->activeSelf());  // hidden after the start
+    EXPECT_FALSE(board->gameObject()->activeSelf()); // hidden after the start
     Scores(r, {1, 0, 2, 5, 0, 0}, {0, 3, 1, 0, 2, 2});
     // The score bar's button.
     Korvo::UI()->Open<ScoreUI>([](ScoreUI* shown) { shown->OpenScoreWnd(false); });
@@ -236,7 +248,7 @@ TEST(Results, DuringTheMatchTheBoardShowsTheScoresWithoutTheMvpAndContinueHidesI
     for (Role* role : r.Fighters()) EXPECT_FALSE(Shown(board->RowOf(role)->objMvp.get()));
 
     board->OnContinueBtnClick();
-    EXPECT_EQ(Open<ScoreUI>(), board);  // hidden, kept for the next time
+    EXPECT_EQ(Open<ScoreUI>(), board); // hidden, kept for the next time
     EXPECT_FALSE(board->gameObject()->activeSelf());
     EXPECT_EQ(r.gm()->gameStatue, GameStatue::Running);
     r.run.Step(3);
@@ -265,19 +277,20 @@ TEST(Results, FiveSecondsAfterThePodiumTheBoardShowsTheMvpAndLeadsToTheSummary) 
     EXPECT_EQ(Open<ScoreUI>(), nullptr);
     r.run.Step(2);
     ASSERT_NE(Open<SummarizeUI>(), nullptr);
-    EXPECT_EQ(r.Sent("UI"), std::vector<std::string>{R"(UI {"ui_Panel":"SummarizeUI","ui_Action":"show","ui_From":"PlayUI"})"});
+    EXPECT_EQ(r.Sent("UI"),
+              std::vector<std::string>{R"(UI {"ui_Panel":"SummarizeUI","ui_Action":"show","ui_From":"PlayUI"})"});
 }
 
 TEST(Results, TheSummaryShowsTheRewardsSavesTheExperienceAndFillsTheBarIntoTheNextRank) {
     ResultsRun::Run r;
     r.UseSdk<Vanta::VantaTestSdk>();
-    DataMgr::militaryRank().SetExp(3);  // rank 1; rank 2 at 5, rank 3 at 12
+    DataMgr::militaryRank().SetExp(3); // rank 1; rank 2 at 5, rank 3 at 12
     SummarizeUI* summary = ToSummary(r, GameModelType::Single, 10, 4);
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(SpriteKey(summary->imgCurRankIcon.get()), "RankIcon/imgRank_1");
     EXPECT_EQ(TextOf(summary->txtNextRankName.get()), "上等兵");
     EXPECT_FLOAT_EQ(summary->imgExpFill->fillAmount(), 3.0f / 5.0f);
-    EXPECT_FALSE(summary->btnOrdinary->interactable());  // nothing to claim before the figures show
+    EXPECT_FALSE(summary->btnOrdinary->interactable()); // nothing to claim before the figures show
     EXPECT_TRUE(Shown(summary->objMvp.get()));
     EXPECT_EQ(DataMgr::militaryRank().Exp(), 3);
 
@@ -298,7 +311,7 @@ TEST(Results, TheSummaryShowsTheRewardsSavesTheExperienceAndFillsTheBarIntoTheNe
     ASSERT_GE(before.size(), 2u);
     ASSERT_GE(after.size(), 2u);
     EXPECT_TRUE(std::is_sorted(before.begin(), before.end()));
-    EXPECT_GT(before.back(), 0.8f);  // most of the way to rank 2 (30 points a second: a frame is 0.6)
+    EXPECT_GT(before.back(), 0.8f); // most of the way to rank 2 (30 points a second: a frame is 0.6)
     EXPECT_TRUE(std::is_sorted(after.begin(), after.end()));
     EXPECT_NEAR(after.back(), 3.0f / 7.0f, 1e-5f);
     EXPECT_EQ(r.Sent("user"), std::vector<std::string>{R"(user {"rc_rank":"2_上等兵"})"});
@@ -359,7 +372,8 @@ TEST(Results, AClaimCreditsOnceWhateverIsPressedAfterIt) {
         EXPECT_FALSE(summary->btnDouble->interactable()) << c.what;
         const std::vector<std::string> res = match.Sent("res");
         ASSERT_EQ(res.size(), 2u) << c.what;
-        EXPECT_NE(res[0].find("\"res_Number\":" + std::to_string(c.coins) + ",\"res_Action\":\"" + c.action), std::string::npos)
+        EXPECT_NE(res[0].find("\"res_Number\":" + std::to_string(c.coins) + ",\"res_Action\":\"" + c.action),
+                  std::string::npos)
             << res[0];
     }
 }
@@ -367,7 +381,7 @@ TEST(Results, AClaimCreditsOnceWhateverIsPressedAfterIt) {
 TEST(Results, AClaimWhileTheVideoPlaysIsTheOnlyOne) {
     ResultsRun::Run r;
     Vanta::DemoSdkSettings settings;
-    settings.videoSeconds = 1;  // ends before the way home
+    settings.videoSeconds = 1; // ends before the way home
     Vanta::DemoSdkSettings::Set(settings);
     r.UseSdk<Vanta::DemoSdk>();
     SummarizeUI* summary = ToSummary(r, GameModelType::Single, 10, 4);
@@ -380,7 +394,7 @@ TEST(Results, AClaimWhileTheVideoPlaysIsTheOnlyOne) {
     EXPECT_EQ(Coins(), 76);
     r.StepSeconds(settings.videoSeconds + 0.5);
     EXPECT_FALSE(r.Sent("xa_rewardAd").empty());
-    EXPECT_NE(r.Sent("xa_rewardAd").back().find("videoSuccess"), std::string::npos);  // it did play to the end
+    EXPECT_NE(r.Sent("xa_rewardAd").back().find("videoSuccess"), std::string::npos); // it did play to the end
     EXPECT_EQ(Coins(), 76);
     EXPECT_EQ(Diamonds(), 30);
 }
@@ -390,7 +404,8 @@ TEST(Results, WithoutAVideoTheTipShowsAndThePlainClaimStaysOpen) {
         Vanta::DemoVideoMode video;
         const char* tip;
     };
-    for (const Case& c : {Case{Vanta::DemoVideoMode::Unavailable, "暂无广告"}, Case{Vanta::DemoVideoMode::AlwaysFail, ""}}) {
+    for (const Case& c :
+         {Case{Vanta::DemoVideoMode::Unavailable, "暂无广告"}, Case{Vanta::DemoVideoMode::AlwaysFail, ""}}) {
         ResultsRun::Run match;
         Vanta::DemoSdkSettings settings;
         settings.video = c.video;
@@ -414,7 +429,7 @@ TEST(Results, WithoutAVideoTheTipShowsAndThePlainClaimStaysOpen) {
         EXPECT_EQ(DataMgr::resources().Coin(), 0);
         EXPECT_TRUE(summary->btnOrdinary->interactable());
         EXPECT_TRUE(summary->btnDouble->interactable());
-        EXPECT_FALSE(match.Sent("xa_rewardAd").empty());  // the press is reported either way
+        EXPECT_FALSE(match.Sent("xa_rewardAd").empty()); // the press is reported either way
         summary->OnBtnOrdinaryClick();
         // Zombie survival, 7 kills: 44 coins, 17 diamonds.
         EXPECT_EQ(DataMgr::resources().Coin(), 44);
@@ -478,7 +493,7 @@ TEST(Results, OnTheShortVideoChannelTheRecordingIsSharedOnlyWhenLongEnough) {
         r.StepSeconds(0.2);
         const TipsUI* tips = Open<TipsUI>();
         EXPECT_EQ(tips ? TextOf(tips->txtContent.get()) : "", c.tip);
-        EXPECT_EQ(shares->cleared, 1);  // the recording is discarded either way
+        EXPECT_EQ(shares->cleared, 1); // the recording is discarded either way
         EXPECT_EQ(On(summary->btnShareRecord->gameObject()), c.buttonStays);
         EXPECT_EQ(log.CountContaining(Engine::LogLevel::Info, "录制时间为:9.5"), c.buttonStays ? 1 : 0);
     }

@@ -91,9 +91,11 @@ std::optional<Scrapfur::GameModelType> ModeNamed(const std::string& name) {
 
 int main(int argc, char** argv) {
     Options options;
-    const std::optional<Scrapfur::GameModelType> mode = Parse(argc, argv, options) ? ModeNamed(options.mode) : std::nullopt;
+    const std::optional<Scrapfur::GameModelType> mode =
+        Parse(argc, argv, options) ? ModeNamed(options.mode) : std::nullopt;
     if (!mode) {
-        std::fprintf(stderr, "usage: %s [--mode MODE] [--size WxH] [--stage podium|board|summary] [--screenshot FILE]\n",
+        std::fprintf(stderr,
+                     "usage: %s [--mode MODE] [--size WxH] [--stage podium|board|summary] [--screenshot FILE]\n",
                      argv[0]);
         return 2;
     }
@@ -142,9 +144,10 @@ int main(int argc, char** argv) {
             host.StepFrame();
             const double since = world.clock().time - ended;
             if (options.stage == "summary" && !pressed && since >= shown) {
-                if (auto* board = VantaFramework::Korvo::UI()->GetBase<Scrapfur::ScoreUI>()) board->OnContinueBtnClick();
+                if (auto* board = VantaFramework::Korvo::UI()->GetBase<Scrapfur::ScoreUI>())
+                    board->OnContinueBtnClick();
                 pressed = true;
-                shown += 2.5;  // the summary's pop-in and its bar
+                shown += 2.5; // the summary's pop-in and its bar
             }
             if (options.screenshot && !capture && since >= shown + (options.stage == "summary" ? 2.5 : 0))
                 capture.emplace(*options.screenshot, 1);

@@ -27,7 +27,7 @@ protected:
 TEST_F(TipsTest, ATipShowsItsMessageAndClosesItselfAfterAboutASecond) {
     LogCapture log;
     ui()->ShowTips("暂无广告");
-    world.Step();  // the template arrives
+    world.Step(); // the template arrives
     ASSERT_NE(Tips(), nullptr);
     EXPECT_EQ(TipText(), "暂无广告");
     EXPECT_EQ(Tips()->transform()->parent(), ui()->LayerRoot(VantaFramework::UILayer::Tip));
@@ -36,9 +36,9 @@ TEST_F(TipsTest, ATipShowsItsMessageAndClosesItselfAfterAboutASecond) {
     world.StepSeconds(0.2);
     EXPECT_FLOAT_EQ(Tips()->main->localScale().y, 1);
 
-    world.StepSeconds(0.84);  // 1.04 s after it showed
+    world.StepSeconds(0.84); // 1.04 s after it showed
     ASSERT_NE(Tips(), nullptr);
-    EXPECT_LT(Tips()->main->localScale().y, 1);  // folding up
+    EXPECT_LT(Tips()->main->localScale().y, 1); // folding up
     world.StepSeconds(0.1);
     EXPECT_EQ(Tips(), nullptr);
     EXPECT_EQ(log.CountContaining(LogLevel::Error, ""), 0);
@@ -46,15 +46,15 @@ TEST_F(TipsTest, ATipShowsItsMessageAndClosesItselfAfterAboutASecond) {
 
 TEST_F(TipsTest, ASecondTipWhileOneShowsIsDroppedAndTheNextOneAfterItShows) {
     ui()->ShowTips("金币不足,无法升级.");
-    ui()->ShowTips("钻石不足");  // still loading: dropped
+    ui()->ShowTips("钻石不足"); // still loading: dropped
     world.Step();
     EXPECT_EQ(TipText(), "金币不足,无法升级.");
-    ui()->ShowTips("钻石不足");  // on screen: dropped
+    ui()->ShowTips("钻石不足"); // on screen: dropped
     world.StepSeconds(0.5);
     EXPECT_EQ(TipText(), "金币不足,无法升级.");
     world.StepSeconds(1.0);
     ASSERT_EQ(Tips(), nullptr);
-    ui()->ShowTips("保存成功");  // the template is cached: shown at once
+    ui()->ShowTips("保存成功"); // the template is cached: shown at once
     EXPECT_EQ(TipText(), "保存成功");
 }
 
@@ -86,13 +86,13 @@ TEST_F(TipsTest, TheMessageBoxPopsUpAndItsButtonClosesItBackwards) {
         world.Step();
         widest = std::max(widest, box->main->localScale().x);
     }
-    EXPECT_GT(widest, 1.02f);  // the back ease overshoots
+    EXPECT_GT(widest, 1.02f); // the back ease overshoots
     EXPECT_FLOAT_EQ(box->main->localScale().x, 1);
     EXPECT_FLOAT_EQ(box->imgMask->alpha(), Scrapfur::PopupAnimation::kMaskAlpha);
 
     box->btnClose->onClick().Invoke();
     world.StepSeconds(0.2);
-    ASSERT_EQ(Box(), box);  // still shrinking
+    ASSERT_EQ(Box(), box); // still shrinking
     EXPECT_LT(box->main->localScale().x, 1);
     EXPECT_LT(box->imgMask->alpha(), Scrapfur::PopupAnimation::kMaskAlpha);
     world.StepSeconds(0.12);

@@ -1,8 +1,8 @@
 #include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
 #include "services/analytics/analytics_file.h"
 #include "services/game/sdk_extension.h"
 #include "services_run.h"
-#include "engine/prefs/preference_store.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -59,7 +59,9 @@ TEST_F(AppConfigTest, AnUnknownChannelIsRefusedWithTheChoicesAndChangesNothing) 
     const std::vector<Engine::LogEntry> entries = log.Entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].level, LogLevel::Error);
-    EXPECT_EQ(entries[0].text.rfind("Unknown channel \"steam\"; choose one of: Pella (1), Google (2), IOSInland (3), ", 0), 0u);
+    EXPECT_EQ(
+        entries[0].text.rfind("Unknown channel \"steam\"; choose one of: Pella (1), Google (2), IOSInland (3), ", 0),
+        0u);
     EXPECT_NE(entries[0].text.find("Kuaishou_Lumen (26)"), std::string::npos);
 }
 
@@ -70,17 +72,23 @@ TEST_F(AppConfigTest, AnOverseasBuildIsKnownByItsChannelOrItsHuaweiSeaSubChannel
         bool sea;
     };
     const Case cases[] = {
-        {"Google", ChannelName::Unknown, true},       {"IOSOverseas", ChannelName::Unknown, true},
-        {"QuillGoogle", ChannelName::Unknown, true},  {"IOS_Tarn_Sea", ChannelName::Unknown, true},
-        {"Pella", ChannelName::HuaWei_Sea, true},     {"Android_Light", ChannelName::HuaWei_Sea, true},
-        {"Pella", ChannelName::Oppo, false},          {"Android_Light", ChannelName::Unknown, false},
-        {"IOS_Tarn_China", ChannelName::HuaWei_Sea, false}, {"WeChat", ChannelName::Unknown, false},
+        {"Google", ChannelName::Unknown, true},
+        {"IOSOverseas", ChannelName::Unknown, true},
+        {"QuillGoogle", ChannelName::Unknown, true},
+        {"IOS_Tarn_Sea", ChannelName::Unknown, true},
+        {"Pella", ChannelName::HuaWei_Sea, true},
+        {"Android_Light", ChannelName::HuaWei_Sea, true},
+        {"Pella", ChannelName::Oppo, false},
+        {"Android_Light", ChannelName::Unknown, false},
+        {"IOS_Tarn_China", ChannelName::HuaWei_Sea, false},
+        {"WeChat", ChannelName::Unknown, false},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(AppConfig::SelectChannel(c.channel));
         VantaSdk::Instance()->InstallSdk(std::make_unique<SubChannelSdk>(c.reported));
         LogCapture log;
         EXPECT_EQ(Scrapfur::CommonTool::IsSeaApp(), c.sea) << c.channel << " " << NameOf(c.reported);
-        EXPECT_TRUE(log.Has(LogLevel::Info, c.sea ? "[CommonTool] IsSeaApp flag = true" : "[CommonTool] IsSeaApp flag = false"));
+        EXPECT_TRUE(log.Has(LogLevel::Info,
+                            c.sea ? "[CommonTool] IsSeaApp flag = true" : "[CommonTool] IsSeaApp flag = false"));
     }
 }

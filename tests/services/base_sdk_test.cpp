@@ -46,7 +46,7 @@ std::vector<std::string> Texts(const LogCapture& log) {
 TEST_F(BaseSdkTest, WhatAChannelDoesNotImplementIsLoggedAndAnswersNotAvailable) {
     struct Case {
         const char* what;
-        std::function<bool()> call;  // the answer
+        std::function<bool()> call; // the answer
         bool answer;
         std::vector<std::string> logged;
     };
@@ -56,25 +56,70 @@ TEST_F(BaseSdkTest, WhatAChannelDoesNotImplementIsLoggedAndAnswersNotAvailable) 
         {"can record", [&] { return sdk()->CanRecord(); }, false, {"[BaseSdk] CanRecord 不支持！返回false"}},
         {"start record", [&] { return sdk()->StartRecord(); }, false, {"[BaseSdk] StartRecord 不支持！返回false"}},
         {"stop record", [&] { return sdk()->StopRecord(); }, false, {"[BaseSdk] StopRecord 不支持！返回false"}},
-        {"record length", [&] { return sdk()->GetRecordDuration() != 0.0f; }, false,
+        {"record length",
+         [&] { return sdk()->GetRecordDuration() != 0.0f; },
+         false,
          {"[BaseSdk] GetRecordDuration 不支持！返回0"}},
         {"can share", [&] { return sdk()->CanShareRecord(); }, false, {"[BaseSdk] CanShareRecord 不支持！返回false"}},
         {"side bar", [&] { return sdk()->IsSupportSidebar(); }, false, {"[BaseSdk] IsSupportSidebar 不支持,返回false"}},
-        {"from side bar", [&] { return sdk()->IsEnterFromSidebar(); }, false,
+        {"from side bar",
+         [&] { return sdk()->IsEnterFromSidebar(); },
+         false,
          {"[BaseSdk] IsEnterFromSidebar 不支持,返回false"}},
-        {"channel name", [&] { return sdk()->GetChannelName() != ChannelName::Unknown; }, false,
+        {"channel name",
+         [&] { return sdk()->GetChannelName() != ChannelName::Unknown; },
+         false,
          {"[BaseSdk] GetChannelName 未实现！  默认返回:Unknown"}},
         {"exit dialog", [&] { return sdk()->HasExit(); }, true, {"[BaseSdk] HasExit 默认返回：true"}},
-        {"login", [&] { sdk()->Login([] {}, [](const std::string&) {}); return false; }, false,
+        {"login",
+         [&] {
+             sdk()->Login([] {}, [](const std::string&) {});
+             return false;
+         },
+         false,
          {"[BaseSdk] Login 空实现！"}},
-        {"banner", [&] { sdk()->ShowBanner(BannerType::Top); return false; }, false,
+        {"banner",
+         [&] {
+             sdk()->ShowBanner(BannerType::Top);
+             return false;
+         },
+         false,
          {"[BaseSdk] ShowBanner  空实现！ bannerType：Top"}},
-        {"no banner", [&] { sdk()->HideBanner(); return false; }, false, {"[BaseSdk] HideBanner  空实现！"}},
-        {"review", [&] { sdk()->OpenReview(); return false; }, false, {"[BaseSdk] OpenReview 不支持！空实现"}},
-        {"more games", [&] { sdk()->OpenMoreGame(); return false; }, false, {"[BaseSdk] OpenMoreGame 默认不实现"}},
-        {"clear record", [&] { sdk()->ClearRecord(); return false; }, false, {"[BaseSdk] ClearRecord 不支持！模拟空实现"}},
-        {"event", [&] { sdk()->DoEventMultiple("Gun", KVItems().Add("gun_Sort", 2).Add("flag", true), EventLevel::Level_10); return false; },
-         false, {R"([BaseSdk] Track  未实现！ eventName：Gun items：{"gun_Sort":2,"flag":"true"} level：Level_10)"}},
+        {"no banner",
+         [&] {
+             sdk()->HideBanner();
+             return false;
+         },
+         false,
+         {"[BaseSdk] HideBanner  空实现！"}},
+        {"review",
+         [&] {
+             sdk()->OpenReview();
+             return false;
+         },
+         false,
+         {"[BaseSdk] OpenReview 不支持！空实现"}},
+        {"more games",
+         [&] {
+             sdk()->OpenMoreGame();
+             return false;
+         },
+         false,
+         {"[BaseSdk] OpenMoreGame 默认不实现"}},
+        {"clear record",
+         [&] {
+             sdk()->ClearRecord();
+             return false;
+         },
+         false,
+         {"[BaseSdk] ClearRecord 不支持！模拟空实现"}},
+        {"event",
+         [&] {
+             sdk()->DoEventMultiple("Gun", KVItems().Add("gun_Sort", 2).Add("flag", true), EventLevel::Level_10);
+             return false;
+         },
+         false,
+         {R"([BaseSdk] Track  未实现！ eventName：Gun items：{"gun_Sort":2,"flag":"true"} level：Level_10)"}},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -88,8 +133,8 @@ TEST_F(BaseSdkTest, WhatAChannelDoesNotImplementIsLoggedAndAnswersNotAvailable) 
 TEST_F(BaseSdkTest, WhatAChannelCannotDoEndsInItsFailureCallback) {
     std::vector<std::string> happened;
     LogCapture log;
-    sdk()->ShowVideo("DrawUI_BtnDraw", [&] { happened.push_back("video success"); },
-                     [&] { happened.push_back("video fail"); });
+    sdk()->ShowVideo(
+        "DrawUI_BtnDraw", [&] { happened.push_back("video success"); }, [&] { happened.push_back("video fail"); });
     sdk()->ShowInters("ShopUI", [&] { happened.push_back("inters closed"); });
     sdk()->ShareRecord([&] { happened.push_back("shared"); }, [&](const std::string& why) { happened.push_back(why); },
                        [&] { happened.push_back("cancelled"); }, "掌上鏖战", {"掌上鏖战"});
@@ -116,7 +161,7 @@ TEST_F(BaseSdkTest, TheDefaultsAreSilentOutsideLogMode) {
 
 TEST_F(BaseSdkTest, ExitAsksTheWindowsLoopToQuitAndSaysSoWhenThereIsNone) {
     LogCapture log;
-    sdk()->Exit();  // headless: no event queue
+    sdk()->Exit(); // headless: no event queue
     EXPECT_TRUE(log.Has(LogLevel::Warning, "[BaseSdk] Exit: no application window to close"));
 
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();

@@ -37,7 +37,9 @@ struct FakePresenter {
             shown.push_back("inters " + scene);
             closeInters = std::move(closed);
         };
-        handlers.showBanner = [this](BannerType type) { shown.push_back(std::string("banner ") + std::string(NameOf(type))); };
+        handlers.showBanner = [this](BannerType type) {
+            shown.push_back(std::string("banner ") + std::string(NameOf(type)));
+        };
         handlers.hideBanner = [this] { shown.push_back("no banner"); };
         return handlers;
     }
@@ -107,7 +109,7 @@ TEST_F(DemoSdkTest, ANewerVideoReplacesTheOneOnShow) {
     SdkExtension::ShowAD("ShopUI_BtnUnlockRole", [&] { ++first; });
     world().StepSeconds(2);
     SdkExtension::ShowAD("ShopUI_BtnUnLockWeapon", [&] { ++rewards; });
-    world().StepSeconds(1.5);  // the first one's count-down would have ended here
+    world().StepSeconds(1.5); // the first one's count-down would have ended here
     EXPECT_EQ(first + rewards, 0);
     world().StepSeconds(2);
     EXPECT_EQ(first, 0);
@@ -119,7 +121,8 @@ TEST_F(DemoSdkTest, VideosCanBeMadeUnavailableOrFailing) {
     EXPECT_FALSE(services.sdk->GetVideoFlag());
     SetVideo(DemoVideoMode::AlwaysFail);
     EXPECT_TRUE(services.sdk->GetVideoFlag());
-    SdkExtension::ShowAD("DrawUI_BtnDraw", [&] { ++rewards; }, [&] { ++failures; });
+    SdkExtension::ShowAD(
+        "DrawUI_BtnDraw", [&] { ++rewards; }, [&] { ++failures; });
     EXPECT_EQ(failures, 0);
     world().Step();
     EXPECT_EQ(failures, 1);
@@ -139,24 +142,26 @@ TEST_F(DemoSdkTest, ThePresentersVideoRewardsWhenItsCountDownRunsOutAndNotWhenCl
     DemoAdPresenter::Install(world().world(), presenter.Handlers());
     SetVideo(DemoVideoMode::Available, 4.0f);
 
-    SdkExtension::ShowAD("GoldWeaponUI_BtnGoldWeapon", [&] { ++rewards; }, [&] { ++failures; });
+    SdkExtension::ShowAD(
+        "GoldWeaponUI_BtnGoldWeapon", [&] { ++rewards; }, [&] { ++failures; });
     EXPECT_EQ(presenter.shown, std::vector<std::string>{"video GoldWeaponUI_BtnGoldWeapon 4s"});
-    world().StepSeconds(10);  // the panel decides, not the clock
+    world().StepSeconds(10); // the panel decides, not the clock
     EXPECT_EQ(rewards + failures, 0);
     presenter.finishVideo(true);
-    EXPECT_EQ(rewards, 0);  // delivered on the next frame
+    EXPECT_EQ(rewards, 0); // delivered on the next frame
     world().Step();
     EXPECT_EQ(rewards, 1);
-    presenter.finishVideo(true);  // a second answer is ignored
+    presenter.finishVideo(true); // a second answer is ignored
     world().Step();
     EXPECT_EQ(rewards, 1);
 
-    SdkExtension::ShowAD("GoldWeaponUI_BtnGoldWeapon", [&] { ++rewards; }, [&] { ++failures; });
+    SdkExtension::ShowAD(
+        "GoldWeaponUI_BtnGoldWeapon", [&] { ++rewards; }, [&] { ++failures; });
     presenter.finishVideo(false);
     world().Step();
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(failures, 1);
-    EXPECT_EQ(services.AnalyticsLines().size(), 1u);  // one success report, none for the closed one
+    EXPECT_EQ(services.AnalyticsLines().size(), 1u); // one success report, none for the closed one
 }
 
 TEST_F(DemoSdkTest, AnInterstitialClosesThroughTheFacadesCloseCallback) {
@@ -164,7 +169,7 @@ TEST_F(DemoSdkTest, AnInterstitialClosesThroughTheFacadesCloseCallback) {
     services.sdk->ShowInters("ShopUI", [&] { ++closed; });
     EXPECT_EQ(closed, 0);
     world().Step();
-    EXPECT_EQ(closed, 1);  // unattended: at once, on the next frame
+    EXPECT_EQ(closed, 1); // unattended: at once, on the next frame
 
     FakePresenter presenter;
     DemoAdPresenter::Install(world().world(), presenter.Handlers());

@@ -47,6 +47,8 @@ TEST(KVItemsTest, ValuesAreNormalisedTheWayAChannelRecordsThem) {
 
 TEST(KVItemsTest, TextThatIsNotUtf8IsReplacedNotRefused) {
     KVItems items;
-    items.Add("k", std::string("a\xff" "b"));
-    EXPECT_EQ(KVItemsExtension::ToTrackText(items), "{\"k\":\"a\xEF\xBF\xBD" "b\"}");
+    items.Add("k", std::string("a\xff"
+                               "b"));
+    EXPECT_EQ(KVItemsExtension::ToTrackText(items), "{\"k\":\"a\xEF\xBF\xBD"
+                                                    "b\"}");
 }

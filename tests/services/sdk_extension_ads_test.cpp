@@ -61,7 +61,8 @@ TEST_F(SdkExtensionAdsTest, AFailedVideoRunsOnlyTheFailureAndReportsNothing) {
     settings.video = Vanta::DemoVideoMode::AlwaysFail;
     Vanta::DemoSdkSettings::Set(settings);
     int rewards = 0, failures = 0;
-    SdkExtension::ShowAD("ShopUI_BtnUnlockRole", [&] { ++rewards; }, [&] { ++failures; });
+    SdkExtension::ShowAD(
+        "ShopUI_BtnUnlockRole", [&] { ++rewards; }, [&] { ++failures; });
     services.run.world().StepSeconds(5);
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(failures, 1);

@@ -111,8 +111,9 @@ TEST_F(SdkExtensionReportsTest, AGameEventCarriesTheEquipmentAndRankAndTheEndFig
 }
 
 TEST_F(SdkExtensionReportsTest, EveryGameEventRaisesTheStoredPlayCountWhateverItsAction) {
-    const SS_Game actions[] = {SS_Game::show, SS_Game::match, SS_Game::end_Win, SS_Game::end_Lose,
-                               SS_Game::game_RevivePanel, SS_Game::game_Revived};
+    const SS_Game actions[] = {
+        SS_Game::show,        SS_Game::match, SS_Game::end_Win, SS_Game::end_Lose, SS_Game::game_RevivePanel,
+        SS_Game::game_Revived};
     int expected = 0;
     for (SS_Game action : actions) {
         SdkExtension::ReportGameEvent("Single", action);

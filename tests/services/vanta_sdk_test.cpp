@@ -68,7 +68,7 @@ TEST_F(VantaSdkTest, AChannelWithoutABindingRunsOnTheDemoImplementation) {
 
 TEST_F(VantaSdkTest, ABoundChannelWhoseAdapterIsNotInThisBuildSaysSoAndRunsOnTheDemo) {
     LogCapture log;
-    VantaSdk* sdk = VantaSdk::Instance();  // the shipped channel, Pella, is bound
+    VantaSdk* sdk = VantaSdk::Instance(); // the shipped channel, Pella, is bound
     EXPECT_TRUE(log.Has(LogLevel::Info, "[VantaSdk] Channel:Pella"));
     EXPECT_TRUE(log.Has(LogLevel::Warning, "SDK Class PellaSdk 未注册 Channel:Pella 采用默认实现：DemoSdk"));
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "未绑定"), 0);
@@ -92,12 +92,20 @@ TEST_F(VantaSdkTest, ABoundChannelGetsItsRegisteredClassAttachedAndCreatedOnce) 
 }
 
 TEST_F(VantaSdkTest, EveryBoundChannelNamesAnAdapterClassAndATagOfItsOwn) {
-    const std::set<AppChannel> bound = {
-        AppChannel::WeChat_Lumen, AppChannel::Vivo_Lumen, AppChannel::Oppo_Lumen, AppChannel::QuillGoogle,
-        AppChannel::Pella, AppChannel::Android_Light, AppChannel::Douyin_Lumen_Android,
-        AppChannel::Douyin_Lumen_IOS, AppChannel::IOS_Tarn_China, AppChannel::IOS_Tarn_Sea,
-        AppChannel::Kuaishou_Lumen_Android, AppChannel::Kuaishou_Lumen, AppChannel::Huawei_Lumen,
-        AppChannel::Bilibili_Lumen};
+    const std::set<AppChannel> bound = {AppChannel::WeChat_Lumen,
+                                        AppChannel::Vivo_Lumen,
+                                        AppChannel::Oppo_Lumen,
+                                        AppChannel::QuillGoogle,
+                                        AppChannel::Pella,
+                                        AppChannel::Android_Light,
+                                        AppChannel::Douyin_Lumen_Android,
+                                        AppChannel::Douyin_Lumen_IOS,
+                                        AppChannel::IOS_Tarn_China,
+                                        AppChannel::IOS_Tarn_Sea,
+                                        AppChannel::Kuaishou_Lumen_Android,
+                                        AppChannel::Kuaishou_Lumen,
+                                        AppChannel::Huawei_Lumen,
+                                        AppChannel::Bilibili_Lumen};
     std::set<std::string_view> tags;
     for (AppChannel channel : AllAppChannels()) {
         const ChannelBinding* binding = FindChannelBinding(channel);
@@ -115,11 +123,13 @@ TEST_F(VantaSdkTest, AVideoEndsOnceWithTheCallbacksOfTheLatestRequest) {
     VantaSdk::OnVideoRewardSuccessEvent.AddListener(
         [&](const std::string& scene) { happened.push_back("event " + scene); });
 
-    sdk->ShowVideo("A", [&] { happened.push_back("success A"); }, [&] { happened.push_back("fail A"); });
-    sdk->ShowVideo("B", [&] { happened.push_back("success B"); }, [&] { happened.push_back("fail B"); });
+    sdk->ShowVideo(
+        "A", [&] { happened.push_back("success A"); }, [&] { happened.push_back("fail A"); });
+    sdk->ShowVideo(
+        "B", [&] { happened.push_back("success B"); }, [&] { happened.push_back("fail B"); });
     EXPECT_EQ(channel.calls, (std::vector<std::string>{"ShowVideo A", "ShowVideo B"}));
     sdk->OnRewardVideoCallBack(true);
-    sdk->OnRewardVideoCallBack(true);  // a channel that reports twice grants once
+    sdk->OnRewardVideoCallBack(true); // a channel that reports twice grants once
     sdk->InvokeVideoFail();
     EXPECT_EQ(happened, (std::vector<std::string>{"success B", "event B"}));
 
@@ -131,7 +141,8 @@ TEST_F(VantaSdkTest, AVideoEndsOnceWithTheCallbacksOfTheLatestRequest) {
 
     // No failure callback given: a failure runs nothing, and no success event.
     happened.clear();
-    sdk->ShowVideo("D", [&] { happened.push_back("success D"); }, nullptr);
+    sdk->ShowVideo(
+        "D", [&] { happened.push_back("success D"); }, nullptr);
     sdk->OnRewardVideoCallBack(false);
     EXPECT_TRUE(happened.empty());
 }

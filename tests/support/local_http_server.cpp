@@ -31,10 +31,11 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
     X509_set_pubkey(cert.get(), key.get());
     X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(cert.get(), name);
     X509_sign(cert.get(), key.get(), EVP_sha256());
-    auto server = std::make_unique<httplib::SSLServer>(cert.get(), key.get());  // takes its own references
+    auto server = std::make_unique<httplib::SSLServer>(cert.get(), key.get()); // takes its own references
     if (!server->is_valid()) throw std::runtime_error("test TLS server could not start");
     return server;
 }

@@ -9,14 +9,13 @@
 namespace Testing {
 
 void RegisterPoolTemplates(Engine::AssetCatalog& catalog) {
-    for (const char* path : {"UI/UIItem/Obj_ClickEffect", "Game/Obj_C4Bomb", "Game/Obj_Grenade",
-                             "Effect/Eft_ExplosionRoundFire", "Game/Obj_Bullet_Blue", "Game/Obj_Bullet_Red",
-                             "Game/Obj_RPGAmmo", "Game/Obj_BulletShell", "Game/Obj_BulletHit", "Game/Obj_JumpItem",
-                             "Role/Role_SmallZombie", "Role/Role_BigZombie"}) {
+    for (const char* path :
+         {"UI/UIItem/Obj_ClickEffect", "Game/Obj_C4Bomb", "Game/Obj_Grenade", "Effect/Eft_ExplosionRoundFire",
+          "Game/Obj_Bullet_Blue", "Game/Obj_Bullet_Red", "Game/Obj_RPGAmmo", "Game/Obj_BulletShell",
+          "Game/Obj_BulletHit", "Game/Obj_JumpItem", "Role/Role_SmallZombie", "Role/Role_BigZombie"}) {
         std::string key = path;
-        catalog.RegisterTemplate(key, [name = key.substr(key.rfind('/') + 1)] {
-            return Engine::GameObject::Create(name);
-        });
+        catalog.RegisterTemplate(key,
+                                 [name = key.substr(key.rfind('/') + 1)] { return Engine::GameObject::Create(name); });
     }
     catalog.RegisterTemplate("Game/Obj_Sound3D", [] {
         Engine::GameObject* emitter = Engine::GameObject::Create("Obj_Sound3D");

@@ -16,7 +16,7 @@ namespace Testing {
 struct RecordingPainter final : Engine::UIPainter {
     struct Quad {
         std::vector<Engine::Vector2> corners;
-        std::string picture;  // the sprite's key; empty for a plain colour
+        std::string picture; // the sprite's key; empty for a plain colour
         Engine::Color color;
         const Engine::Graphic* graphic = nullptr;
     };

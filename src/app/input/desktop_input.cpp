@@ -39,7 +39,7 @@ void DesktopInput::OpenController(int deviceIndex) {
     }
     const SDL_JoystickID pad = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
     if (!m_Pads.emplace(pad, controller).second) {
-        SDL_GameControllerClose(controller);  // already open: SDL counts the second open
+        SDL_GameControllerClose(controller); // already open: SDL counts the second open
         return;
     }
     const char* name = SDL_GameControllerName(controller);

@@ -16,14 +16,17 @@ uint64_t PadSource(SDL_JoystickID pad, uint64_t code) {
 
 bool FromPad(uint64_t source, SDL_JoystickID pad) { return (source | 0xff) == (PadSource(pad, 0) | 0xff); }
 
-
 /// The key map; keys by position.
 InputMapper::Control KeyControl(SDL_Scancode key) {
     using C = InputMapper::Control;
     switch (key) {
-    case SDL_SCANCODE_A: case SDL_SCANCODE_LEFT: return C::WalkLeft;
-    case SDL_SCANCODE_D: case SDL_SCANCODE_RIGHT: return C::WalkRight;
-    case SDL_SCANCODE_W: case SDL_SCANCODE_SPACE: case SDL_SCANCODE_UP: return C::Jump;
+    case SDL_SCANCODE_A:
+    case SDL_SCANCODE_LEFT: return C::WalkLeft;
+    case SDL_SCANCODE_D:
+    case SDL_SCANCODE_RIGHT: return C::WalkRight;
+    case SDL_SCANCODE_W:
+    case SDL_SCANCODE_SPACE:
+    case SDL_SCANCODE_UP: return C::Jump;
     case SDL_SCANCODE_J: return C::Fire;
     case SDL_SCANCODE_K: return C::Grenade;
     case SDL_SCANCODE_R: return C::Reload;
@@ -60,14 +63,9 @@ std::vector<ControlAction> InputMapper::Map(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONUP:
         PadButton(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
         break;
-    case SDL_CONTROLLERAXISMOTION:
-        PadAxis(event.caxis.which, event.caxis.axis, event.caxis.value);
-        break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        ReleasePad(event.cdevice.which);
-        break;
-    default:
-        break;
+    case SDL_CONTROLLERAXISMOTION: PadAxis(event.caxis.which, event.caxis.axis, event.caxis.value); break;
+    case SDL_CONTROLLERDEVICEREMOVED: ReleasePad(event.cdevice.which); break;
+    default: break;
     }
     return m_Out;
 }
@@ -83,9 +81,15 @@ void InputMapper::Press(Control control, Source source, bool down) {
     case Control::None: break;
     case Control::WalkLeft: Walk(source, down ? -1.0f : 0.0f); break;
     case Control::WalkRight: Walk(source, down ? 1.0f : 0.0f); break;
-    case Control::Jump: if (down) Emit(Kind::Jump); break;
-    case Control::Grenade: if (down) Emit(Kind::Grenade); break;
-    case Control::Reload: if (down) Emit(Kind::Reload); break;
+    case Control::Jump:
+        if (down) Emit(Kind::Jump);
+        break;
+    case Control::Grenade:
+        if (down) Emit(Kind::Grenade);
+        break;
+    case Control::Reload:
+        if (down) Emit(Kind::Reload);
+        break;
     case Control::Fire: Hold(m_Fire, source, down, Kind::FireDown, Kind::FireUp); break;
     case Control::Bomb: Hold(m_Bomb, source, down, Kind::BombDown, Kind::BombUp); break;
     }

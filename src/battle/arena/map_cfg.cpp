@@ -60,8 +60,8 @@ void MapCfg::CreateItem() {
 }
 
 void MapCfg::OnItemLoaded(Engine::GameObject* item) {
-    const auto kind = static_cast<ItemType>(Engine::Random::Range(static_cast<int>(ItemType::Enlarge),
-                                                                  static_cast<int>(ItemType::UnlimitedAmmo) + 1));
+    const auto kind = static_cast<ItemType>(
+        Engine::Random::Range(static_cast<int>(ItemType::Enlarge), static_cast<int>(ItemType::UnlimitedAmmo) + 1));
     if (Item* pickUp = item->GetComponent<Item>()) pickUp->SetItemType(kind);
     else Engine::Log::Error(std::string("MapCfg: ") + kItemKey + " has no Item");
     item->transform()->SetLocalPosition(Engine::Vector3::zero());

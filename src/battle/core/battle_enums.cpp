@@ -15,8 +15,8 @@ std::string_view Pick(const std::array<std::string_view, N>& names, int32_t valu
 } // namespace
 
 std::string_view NameOf(GameModelType value) {
-    static constexpr std::array<std::string_view, 8> names = {
-        "None", "Single", "Team", "Blast", "OuterSpace", "CaptureFlag", "Grenades", "Biochemical"};
+    static constexpr std::array<std::string_view, 8> names = {"None",       "Single",      "Team",     "Blast",
+                                                              "OuterSpace", "CaptureFlag", "Grenades", "Biochemical"};
     return Pick(names, static_cast<int32_t>(value));
 }
 
@@ -51,8 +51,8 @@ std::string_view NameOf(UnitType value) {
 }
 
 std::string_view NameOf(ItemType value) {
-    static constexpr std::array<std::string_view, 9> names = {
-        "None", "Enlarge", "Shield", "Cure", "Rpg", "Accelerate", "Grenade", "Hurt", "UnlimitedAmmo"};
+    static constexpr std::array<std::string_view, 9> names = {"None",       "Enlarge", "Shield", "Cure",         "Rpg",
+                                                              "Accelerate", "Grenade", "Hurt",   "UnlimitedAmmo"};
     return Pick(names, static_cast<int32_t>(value));
 }
 
@@ -62,8 +62,8 @@ std::string_view NameOf(GunStatus value) {
 }
 
 std::string_view NameOf(VoiceBroadcastType value) {
-    static constexpr std::array<std::string_view, 8> names = {
-        "None", "Kill", "DoubleKill", "TripleKill", "QuadraKill", "PentaKill", "Legendary", "Revenge"};
+    static constexpr std::array<std::string_view, 8> names = {"None",       "Kill",      "DoubleKill", "TripleKill",
+                                                              "QuadraKill", "PentaKill", "Legendary",  "Revenge"};
     return Pick(names, static_cast<int32_t>(value));
 }
 

@@ -9,7 +9,7 @@ namespace Scrapfur {
 
 /// The mode of the current match.
 enum class GameModelType : int32_t {
-    None = 0,  // no match selected (home screen)
+    None = 0, // no match selected (home screen)
     Single = 1,
     Team = 2,
     Blast = 3,

@@ -4,9 +4,10 @@
 
 void GameData::Set(Scrapfur::GameModelType model, Scrapfur::GameTemeType theme) {
     [[maybe_unused]] static const bool registered = (Engine::World::AddTeardownHook([] {
-        gameModelType = Scrapfur::GameModelType::None;
-        gameTemeType = Scrapfur::GameTemeType::None;
-    }), true);
+                                                         gameModelType = Scrapfur::GameModelType::None;
+                                                         gameTemeType = Scrapfur::GameTemeType::None;
+                                                     }),
+                                                     true);
     gameModelType = model;
     gameTemeType = theme;
 }

@@ -22,9 +22,9 @@ namespace Scrapfur {
 class C4Bomb : public Engine::Component {
 public:
     enum class BombStatus : int32_t {
-        Drop = 0,   // lying loose; a Loader who touches it picks it up
-        Idle = 1,   // being planted
-        Start = 2,  // planted and ticking; a Dismantler who touches it may defuse it
+        Drop = 0,  // lying loose; a Loader who touches it picks it up
+        Idle = 1,  // being planted
+        Start = 2, // planted and ticking; a Dismantler who touches it may defuse it
     };
 
     /// The progress bar above the bomb.

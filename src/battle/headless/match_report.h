@@ -18,9 +18,9 @@ struct MatchReport {
         TeamType team = TeamType::None;
         BlastTeamType blastSide = BlastTeamType::None;
         int kills = 0;
-        int deaths = 0;  // every death, to fighters and to zombies
-        double stuckSeconds = 0;  // the longest stretch in one place
-        float stuckX = 0, stuckY = 0;  // where it began
+        int deaths = 0;               // every death, to fighters and to zombies
+        double stuckSeconds = 0;      // the longest stretch in one place
+        float stuckX = 0, stuckY = 0; // where it began
     };
 
     GameModelType mode = GameModelType::None;
@@ -36,7 +36,7 @@ struct MatchReport {
     /// What decides the match: the team kills (blue, red), the captures in CaptureFlag, the
     /// player's kills and the best other fighter's in Single.
     std::pair<int, int> score;
-    std::vector<Fighter> fighters;  // in participant order
+    std::vector<Fighter> fighters; // in participant order
     /// What the summary credited after the podium (MatchSession::PlayResults); zeros when the
     /// match never reached it.
     MatchRewards rewards;

@@ -81,12 +81,12 @@ private:
     MatchSettings m_Settings;
     /// This match's controller, once its scene is up; shared with the scene load's callback.
     std::shared_ptr<Engine::Ref<GameManager>> m_Match;
-    double m_StartedAt = 0;  // game time the session started
+    double m_StartedAt = 0; // game time the session started
     std::vector<RoleData> m_Participants;
     StuckDetector m_Stuck;
     DeathTally m_Deaths;
     bool m_AutopilotOn = false;
-    double m_RunningSince = -1;  // game time play began
+    double m_RunningSince = -1; // game time play began
     bool m_ResultsPlayed = false;
 };
 

@@ -28,7 +28,7 @@ constexpr float kProgressReach = 1.0f;   // sideways metres that count as gettin
 constexpr float kGiveUpSeconds = 2.0f;   // stalled this long: head elsewhere
 constexpr float kWanderSeconds = 3.0f;
 constexpr float kWanderX = 8.0f;
-constexpr float kClimbHeight = 1.2f;     // a destination this far above is jumped for
+constexpr float kClimbHeight = 1.2f; // a destination this far above is jumped for
 constexpr float kGrenadeReach = 7.0f;
 constexpr float kZombieDistance = 4.0f;
 
@@ -98,11 +98,10 @@ Engine::Vector3 PlayerAutopilot::Destination(const GameManager& gm, const Role& 
         // Carry the bomb to the site; defenders hold the site.
         if (self.hasC4Bomb || self.blastTeamType == BlastTeamType::Dismantler) return PositionOf(gm.BombSite(), here);
         break;
-    case GameModelType::CaptureFlag:
-        {
-            TeamType enemy = self.teamType == TeamType::Blue ? TeamType::Red : TeamType::Blue;
-            return PositionOf(gm.FlagPos(self.hasFlag ? self.teamType : enemy), here);
-        }
+    case GameModelType::CaptureFlag: {
+        TeamType enemy = self.teamType == TeamType::Blue ? TeamType::Red : TeamType::Blue;
+        return PositionOf(gm.FlagPos(self.hasFlag ? self.teamType : enemy), here);
+    }
     case GameModelType::Biochemical:
         // Keep a few metres from the nearest zombie, on this side of it, and shoot it down.
         if (const Zombie* zombie = NearestZombie(gm, self)) {
@@ -182,7 +181,7 @@ void PlayerAutopilot::Steer(Role& self, Engine::Vector3 destination) {
 }
 
 void PlayerAutopilot::Fight(const GameManager& gm, Role& self) {
-    if (gm.gameStatue != GameStatue::Running) return;  // the fire, reload and grenade buttons wait
+    if (gm.gameStatue != GameStatue::Running) return; // the fire, reload and grenade buttons wait
     Unit* target = self.searchScope ? self.searchScope->GetHpLeastRole() : nullptr;
     float now = Engine::Time::time();
     if (GameData::gameModelType == GameModelType::Grenades) {
@@ -197,7 +196,8 @@ void PlayerAutopilot::Fight(const GameManager& gm, Role& self) {
     }
     PressShoot(self, target != nullptr && !self.m_OnInstall);
     Gun* gun = self.gun.get();
-    if (!target && gun && gun->gunStatus != GunStatus::Reload && gun->curAmmoCount() * 2 < gun->Ammo()) self.ReLoadGun();
+    if (!target && gun && gun->gunStatus != GunStatus::Reload && gun->curAmmoCount() * 2 < gun->Ammo())
+        self.ReLoadGun();
 }
 
 void PlayerAutopilot::PressShoot(Role& self, bool press) {

@@ -26,18 +26,18 @@ private:
     Role* self() const;
 
     bool m_ShootHeld = false;
-    float m_WindowStart = 0;    // the current progress window
+    float m_WindowStart = 0; // the current progress window
     float m_WindowX = 0;
-    float m_BlockedFor = 0;     // seconds without sideways progress
-    float m_BackOffUntil = 0;   // backing off from an obstacle until then
+    float m_BlockedFor = 0;   // seconds without sideways progress
+    float m_BackOffUntil = 0; // backing off from an obstacle until then
     float m_BackOffDir = 0;
-    bool m_RunUp = false;       // then turning back to jump over it
-    float m_ProgressStart = 0;  // the current window for getting anywhere
+    bool m_RunUp = false;      // then turning back to jump over it
+    float m_ProgressStart = 0; // the current window for getting anywhere
     float m_ProgressX = 0;
     float m_NoProgressFor = 0;
-    float m_WanderUntil = 0;    // heading for another part of the arena until then
+    float m_WanderUntil = 0; // heading for another part of the arena until then
     float m_WanderX = 0;
-    float m_PatrolDir = 0;      // to and fro across a reached spot
+    float m_PatrolDir = 0; // to and fro across a reached spot
     float m_LastJump = -10;
     float m_LastGrenade = -10;
 };

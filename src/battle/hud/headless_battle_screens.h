@@ -26,7 +26,7 @@ public:
         bool opened = false;
         bool isWin = false;
         std::vector<Engine::Ref<Role>> roleCtrls;
-        double time = 0;  // game seconds when it opened
+        double time = 0; // game seconds when it opened
     };
 
     /// The HUD while it is open.

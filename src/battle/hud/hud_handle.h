@@ -10,7 +10,7 @@ namespace Scrapfur {
 class HudHandle {
 public:
     HudHandle() = default;
-    HudHandle(IBattleHud* hud) : m_Hud(hud), m_Life(hud ? &hud->hudObject() : nullptr) {}  // NOLINT
+    HudHandle(IBattleHud* hud) : m_Hud(hud), m_Life(hud ? &hud->hudObject() : nullptr) {} // NOLINT
 
     IBattleHud* get() const { return m_Life ? m_Hud : nullptr; }
     IBattleHud* operator->() const { return get(); }

@@ -24,7 +24,7 @@ public:
     struct KillNotice {
         Engine::Ref<Role> kill;
         Engine::Ref<Role> killed;
-        double time = 0;  // game seconds
+        double time = 0; // game seconds
     };
     struct DamageNumber {
         Engine::Ref<Unit> unit;
@@ -37,7 +37,7 @@ public:
         float hp = 1;
         float shield = 0;
         bool reloading = false;
-        int reloads = 0;  // rebirth refills
+        int reloads = 0; // rebirth refills
     };
 
     Engine::Ref<Role> player;

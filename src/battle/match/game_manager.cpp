@@ -58,7 +58,7 @@ void GameManager::CheckGameOver() {
     case GameModelType::Team:
     case GameModelType::OuterSpace:
     case GameModelType::Grenades: CK_TeamScore(); break;
-    default: break;  // the other modes end by their own rules
+    default: break; // the other modes end by their own rules
     }
 }
 

@@ -32,9 +32,9 @@ class Unit;
 struct MatchResult {
     bool decided = false;
     bool isWin = false;
-    std::vector<Engine::Ref<Role>> roleCtrls;  // the result list handed to the podium
-    std::string endReason;                      // see the End* constants of GameManager
-    double endTime = 0;                         // game seconds when End was set
+    std::vector<Engine::Ref<Role>> roleCtrls; // the result list handed to the podium
+    std::string endReason;                    // see the End* constants of GameManager
+    double endTime = 0;                       // game seconds when End was set
 };
 
 /// Runs one match: loads the arena and the fighters, places them, runs the start sequence, counts
@@ -72,8 +72,8 @@ public:
     MatchResult result;
 
     // Why a match ended (MatchResult::endReason).
-    static constexpr const char* EndKills = "kills";              // Single, Team, OuterSpace, Grenades
-    static constexpr const char* EndPlantClock = "plantClock";    // Blast: nobody planted in time
+    static constexpr const char* EndKills = "kills";           // Single, Team, OuterSpace, Grenades
+    static constexpr const char* EndPlantClock = "plantClock"; // Blast: nobody planted in time
     static constexpr const char* EndBombExploded = "bombExploded";
     static constexpr const char* EndDefused = "defused";
     static constexpr const char* EndCaptures = "captures";

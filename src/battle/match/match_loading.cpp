@@ -40,7 +40,8 @@ Engine::PolygonCollider2D* Outline(Engine::GameObject* map) {
 /// The born point for slot `i`, or nullptr (with an error line) when the arena has too few.
 Engine::Transform* BornPoint(const std::vector<Engine::Ref<Engine::Transform>>& points, size_t i, const char* kind) {
     if (i < points.size() && points[i]) return points[i].get();
-    Engine::Log::Error(fmt::format("GameManager: the arena has no {} born point {} ({} in all)", kind, i, points.size()));
+    Engine::Log::Error(
+        fmt::format("GameManager: the arena has no {} born point {} ({} in all)", kind, i, points.size()));
     return nullptr;
 }
 
@@ -54,7 +55,7 @@ void GameManager::LoadMap() {
 }
 
 void GameManager::OnMapLoaded(Engine::GameObject* map) {
-    if (!map) return;  // the catalogue has said why; the match never starts
+    if (!map) return; // the catalogue has said why; the match never starts
     map->transform()->SetLocalPosition(Engine::Vector3::zero());
     map->transform()->SetLocalScale(Engine::Vector3::one());
     ReadArena(map);
@@ -68,15 +69,16 @@ void GameManager::LoadRole() {
     roleList.assign(m_RoleData.size(), {});
     Engine::Ref<GameManager> self(this);
     for (size_t j = 0; j < m_RoleData.size(); ++j) {
-        VantaFramework::Korvo::Asset()->LoadTemplateAsync(
-            "Role/Role_" + m_RoleData[j].roleTable.Res, roleRoot.get(), [self, j](Engine::GameObject* body) {
-                if (GameManager* gm = self.get()) gm->OnRoleLoaded(j, body);
-            });
+        VantaFramework::Korvo::Asset()->LoadTemplateAsync("Role/Role_" + m_RoleData[j].roleTable.Res, roleRoot.get(),
+                                                          [self, j](Engine::GameObject* body) {
+                                                              if (GameManager* gm = self.get())
+                                                                  gm->OnRoleLoaded(j, body);
+                                                          });
     }
 }
 
 void GameManager::OnRoleLoaded(size_t slot, Engine::GameObject* body) {
-    if (!body) return;  // the catalogue has said why; the match never starts
+    if (!body) return; // the catalogue has said why; the match never starts
     Role* role = body->GetComponent<Role>();
     if (!role) {
         Engine::Log::Error("GameManager: the fighter body " + body->name() + " has no Role");
@@ -117,7 +119,8 @@ void GameManager::SetPosition() {
     size_t n = roleList.size();
     switch (GameData::gameTemeType) {
     case GameTemeType::PVP_Single: {
-        std::vector<int> order = VantaFramework::EMathf::GetIndexRandomNum(0, static_cast<int>(RandomBornPoints().size()));
+        std::vector<int> order =
+            VantaFramework::EMathf::GetIndexRandomNum(0, static_cast<int>(RandomBornPoints().size()));
         for (size_t i = 0; i < n; ++i) {
             Role* role = roleList[i].get();
             size_t point = i < order.size() ? static_cast<size_t>(order[i]) : order.size();
@@ -130,7 +133,8 @@ void GameManager::SetPosition() {
         for (size_t i = 0; i < n; ++i) {
             Role* role = roleList[i].get();
             bool blue = i < n / 2;
-            Engine::Transform* at = blue ? BornPoint(BlueBornPoints(), i, "blue") : BornPoint(RedBornPoints(), i - n / 2, "red");
+            Engine::Transform* at =
+                blue ? BornPoint(BlueBornPoints(), i, "blue") : BornPoint(RedBornPoints(), i - n / 2, "red");
             if (!role) continue;
             if (at) role->transform()->SetPosition(at->position());
             role->SetLookDir(blue ? Engine::Vector2::right() : Engine::Vector2::left());

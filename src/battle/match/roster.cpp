@@ -15,7 +15,7 @@ namespace {
 /// The highest gun id: bots of a player with one of the two top guns get only lower ones.
 constexpr int kTopWeaponID = 16;
 constexpr int kStartingRoleID = 1;
-constexpr int kBotHeadCount = 59;  // heads 1..59; 0 is the player's
+constexpr int kBotHeadCount = 59; // heads 1..59; 0 is the player's
 
 Table::RoleTable PlayerRoleTable() {
     SaveRole& roles = DataMgr::role();
@@ -77,7 +77,8 @@ std::vector<RoleData> Roster::FakeRoleData(int gunID, int gunLv, int count) {
         bot.userIconPath = HeadIconPrefix + std::to_string(heads[i % heads.size()]);
         const Table::RoleTable* role = nullptr;
         if (!candidates.empty())
-            role = DataMgr::role().GetRoleTable(candidates[Engine::Random::Range(0, static_cast<int>(candidates.size()))]);
+            role =
+                DataMgr::role().GetRoleTable(candidates[Engine::Random::Range(0, static_cast<int>(candidates.size()))]);
         bot.roleTable = role ? *role : PlayerRoleTable();
         bot.weaponIndex = Engine::Random::Range(1, gunMax);
         bot.gunLv = Engine::Random::Range(0, gunLv + 1);

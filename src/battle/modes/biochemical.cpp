@@ -20,10 +20,10 @@ namespace {
 constexpr int kSurvivalSeconds = 120;
 constexpr int kWaveAtCount = 30;
 constexpr int kWaveMin = 5;
-constexpr int kWaveMax = 10;  // exclusive
+constexpr int kWaveMax = 10; // exclusive
 constexpr float kBornSpreadX = 2.5f;
 constexpr float kFloorSearch = 10.0f;
-constexpr float kBelowFloor = 3.0f;  // the zombie rises this far onto the floor
+constexpr float kBelowFloor = 3.0f; // the zombie rises this far onto the floor
 
 } // namespace
 
@@ -90,10 +90,12 @@ void GameManager::CreateWaveZombie(int min, int max) {
         if (GameManager* gm = self.get()) gm->ActivateZombie(zombie, bornPoint);
     };
     for (int i = 0; i < n; ++i)
-        VantaFramework::Korvo::Pool()->GetObj(VantaFramework::PoolEnum::SmallZombie, activate, "SmallZombie_" + std::to_string(i));
+        VantaFramework::Korvo::Pool()->GetObj(VantaFramework::PoolEnum::SmallZombie, activate,
+                                              "SmallZombie_" + std::to_string(i));
     if (n < 5) return;
     for (int i = 0; i < n / 5; ++i)
-        VantaFramework::Korvo::Pool()->GetObj(VantaFramework::PoolEnum::BigZombie, activate, "BigZombie_" + std::to_string(i));
+        VantaFramework::Korvo::Pool()->GetObj(VantaFramework::PoolEnum::BigZombie, activate,
+                                              "BigZombie_" + std::to_string(i));
 }
 
 void GameManager::ActivateZombie(Engine::GameObject* zombieObj, Engine::Vector3 bornPoint) {

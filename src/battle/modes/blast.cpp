@@ -68,7 +68,8 @@ void GameManager::EndBlast(BlastTeamType winner, const char* endReason) {
     for (const auto& r : roleList)
         if (r && r->blastTeamType != winner) ordered.push_back(r.get());
     bool isWin = player && player->blastTeamType == winner;
-    if (isWin && winner == BlastTeamType::Dismantler) DataMgr::activity().AddActivityCompleteCount(kDismantlerWinActivity);
+    if (isWin && winner == BlastTeamType::Dismantler)
+        DataMgr::activity().AddActivityCompleteCount(kDismantlerWinActivity);
     GameOver(ordered, isWin, endReason);
 }
 

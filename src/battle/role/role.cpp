@@ -68,12 +68,17 @@ void Role::InitAttribute() {
             if (!talent) continue;
             const float value = static_cast<float>(talent->Value);
             switch (id) {
-            case 1: case 11: case 13: maxHp *= 1 + value / 100; break;
+            case 1:
+            case 11:
+            case 13: maxHp *= 1 + value / 100; break;
             case 2: moveSpeed *= 1 + value / 100; break;
-            case 3: case 10: m_CriticalHitRate += value / 100; break;
+            case 3:
+            case 10: m_CriticalHitRate += value / 100; break;
             case 4: m_RebirthTime -= value; break;
             case 5: m_InvincibleTime += value; break;
-            case 6: case 9: case 12: m_DamageBonus += value / 100; break;
+            case 6:
+            case 9:
+            case 12: m_DamageBonus += value / 100; break;
             case 7: m_UnInstallTime -= value; break;
             case 8: m_InstallTime -= value; break;
             }

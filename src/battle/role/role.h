@@ -198,8 +198,7 @@ private:
     void Accelerate();
     void AddGrenade();
     /// Turns a gun switch on for `seconds` as a timed effect (a pick-up in force restarts it).
-    void SwitchGunFor(bool Gun::*flag, std::function<void()>& endAction, Engine::RoutineHandle& handle,
-                      float seconds);
+    void SwitchGunFor(bool Gun::*flag, std::function<void()>& endAction, Engine::RoutineHandle& handle, float seconds);
     void SendGrenadeCount() const;
 
     void PickUpItem(Engine::Collider2D* other);

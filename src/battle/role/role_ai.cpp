@@ -64,9 +64,7 @@ void Role::AIMove() {
         else if (x < 0) MoveDir(GetResult(kToMiddleChance) ? kRight : kLeft);
         else MoveDir(GetResult(50) ? kRight : kLeft);
         break;
-    case TeamType::None:
-        RandomMove();
-        break;
+    case TeamType::None: RandomMove(); break;
     }
 }
 
@@ -107,7 +105,7 @@ void Role::AIJump() {
 
 void Role::RayCkObstacle() {
     if (moveDir == Engine::Vector2::zero()) {
-        ck_obstacleTimer = 0;  // standing still presses against nothing
+        ck_obstacleTimer = 0; // standing still presses against nothing
         return;
     }
     const Engine::Vector2 origin = Engine::Vector2(transform()->position()) + Engine::Vector2(0, kObstacleRayHeight);

@@ -60,7 +60,7 @@ void Role::StartInstallOrUnInstallC4Bomb() {
     switch (blastTeamType) {
     case BlastTeamType::Dismantler: {
         C4Bomb* bomb = m_TempC4Bomb.get();
-        if (!bomb) return;  // the button is only offered after touching the planted bomb
+        if (!bomb) return; // the button is only offered after touching the planted bomb
         EnterInstallOrUnInstallStatus();
         LookAt(bomb->transform()->position());
         bomb->StartUnInstallBomb(m_UnInstallTime, [self] {

@@ -16,9 +16,9 @@ void NotImplemented(std::string_view buff, std::string_view hook) {
 }
 } // namespace
 
-#define SCRAPFUR_UNIMPLEMENTED_BUFF(Buff)                               \
-    void Buff::OnEnter() { NotImplemented(#Buff, "OnEnter"); }          \
-    void Buff::OnUpdate() { NotImplemented(#Buff, "OnUpdate"); }        \
+#define SCRAPFUR_UNIMPLEMENTED_BUFF(Buff)                                                                              \
+    void Buff::OnEnter() { NotImplemented(#Buff, "OnEnter"); }                                                         \
+    void Buff::OnUpdate() { NotImplemented(#Buff, "OnUpdate"); }                                                       \
     void Buff::OnExit() { NotImplemented(#Buff, "OnExit"); }
 
 SCRAPFUR_UNIMPLEMENTED_BUFF(AccelerateBuff)

@@ -40,7 +40,7 @@ bool Role::ReLoadGun() {
 
 void Role::ThrowGrenade() {
     if (isOutControl || IsDeath() || grenadeCount <= 0) return;
-    if (gun && gun->gunStatus != GunStatus::StandBy) return;  // neither shooting nor reloading
+    if (gun && gun->gunStatus != GunStatus::StandBy) return; // neither shooting nor reloading
     Engine::Ref<Role> self(this);
     VantaFramework::Korvo::Pool()->GetObj(VantaFramework::PoolEnum::Grenade, [self](Engine::GameObject* go) {
         Role* role = self.get();

@@ -37,7 +37,7 @@ void Role::PickUpFlag(Engine::Collider2D* other) {
     SetFlagActive(true);
     IMatch* match = Match();
     Engine::Transform* arena = match ? match->MapRoot() : nullptr;
-    if (arena && flag->transform()->IsChildOf(arena)) flag->SetActive(false);  // the flag at its base
+    if (arena && flag->transform()->IsChildOf(arena)) flag->SetActive(false); // the flag at its base
     else VantaFramework::Korvo::Asset()->ReleaseInstance(flag);               // a dropped flag
 }
 
@@ -64,8 +64,8 @@ void Role::DropFlag() {
             Role* carrier = self.get();
             if (!carrier) return;
             const Engine::Vector3 from = carrier->transform()->position();
-            const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast(
-                from, Engine::Vector2::down(), kFlagDropRay, Engine::LayerMask::GetMask({"Ground"}));
+            const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast(from, Engine::Vector2::down(), kFlagDropRay,
+                                                                        Engine::LayerMask::GetMask({"Ground"}));
             Engine::Transform* torso = carrier->body ? carrier->body.get() : carrier->transform();
             flag->transform()->SetPosition(hit ? Engine::Vector3(hit.point)
                                                : torso->position() + Engine::Vector3(0, kFlagAboveBody, 0));

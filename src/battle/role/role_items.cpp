@@ -30,7 +30,7 @@ void ScaleTo(Engine::Transform* t, float scale) {
 
 void Role::PickUpItem(Engine::Collider2D* other) {
     Item* item = other->gameObject()->GetComponentInParent<Item>();
-    if (!item || !item->IsAlive()) return;  // already taken by another fighter this step
+    if (!item || !item->IsAlive()) return; // already taken by another fighter this step
     if (isPlayer) VantaFramework::Korvo::Audio()->PlayAudio("Sfx/sfx_eatItem");
     const ItemType type = item->itemType;
     GetItem(type);
@@ -110,7 +110,7 @@ void Role::SwitchGunFor(bool Gun::*flag, std::function<void()>& endAction, Engin
 }
 
 void Role::HitBird() {
-    if (OnDizzinessCB) return;  // a second strike does not extend the dizziness
+    if (OnDizzinessCB) return; // a second strike does not extend the dizziness
     if (effectManager) effectManager->SetDizzinessEffectStatus(true);
     isOutControl = true;
     if (rigid) rigid->SetBodyType(Engine::RigidbodyType2D::Static);

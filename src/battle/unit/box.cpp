@@ -35,7 +35,7 @@ Engine::RendererMaterial* Box::Material() const {
 }
 
 void Box::GetDamage(float value, Unit* /*killer*/, Engine::Vector3 hitPoint) {
-    if (!IsAlive()) return;  // a second bullet of the step that broke it
+    if (!IsAlive()) return; // a second bullet of the step that broke it
     if (Engine::Rigidbody2D* body = rigid.get()) {
         const Engine::Vector2 closest = body->ClosestPoint(hitPoint);
         const Engine::Vector2 push = (body->position() - closest).normalized() * repelForce;

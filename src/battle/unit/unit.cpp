@@ -56,9 +56,7 @@ void Unit::UpdateBuff() {
             buff->timer += Engine::Time::deltaTime();
             if (buff->type == BuffType::Initiative && buff->timer >= buff->duration) buff->status = BuffStatus::Exit;
             return false;
-        case BuffStatus::Exit:
-            buff->OnExit();
-            return true;
+        case BuffStatus::Exit: buff->OnExit(); return true;
         }
         return false;
     });

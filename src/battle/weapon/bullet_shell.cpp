@@ -40,7 +40,8 @@ void BulletShell::OnEnable() {
     m_Lying = false;
 }
 
-void BulletShell::Eject(Engine::Vector3 gunPosition, Engine::Vector3 gunRight, float ownerScaleX, float kick, float spin) {
+void BulletShell::Eject(Engine::Vector3 gunPosition, Engine::Vector3 gunRight, float ownerScaleX, float kick,
+                        float spin) {
     Engine::Transform* t = transform();
     t->SetParent(nullptr);
     t->SetPosition(gunPosition);
@@ -59,7 +60,8 @@ void BulletShell::Update() {
     const float dt = Engine::Time::deltaTime();
     if (m_Lying) {
         // A case whose ground moved away falls again.
-        if (Engine::Physics2D::Raycast(at, Engine::Vector2::down(), kHalfThickness + kGroundReach, GroundMask())) return;
+        if (Engine::Physics2D::Raycast(at, Engine::Vector2::down(), kHalfThickness + kGroundReach, GroundMask()))
+            return;
         m_Lying = false;
     }
     m_Velocity.y += kGravity * dt;

@@ -31,7 +31,7 @@ private:
     void Land(Engine::Vector2 point, Engine::Vector2 normal);
 
     Engine::Vector2 m_Velocity;
-    float m_Spin = 0;  // degrees per second
+    float m_Spin = 0; // degrees per second
     bool m_Lying = false;
 };
 

@@ -2,9 +2,9 @@
 
 #include "battle/core/battle_enums.h"
 #include "data/tables/weapon_table.h"
+#include "engine/core/math.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
-#include "engine/core/math.h"
 #include "framework/event/message_name.h"
 #include "framework/pool/pool_enum.h"
 

@@ -220,7 +220,8 @@ void Gun::ShowReloading(bool isShow) {
 Unit* Gun::RayDetection() {
     const Engine::Transform* muzzle = firePoint.get();
     if (!muzzle) return nullptr;
-    Engine::RaycastHit2D hit = Engine::Physics2D::Raycast(muzzle->position(), muzzle->right(), Range(), rayDetectionMask);
+    Engine::RaycastHit2D hit =
+        Engine::Physics2D::Raycast(muzzle->position(), muzzle->right(), Range(), rayDetectionMask);
     if (!hit || !hit.collider->gameObject()->CompareTag("Player")) return nullptr;
     return UnitOf(hit.collider);
 }

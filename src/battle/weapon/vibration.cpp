@@ -11,8 +11,7 @@ int g_Requests = 0;
 } // namespace
 
 void Vibration::Vibrate() {
-    [[maybe_unused]] static const bool registered =
-        (Engine::World::AddTeardownHook([] { g_Requests = 0; }), true);
+    [[maybe_unused]] static const bool registered = (Engine::World::AddTeardownHook([] { g_Requests = 0; }), true);
     ++g_Requests;
 }
 

@@ -118,7 +118,8 @@ void Zombie::TryBite() {
     const Unit* target = m_TargetUnit.get();
     if (isAttacking || !target) return;
     if ((target->transform()->position() - transform()->position()).sqrMagnitude() >= m_AttackRange) return;
-    Korvo::Audio()->PlayAudio3D("Sfx/sfx_zombie" + std::to_string(Engine::Random::Range(1, 4)), transform()->position());
+    Korvo::Audio()->PlayAudio3D("Sfx/sfx_zombie" + std::to_string(Engine::Random::Range(1, 4)),
+                                transform()->position());
     isAttacking = true;
     if (Engine::Animator* animator = m_Animator.get()) animator->SetTrigger("Attack");
     StartRoutine(EndAttack());

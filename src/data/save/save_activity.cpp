@@ -71,7 +71,8 @@ int SaveActivity::GetActivityTotalCount(int activityID) const {
 
 float SaveActivity::GetActivityCompleteProgress(int activityID) const {
     if (!IsActivity(activityID)) return 0.0f;
-    return static_cast<float>(GetActivityCompleteCount(activityID)) / static_cast<float>(m_ActivityTotalCount[activityID]);
+    return static_cast<float>(GetActivityCompleteCount(activityID)) /
+           static_cast<float>(m_ActivityTotalCount[activityID]);
 }
 
 bool SaveActivity::GetActivityReceiveStatus(int activityID) const {
@@ -89,8 +90,6 @@ void SaveActivity::SetReceiveSignInAwardStatus(int day) {
     saveSignAward.Save();
 }
 
-bool SaveActivity::IsReceivedSignInAward(int day) const {
-    return Contains(*saveSignAward.Value(), day);
-}
+bool SaveActivity::IsReceivedSignInAward(int day) const { return Contains(*saveSignAward.Value(), day); }
 
 } // namespace Scrapfur

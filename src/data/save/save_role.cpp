@@ -52,8 +52,9 @@ void SaveRole::RepairLoaded() {
     if (slotsChanged) limitedRoleArray.Save();
     bool starsChanged = false;
     for (SaveRoleTable& role : *saveRoleTableList.Value()) {
-        const std::int32_t star = ClampLoaded(fmt::format("{} star of fighter {}", saveRoleTableList.BindKey(), role.id),
-                                              role.star, 0, Constants::MaxRoleStar);
+        const std::int32_t star =
+            ClampLoaded(fmt::format("{} star of fighter {}", saveRoleTableList.BindKey(), role.id), role.star, 0,
+                        Constants::MaxRoleStar);
         starsChanged = starsChanged || star != role.star;
         role.star = star;
     }
@@ -112,7 +113,8 @@ const RoleTable* SaveRole::GetCurrentSelectRoleTable() const { return GetRoleTab
 std::vector<const RoleTable*> SaveRole::GetAllRoleTable() const {
     std::vector<const RoleTable*> listed;
     for (const RoleTable* role : m_RoleTableDic.All()) {
-        if (role->Unlock == UnlockType::Free || role->Unlock == UnlockType::Diamond || role->Unlock == UnlockType::Hide) {
+        if (role->Unlock == UnlockType::Free || role->Unlock == UnlockType::Diamond ||
+            role->Unlock == UnlockType::Hide) {
             listed.push_back(role);
         }
     }

@@ -33,7 +33,8 @@ void SaveWeapon::RepairLoaded() {
     // With no table at all (its error is logged) every id would look unknown.
     if (!m_WeaponTableDic.All().empty()) {
         if (!GetWeaponTable(CurrentSelectWeaponID())) {
-            WarnUnknownId(currentSelectWeaponID.BindKey(), CurrentSelectWeaponID(), "Config/WeaponTable", kStartingWeaponID);
+            WarnUnknownId(currentSelectWeaponID.BindKey(), CurrentSelectWeaponID(), "Config/WeaponTable",
+                          kStartingWeaponID);
             currentSelectWeaponID.SetValue(kStartingWeaponID);
         }
         if (goldWeaponID.Value() != -1 && !GetWeaponTable(goldWeaponID.Value())) {
@@ -43,8 +44,9 @@ void SaveWeapon::RepairLoaded() {
     }
     bool changed = false;
     for (SaveWeaponTable& weapon : *saveWeaponTables.Value()) {
-        const std::int32_t lv = ClampLoaded(fmt::format("{} level of gun {}", saveWeaponTables.BindKey(), weapon.weaponID),
-                                            weapon.lv, 0, Constants::MaxWeaponLevel);
+        const std::int32_t lv =
+            ClampLoaded(fmt::format("{} level of gun {}", saveWeaponTables.BindKey(), weapon.weaponID), weapon.lv, 0,
+                        Constants::MaxWeaponLevel);
         changed = changed || lv != weapon.lv;
         weapon.lv = lv;
     }

@@ -29,7 +29,8 @@ void ClampLoaded(VantaFramework::BindValue<std::int32_t>& binding, std::int32_t 
 }
 
 void WarnUnknownId(const std::string& what, std::int32_t id, std::string_view table, std::int32_t fallback) {
-    Engine::Log::Warning(fmt::format("Saved value of {} is {}, which {} does not have; using {}", what, id, table, fallback));
+    Engine::Log::Warning(
+        fmt::format("Saved value of {} is {}, which {} does not have; using {}", what, id, table, fallback));
 }
 
 } // namespace Scrapfur

@@ -7,8 +7,8 @@
 namespace Scrapfur::Table {
 
 std::string MilitaryRankTable::ToString() const {
-    return fmt::format("ID: {}, Exp: {}, Name: {}, Talent: {}, Gold: {}, Diamond: {}, RoleID: {}", ID, Exp, Name, Talent,
-                       Gold, Diamond, RoleID);
+    return fmt::format("ID: {}, Exp: {}, Name: {}, Talent: {}, Gold: {}, Diamond: {}, RoleID: {}", ID, Exp, Name,
+                       Talent, Gold, Diamond, RoleID);
 }
 
 std::vector<MilitaryRankTable> ParseMilitaryRankTable(std::string_view json, std::string_view source) {

@@ -9,8 +9,8 @@ namespace Scrapfur::Table {
 
 /// One military rank and the award claimed once it is reached.
 struct MilitaryRankTable {
-    int32_t ID = 0;      // rank level, 1 to 15
-    int32_t Exp = 0;     // rank experience needed to hold the rank
+    int32_t ID = 0;  // rank level, 1 to 15
+    int32_t Exp = 0; // rank experience needed to hold the rank
     std::string Name;
     int32_t Talent = 0;  // talent points awarded (0 = none)
     int32_t Gold = 0;    // coins awarded (0 = none)

@@ -13,12 +13,13 @@ namespace Scrapfur {
 
 void OperationMgr::ResetWithTheRun() {
     [[maybe_unused]] static const bool registered = (Engine::World::AddTeardownHook([] {
-        rc_inter_close.clear();
-        rc_show_ad_icon = true;
-        rc_show_team_game = false;
-        m_JObject = nlohmann::json();
-        m_RoleTableStore = nullptr;
-    }), true);
+                                                         rc_inter_close.clear();
+                                                         rc_show_ad_icon = true;
+                                                         rc_show_team_game = false;
+                                                         m_JObject = nlohmann::json();
+                                                         m_RoleTableStore = nullptr;
+                                                     }),
+                                                     true);
 }
 
 void OperationMgr::Init() {
@@ -26,7 +27,8 @@ void OperationMgr::Init() {
     const std::string& server = RemoteConfigSetting::Url();
     if (server.empty()) {
         Engine::Log::Info(fmt::format("Remote configuration: no server set ({} or {}); using the defaults",
-                                      RemoteConfigSetting::CommandLineOption, RemoteConfigSetting::EnvironmentVariable));
+                                      RemoteConfigSetting::CommandLineOption,
+                                      RemoteConfigSetting::EnvironmentVariable));
         return;
     }
     VantaFramework::NetManager* net = VantaFramework::NetManager::Instance();
@@ -62,11 +64,13 @@ void OperationMgr::HandleCharactsData() {
     for (const Table::RoleHideConfig& entry : entries) {
         if (entry.hide != 1) continue;
         if (entry.id == StartingRoleID) {
-            Engine::Log::Warning(fmt::format("Remote configuration: the starting fighter {} cannot be withdrawn", entry.id));
+            Engine::Log::Warning(
+                fmt::format("Remote configuration: the starting fighter {} cannot be withdrawn", entry.id));
             continue;
         }
         if (!m_RoleTableStore) {
-            Engine::Log::Warning(fmt::format("Remote configuration: no fighter table to withdraw fighter {} from", entry.id));
+            Engine::Log::Warning(
+                fmt::format("Remote configuration: no fighter table to withdraw fighter {} from", entry.id));
             continue;
         }
         if (!m_RoleTableStore->IsActiveRole(entry.id)) continue;

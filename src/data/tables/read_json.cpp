@@ -21,9 +21,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 /// What the value reads as text: a string without its quotes, anything else as JSON.
-std::string TextOf(const nlohmann::json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
-}
+std::string TextOf(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
 template <class N>
 std::optional<N> ParseNumber(std::string_view text) {
@@ -40,12 +38,13 @@ std::string Shown(std::string_view text) {
     constexpr size_t kMax = 40;
     size_t cut = kMax;
     if (text.size() <= cut) return std::string(text);
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // whole characters
     return std::string(text.substr(0, cut)) + "...";
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 } // namespace

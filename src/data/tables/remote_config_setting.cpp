@@ -31,7 +31,8 @@ bool IsHttpUrl(std::string_view url) {
 std::string Accepted(std::string value, std::string_view origin) {
     if (value.empty()) return value;
     if (!IsHttpUrl(value)) {
-        Engine::Log::Warning(fmt::format("Remote configuration: {} is not an http(s) URL and is ignored: {}", origin, value));
+        Engine::Log::Warning(
+            fmt::format("Remote configuration: {} is not an http(s) URL and is ignored: {}", origin, value));
         return {};
     }
     while (value.ends_with('/')) value.pop_back();

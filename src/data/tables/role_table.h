@@ -11,7 +11,7 @@ namespace Scrapfur::Table {
 
 /// One fighter kind.
 struct RoleTable {
-    int32_t ID = 0;      // unique; 1 is the starting fighter
+    int32_t ID = 0; // unique; 1 is the starting fighter
     std::string Name;
     int32_t Hp = 0;      // base hit points, before stars and talents
     int32_t Price = 0;   // diamonds, when Unlock is Diamond

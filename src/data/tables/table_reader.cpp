@@ -113,8 +113,8 @@ bool ParseTableText(std::string_view json, std::string_view source, nlohmann::js
     }
     array = std::move(*parsed);
     if (!array.is_array()) {
-        Engine::Log::Error(fmt::format("{}: a table must be a JSON array of records, got {}; no records loaded",
-                                       source, array.type_name()));
+        Engine::Log::Error(fmt::format("{}: a table must be a JSON array of records, got {}; no records loaded", source,
+                                       array.type_name()));
         return false;
     }
     return true;

@@ -27,7 +27,7 @@ public:
 
     /// An enumeration stored by number; valid values run from 0 to `last`.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Read(const char* field, E& out, E last) {
         int32_t value = 0;
         if (!ReadRange(field, value, static_cast<int32_t>(last))) return;
@@ -79,7 +79,8 @@ std::vector<T> ParseRecords(std::string_view json, std::string_view source, Read
         auto [first, fresh] = firstIndexOfId.emplace(record.ID, i);
         if (!fresh) {
             Detail::LogSkippedRecord(source, i,
-                "ID " + std::to_string(record.ID) + " repeats record [" + std::to_string(first->second) + "]");
+                                     "ID " + std::to_string(record.ID) + " repeats record [" +
+                                         std::to_string(first->second) + "]");
             continue;
         }
         records.push_back(std::move(record));

@@ -47,7 +47,8 @@ std::vector<TalentTable> ParseTalentTable(std::string_view json, std::string_vie
         r.Read("Value", t.Value);
         r.Read("UnlockConditions", t.UnlockConditions);
         if (!SplitConditions(t.UnlockConditions)) {
-            r.Fail("UnlockConditions", fmt::format("must be talent ids separated by \"|\", got \"{}\"", t.UnlockConditions));
+            r.Fail("UnlockConditions",
+                   fmt::format("must be talent ids separated by \"|\", got \"{}\"", t.UnlockConditions));
         }
     });
 }

@@ -11,9 +11,9 @@ namespace Scrapfur::Table {
 struct TalentTable {
     int32_t ID = 0;
     std::string Name;
-    int32_t NeedTalentPoint = 0; // points spent to unlock it
-    std::string Desc;            // "[#value]" stands for Value
-    int32_t Value = 0;           // size of the effect: a percentage or seconds, by talent
+    int32_t NeedTalentPoint = 0;  // points spent to unlock it
+    std::string Desc;             // "[#value]" stands for Value
+    int32_t Value = 0;            // size of the effect: a percentage or seconds, by talent
     std::string UnlockConditions; // "" = a root; else talent ids joined by "|", any one suffices
 
     /// The talent ids of UnlockConditions, empty parts dropped.

@@ -28,7 +28,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (const auto& p : m_Controller->parameters) m_Values.push_back(p.defaultValue);
     auto lookUp = [this](const std::vector<AnimatorTransition>& transitions) {
         for (const auto& t : transitions) {
-            for (const auto& c : t.conditions) m_ConditionParameters.push_back(m_Controller->FindParameter(c.parameter));
+            for (const auto& c : t.conditions)
+                m_ConditionParameters.push_back(m_Controller->FindParameter(c.parameter));
         }
     };
     lookUp(m_Controller->anyStateTransitions);
@@ -181,7 +182,7 @@ void Animator::FireEvents(float from, float to) {
     if (s.events.empty() || to <= from) return;
     int state = m_State;
     for (const auto& e : s.events) {
-        if (e.time <= 0.0f) continue;  // fired on entry
+        if (e.time <= 0.0f) continue; // fired on entry
         if (s.loop && s.length > 0) {
             // Every pass of the loop that crosses the event's time fires it once.
             const float firstPass = std::floor(from / s.length);

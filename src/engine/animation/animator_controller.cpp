@@ -52,9 +52,10 @@ float Number(const nlohmann::json& obj, const char* key, float fallback) {
 }
 
 AnimatorParameterType ParseType(const std::string& s) {
-    static const std::map<std::string, AnimatorParameterType> types{
-        {"float", AnimatorParameterType::Float}, {"int", AnimatorParameterType::Int},
-        {"bool", AnimatorParameterType::Bool}, {"trigger", AnimatorParameterType::Trigger}};
+    static const std::map<std::string, AnimatorParameterType> types{{"float", AnimatorParameterType::Float},
+                                                                    {"int", AnimatorParameterType::Int},
+                                                                    {"bool", AnimatorParameterType::Bool},
+                                                                    {"trigger", AnimatorParameterType::Trigger}};
     auto it = types.find(s);
     if (it == types.end()) throw std::runtime_error("unknown parameter type \"" + s + "\"");
     return it->second;
@@ -62,7 +63,7 @@ AnimatorParameterType ParseType(const std::string& s) {
 
 ConditionMode ParseMode(const std::string& s) {
     static const std::map<std::string, ConditionMode> modes{
-        {"if", ConditionMode::If}, {"ifnot", ConditionMode::IfNot}, {"greater", ConditionMode::Greater},
+        {"if", ConditionMode::If},     {"ifnot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
         {"less", ConditionMode::Less}, {"equals", ConditionMode::Equals}, {"notequal", ConditionMode::NotEqual}};
     auto it = modes.find(s);
     if (it == modes.end()) throw std::runtime_error("unknown condition mode \"" + s + "\"");

@@ -13,7 +13,7 @@ enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 struct AnimatorParameter {
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Bool;
-    float defaultValue = 0;  // bools and triggers: non-zero is set
+    float defaultValue = 0; // bools and triggers: non-zero is set
 };
 
 enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };

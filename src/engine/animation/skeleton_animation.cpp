@@ -113,8 +113,8 @@ bool SkeletonAnimation::SetAttachment(std::string_view slot, std::string_view at
     const int s = m_Data->FindSlot(slot);
     const int a = s < 0 || attachment.empty() ? -1 : m_Data->slots[s].FindAttachment(attachment);
     if (s < 0 || (a < 0 && !attachment.empty())) {
-        Log::Warning("Skeleton " + m_Data->name + " has no attachment \"" + std::string(attachment) +
-                     "\" in slot \"" + std::string(slot) + "\"");
+        Log::Warning("Skeleton " + m_Data->name + " has no attachment \"" + std::string(attachment) + "\" in slot \"" +
+                     std::string(slot) + "\"");
         return false;
     }
     PoseRest();
@@ -133,7 +133,7 @@ void SkeletonAnimation::Advance(float dt) {
     if (!m_Data) return;
     // The data and the callbacks' targets must outlive the callbacks, which may replace both.
     const std::shared_ptr<const SkeletonData> keep = m_Data;
-    m_RestPending = false;  // nobody read the last pose in full: this one replaces it
+    m_RestPending = false; // nobody read the last pose in full: this one replaces it
     m_Bindings.SyncAnimators(*this);
     m_Notices.clear();
     m_Tracks.Advance(dt * timeScale, m_Notices);
@@ -197,7 +197,7 @@ void SkeletonAnimation::BuildDrawList() const {
 void SkeletonAnimation::Dispatch(const std::vector<SkeletonNotice>& notices) {
     for (const auto& n : notices) {
         if (!IsAlive()) return;
-        if (n.generation != m_Tracks.Generation(n.track)) continue;  // the track was replaced meanwhile
+        if (n.generation != m_Tracks.Generation(n.track)) continue; // the track was replaced meanwhile
         if (n.kind == SkeletonNotice::Kind::Complete) {
             if (onComplete) onComplete({n.track, n.clip->name, {}});
             continue;

@@ -121,9 +121,9 @@ private:
 
     std::shared_ptr<const SkeletonData> m_Data;
     SkeletonTracks m_Tracks;
-    SkeletonPose m_Base;  // setup pose with the attachments set from outside
+    SkeletonPose m_Base; // setup pose with the attachments set from outside
     mutable SkeletonPose m_Pose;
-    mutable SkeletonPose m_Incoming;  // scratch of cross-fades
+    mutable SkeletonPose m_Incoming; // scratch of cross-fades
     mutable std::vector<Affine2D> m_World;
     mutable bool m_RestPending = false;
     mutable std::vector<SkeletonDrawItem> m_DrawList;

@@ -66,7 +66,7 @@ private:
     };
     struct Shown {
         int slot;
-        int attachment;  // -1 hides
+        int attachment; // -1 hides
     };
     struct SlotSwitch {
         std::string slot;

@@ -15,8 +15,8 @@ Color Mix(Color a, Color b, float t) {
 // The last key at or before `time` (the first key when `time` is earlier).
 template <class T>
 size_t KeyBefore(const std::vector<Keyframe<T>>& keys, float time) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](float t, const Keyframe<T>& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
     return it == keys.begin() ? 0 : static_cast<size_t>(it - keys.begin()) - 1;
 }
 

@@ -62,8 +62,10 @@ Color ParseColor(const Json& o, const char* key, const std::string& where) {
     const auto it = o.find(key);
     if (it == o.end()) return Color::white();
     const std::string s = it->is_string() ? it->get<std::string>() : std::string();
-    const bool hex = std::all_of(s.begin(), s.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
-    if ((s.size() != 6 && s.size() != 8) || !hex) Fail(where, std::string("\"") + key + "\" must be a colour \"rrggbb[aa]\"");
+    const bool hex =
+        std::all_of(s.begin(), s.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
+    if ((s.size() != 6 && s.size() != 8) || !hex)
+        Fail(where, std::string("\"") + key + "\" must be a colour \"rrggbb[aa]\"");
     auto channel = [&](size_t i) { return i + 2 <= s.size() ? std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f : 1.0f; };
     return {channel(0), channel(2), channel(4), channel(6)};
 }
@@ -164,7 +166,7 @@ private:
 
     // Two passes: first every attachment name of every slot, so each skin gets a full index.
     void ReadSkins(const Json& doc) {
-        std::vector<const Json*> sources;  // parallel to the skins; null for an implied default
+        std::vector<const Json*> sources; // parallel to the skins; null for an implied default
         const Json* skins = OptionalArray(doc, "skins", "document");
         for (size_t i = 0; skins && i < skins->size(); ++i) {
             const std::string where = "skins[" + std::to_string(i) + "]";
@@ -207,7 +209,8 @@ private:
                     attachment.offset = ParsePose(a, at);
                     attachment.size = {Number(a, "width", 0, at), Number(a, "height", 0, at)};
                     if (attachment.size.x <= 0 || attachment.size.y <= 0) Fail(at, "width and height must be positive");
-                    skin.index[slot][m_Data.slots[slot].FindAttachment(name)] = static_cast<int>(skin.attachments.size());
+                    skin.index[slot][m_Data.slots[slot].FindAttachment(name)] =
+                        static_cast<int>(skin.attachments.size());
                     skin.attachments.push_back(std::move(attachment));
                 }
             }
@@ -246,12 +249,14 @@ private:
         for (const auto& [kind, keys] : timelines.items()) {
             const std::string k = at + "." + kind;
             if (kind == "rotate") {
-                t.rotate = ParseKeys<float>(keys, k, [](const Json& j, const std::string& w) { return Number(j, "angle", 0, w); });
+                t.rotate = ParseKeys<float>(
+                    keys, k, [](const Json& j, const std::string& w) { return Number(j, "angle", 0, w); });
             } else if (kind == "translate" || kind == "scale") {
                 const float fallback = kind == "scale" ? 1.0f : 0.0f;
-                (kind == "scale" ? t.scale : t.translate) = ParseKeys<Vector2>(keys, k, [fallback](const Json& j, const std::string& w) {
-                    return Vector2{Number(j, "x", fallback, w), Number(j, "y", fallback, w)};
-                });
+                (kind == "scale" ? t.scale : t.translate) =
+                    ParseKeys<Vector2>(keys, k, [fallback](const Json& j, const std::string& w) {
+                        return Vector2{Number(j, "x", fallback, w), Number(j, "y", fallback, w)};
+                    });
             } else {
                 Fail(k, "unknown bone timeline (rotate, translate or scale)");
             }
@@ -275,7 +280,8 @@ private:
                     return a;
                 });
             } else if (kind == "color") {
-                t.color = ParseKeys<Color>(keys, k, [](const Json& j, const std::string& w) { return ParseColor(j, "color", w); });
+                t.color = ParseKeys<Color>(
+                    keys, k, [](const Json& j, const std::string& w) { return ParseColor(j, "color", w); });
             } else {
                 Fail(k, "unknown slot timeline (attachment or color)");
             }

@@ -43,7 +43,7 @@ void SkeletonTracks::Start(Track& track, std::shared_ptr<Entry> entry) {
     std::shared_ptr<Entry> old = std::move(track.current);
     entry->mixDuration = old ? MixDuration(old->clip, *entry->clip) : 0;
     if (entry->mixDuration > 0) {
-        old->mixingFrom.reset();  // one fade at a time: the older one is dropped
+        old->mixingFrom.reset(); // one fade at a time: the older one is dropped
         entry->mixingFrom = std::move(old);
     }
     track.current = std::move(entry);

@@ -76,7 +76,8 @@ private:
     Track& At(int track);
     void Start(Track& track, std::shared_ptr<Entry> entry);
     void AdvanceTrack(int index, float dt, std::vector<SkeletonNotice>& notices);
-    static void Collect(int track, const Track& t, const Entry& e, float from, float to, std::vector<SkeletonNotice>& notices);
+    static void Collect(int track, const Track& t, const Entry& e, float from, float to,
+                        std::vector<SkeletonNotice>& notices);
 
     std::vector<Track> m_Tracks;
     std::map<std::pair<std::string, std::string>, float> m_Mixes;

@@ -65,7 +65,7 @@ void AssetCatalog::InstantiateAsync(std::string key, Transform* parent, bool kee
         }
         if (instance) {
             auto stale = m_Instances.find(instance);
-            if (stale != m_Instances.end()) Release(stale->second.source.get());  // a freed object's address
+            if (stale != m_Instances.end()) Release(stale->second.source.get()); // a freed object's address
             m_Instances[instance] = InstanceRecord{Ref<GameObject>(instance), asset};
         } else if (asset) {
             Release(asset.get());

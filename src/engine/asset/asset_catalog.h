@@ -102,9 +102,9 @@ private:
     };
     struct SceneLoadRecord {
         std::shared_ptr<SceneLoad> operation;
-        std::optional<SceneDefinition> definition;  // empty for an unknown scene
-        int64_t frame;                      // asked for in this frame
-        size_t step = 0;                    // preload keys done
+        std::optional<SceneDefinition> definition; // empty for an unknown scene
+        int64_t frame;                             // asked for in this frame
+        size_t step = 0;                           // preload keys done
         std::vector<std::shared_ptr<Asset>> preloaded;
     };
 

@@ -80,33 +80,32 @@ std::shared_ptr<Asset> AssetCatalog::ReadFile(AssetKind kind, const std::string&
     std::string error;
     SpriteBorder border;
     switch (kind) {
-        case AssetKind::Text:
-            if (std::optional<std::string> text = ReadFileBytes(path)) {
-                return std::make_shared<TextAsset>(base, path.string(), std::move(*text));
+    case AssetKind::Text:
+        if (std::optional<std::string> text = ReadFileBytes(path)) {
+            return std::make_shared<TextAsset>(base, path.string(), std::move(*text));
+        }
+        error = "cannot open the file";
+        break;
+    case AssetKind::Texture:
+    case AssetKind::Sprite:
+        if (std::optional<PixelSize> size = ReadPictureSize(path, error, &border)) {
+            auto texture = std::make_shared<Texture>(base, path.string(), size->width, size->height);
+            if (kind == AssetKind::Texture) return texture;
+            auto sprite = std::make_shared<Sprite>(std::move(texture));
+            sprite->SetBorder(border);
+            return sprite;
+        }
+        break;
+    case AssetKind::Audio:
+        if (std::optional<AudioLength> length = ReadAudioLength(path, error)) {
+            if (!length->measured) {
+                Log::Warning("Sound length cannot be read without decoding, the default length stands: " +
+                             path.string());
             }
-            error = "cannot open the file";
-            break;
-        case AssetKind::Texture:
-        case AssetKind::Sprite:
-            if (std::optional<PixelSize> size = ReadPictureSize(path, error, &border)) {
-                auto texture = std::make_shared<Texture>(base, path.string(), size->width, size->height);
-                if (kind == AssetKind::Texture) return texture;
-                auto sprite = std::make_shared<Sprite>(std::move(texture));
-                sprite->SetBorder(border);
-                return sprite;
-            }
-            break;
-        case AssetKind::Audio:
-            if (std::optional<AudioLength> length = ReadAudioLength(path, error)) {
-                if (!length->measured) {
-                    Log::Warning("Sound length cannot be read without decoding, the default length stands: " +
-                                 path.string());
-                }
-                return std::make_shared<AudioClip>(base, path.string(), length->seconds);
-            }
-            break;
-        case AssetKind::Template:
-            break;
+            return std::make_shared<AudioClip>(base, path.string(), length->seconds);
+        }
+        break;
+    case AssetKind::Template: break;
     }
     Log::Error("Cannot read " + path.string() + ": " + error);
     return nullptr;

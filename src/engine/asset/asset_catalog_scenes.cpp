@@ -49,7 +49,8 @@ void AssetCatalog::StepSceneLoad(SceneLoadRecord& record) {
     const std::vector<std::string>& preload = record.definition->preload;
     if (record.step < preload.size()) {
         const std::string& key = preload[record.step];
-        if (std::shared_ptr<Asset> asset = Acquire(KindFromSuffix(key), key)) record.preloaded.push_back(std::move(asset));
+        if (std::shared_ptr<Asset> asset = Acquire(KindFromSuffix(key), key))
+            record.preloaded.push_back(std::move(asset));
         ++record.step;
         operation.SetProgress(static_cast<float>(record.step) / static_cast<float>(preload.size() + 1));
         return;

@@ -5,11 +5,11 @@ namespace {
 
 std::string_view ServiceSuffix(AssetKind kind) {
     switch (kind) {
-        case AssetKind::Texture:
-        case AssetKind::Sprite: return ".png";
-        case AssetKind::Audio: return ".mp3";
-        case AssetKind::Template: return ".prefab";
-        case AssetKind::Text: return "";
+    case AssetKind::Texture:
+    case AssetKind::Sprite: return ".png";
+    case AssetKind::Audio: return ".mp3";
+    case AssetKind::Template: return ".prefab";
+    case AssetKind::Text: return "";
     }
     return "";
 }
@@ -53,11 +53,11 @@ std::vector<std::filesystem::path> CandidateFiles(const std::filesystem::path& r
                                                   std::string_view baseKey) {
     std::string base(baseKey);
     switch (kind) {
-        case AssetKind::Texture:
-        case AssetKind::Sprite: return {root / (base + ".png"), root / (base + ".svg")};
-        case AssetKind::Audio: return {root / (base + ".wav"), root / (base + ".ogg"), root / (base + ".mp3")};
-        case AssetKind::Template: return {root / (base + ".prefab.json")};
-        case AssetKind::Text: return {root / base, root / (base + ".json"), root / (base + ".txt")};
+    case AssetKind::Texture:
+    case AssetKind::Sprite: return {root / (base + ".png"), root / (base + ".svg")};
+    case AssetKind::Audio: return {root / (base + ".wav"), root / (base + ".ogg"), root / (base + ".mp3")};
+    case AssetKind::Template: return {root / (base + ".prefab.json")};
+    case AssetKind::Text: return {root / base, root / (base + ".json"), root / (base + ".txt")};
     }
     return {};
 }

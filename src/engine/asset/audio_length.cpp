@@ -10,7 +10,7 @@ namespace {
 
 // Chunks before the samples and Ogg pages are far smaller than this.
 constexpr size_t kHeadBytes = 64 * 1024;
-constexpr size_t kOggTailBytes = 70 * 1024;  // the largest Ogg page is 65,307 bytes
+constexpr size_t kOggTailBytes = 70 * 1024; // the largest Ogg page is 65,307 bytes
 
 uint64_t LittleEndian(std::string_view b, size_t at, int bytes) {
     uint64_t v = 0;
@@ -52,7 +52,7 @@ std::optional<float> ParseWavLength(std::string_view head, uint64_t fileSize, st
             error = "compressed samples without a frame count";
             return std::nullopt;
         }
-        at = body + size + (size & 1);  // chunks are padded to even sizes
+        at = body + size + (size & 1); // chunks are padded to even sizes
     }
     error = "no data chunk";
     return std::nullopt;
@@ -72,7 +72,7 @@ std::optional<float> ParseOggVorbisLength(std::string_view head, std::string_vie
     for (size_t at = tail.rfind("OggS"); at != npos; at = at > 0 ? tail.rfind("OggS", at - 1) : npos) {
         if (at + 27 > tail.size() || tail[at + 4] != 0 || LittleEndian(tail, at + 14, 4) != serial) continue;
         uint64_t granule = LittleEndian(tail, at + 6, 8);
-        if (granule == ~uint64_t{0}) continue;  // a page on which no packet ends
+        if (granule == ~uint64_t{0}) continue; // a page on which no packet ends
         return static_cast<float>(static_cast<double>(granule) / static_cast<double>(rate));
     }
     return std::nullopt;

@@ -23,7 +23,7 @@ std::optional<float> ParseOggVorbisLength(std::string_view head, std::string_vie
 
 struct AudioLength {
     float seconds = 0;
-    bool measured = false;  // false: kUnknownAudioLength stands in
+    bool measured = false; // false: kUnknownAudioLength stands in
 };
 /// Reads the file's headers. WAV (".wav") and Ogg Vorbis (".ogg") are measured exactly; other
 /// formats, and Ogg streams that are not Vorbis, get kUnknownAudioLength. nullopt with `error`

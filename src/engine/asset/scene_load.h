@@ -71,7 +71,7 @@ private:
     bool m_AllowSceneActivation;
     bool m_Succeeded = true;
     std::shared_ptr<SceneActivation> m_Activation;
-    int64_t m_ActivationFrame = 0;  // the frame in which activation was asked for
+    int64_t m_ActivationFrame = 0; // the frame in which activation was asked for
 };
 
 } // namespace Engine

@@ -70,7 +70,7 @@ private:
     bool m_Playing = false;
     bool m_Paused = false;
     float m_Time = 0.0f;
-    int64_t m_PlayFrame = -1;  // the frame Play was called in: playback advances from the next
+    int64_t m_PlayFrame = -1; // the frame Play was called in: playback advances from the next
 };
 
 } // namespace Engine

@@ -17,8 +17,7 @@ float Rolloff(const SpatialSettings& s, float distance) {
 } // namespace
 
 SpatialSettings SpatialSettings::Of(const AudioSource& source) {
-    return {source.spatialBlend(), source.spread(), source.minDistance(), source.maxDistance(),
-            source.rolloffMode()};
+    return {source.spatialBlend(), source.spread(), source.minDistance(), source.maxDistance(), source.rolloffMode()};
 }
 
 SpatialMix SpatialMixAt(const SpatialSettings& settings, Vector3 offset) {

@@ -7,14 +7,14 @@ namespace Engine {
 
 /// What a source's placement does to its sound.
 struct SpatialMix {
-    float gain = 1.0f;  // 0 to 1, multiplies the source's volume
-    float pan = 0.0f;   // -1 full left, 0 centre, 1 full right
+    float gain = 1.0f; // 0 to 1, multiplies the source's volume
+    float pan = 0.0f;  // -1 full left, 0 centre, 1 full right
 };
 
 /// How a source is heard from where it is.
 struct SpatialSettings {
-    float blend = 0.0f;   // 0 plain stereo, 1 fully positional
-    float spread = 0.0f;  // degrees; 180 keeps the panning at half width, 360 removes it
+    float blend = 0.0f;  // 0 plain stereo, 1 fully positional
+    float spread = 0.0f; // degrees; 180 keeps the panning at half width, 360 removes it
     float minDistance = 1.0f;
     float maxDistance = 500.0f;
     AudioRolloffMode rolloff = AudioRolloffMode::Logarithmic;

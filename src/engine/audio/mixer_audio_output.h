@@ -44,7 +44,7 @@ private:
     World& m_World;
     int m_RefreshHandler;
     MixerChunkCache m_Chunks;
-    std::vector<Ref<const AudioSource>> m_Channels;  // the owner of each mixer channel
+    std::vector<Ref<const AudioSource>> m_Channels; // the owner of each mixer channel
     Ref<const AudioListener> m_Listener;
 };
 

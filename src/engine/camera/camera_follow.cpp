@@ -12,7 +12,7 @@ namespace Engine {
 
 void CameraFollow::SetFollow(Transform* target) {
     m_Follow = target;
-    m_Placed = false;  // a new target: no damping across the cut
+    m_Placed = false; // a new target: no damping across the cut
 }
 
 Rect CameraFollow::viewRect() const {
@@ -35,7 +35,8 @@ void CameraFollow::LateUpdate() {
         }
         m_Placed = true;
     }
-    if (CameraConfiner* confiner = GetComponent<CameraConfiner>()) m_Centre = confiner->Confine(m_Centre, halfExtents());
+    if (CameraConfiner* confiner = GetComponent<CameraConfiner>())
+        m_Centre = confiner->Confine(m_Centre, halfExtents());
     Vector2 shake;
     if (CameraImpulseListener* listener = GetComponent<CameraImpulseListener>()) shake = listener->Offset();
     transform()->SetPosition({m_Centre.x + shake.x, m_Centre.y + shake.y, here.z});

@@ -31,7 +31,7 @@ public:
 
 private:
     Ref<Transform> m_Follow;
-    Vector2 m_Centre;   // confined centre without the shake
+    Vector2 m_Centre; // confined centre without the shake
     bool m_Placed = false;
 };
 

@@ -25,17 +25,17 @@ private:
 
 /// A shake that dies away: a damped oscillation along one direction.
 struct Impulse {
-    Vector2 velocity;     // direction times strength, world units
-    float startTime = 0;  // game seconds
-    float duration = 0;   // seconds until it has died away
+    Vector2 velocity;    // direction times strength, world units
+    float startTime = 0; // game seconds
+    float duration = 0;  // seconds until it has died away
 };
 
 /// Sends a camera shake to every listener of the world (a gun's kick, an explosion).
 class CameraImpulseSource : public Component {
 public:
     /// Strength 1 along `direction`.
-    float amplitude = 0.08f;  // world units
-    float duration = 0.2f;    // seconds
+    float amplitude = 0.08f; // world units
+    float duration = 0.2f;   // seconds
     Vector2 direction{0, -1};
 
     void GenerateImpulse() { GenerateImpulse(1.0f); }

@@ -34,7 +34,8 @@ float Curve::Evaluate(float time) const {
 Gradient::Gradient(std::vector<Key> keys) : m_Keys(std::move(keys)) { SortKeys(m_Keys); }
 
 Color Gradient::Evaluate(float time) const {
-    return Sample(m_Keys, time, Color::white(), &Key::color, [](Color a, Color b, float t) { return Color::Lerp(a, b, t); });
+    return Sample(m_Keys, time, Color::white(), &Key::color,
+                  [](Color a, Color b, float t) { return Color::Lerp(a, b, t); });
 }
 
 } // namespace Engine

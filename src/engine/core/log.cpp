@@ -93,9 +93,7 @@ LogCapture::LogCapture() : m_State(std::make_unique<State>()) {
     });
 }
 
-LogCapture::~LogCapture() {
-    Log::RemoveSink(m_SinkId);
-}
+LogCapture::~LogCapture() { Log::RemoveSink(m_SinkId); }
 
 std::vector<LogEntry> LogCapture::Entries() const {
     std::lock_guard lock(m_State->mutex);
@@ -105,13 +103,14 @@ std::vector<LogEntry> LogCapture::Entries() const {
 int LogCapture::Count(LogLevel level, std::string_view text) const {
     std::lock_guard lock(m_State->mutex);
     return static_cast<int>(std::count_if(m_State->entries.begin(), m_State->entries.end(),
-        [&](const LogEntry& e) { return e.level == level && e.text == text; }));
+                                          [&](const LogEntry& e) { return e.level == level && e.text == text; }));
 }
 
 int LogCapture::CountContaining(LogLevel level, std::string_view part) const {
     std::lock_guard lock(m_State->mutex);
-    return static_cast<int>(std::count_if(m_State->entries.begin(), m_State->entries.end(),
-        [&](const LogEntry& e) { return e.level == level && e.text.find(part) != std::string::npos; }));
+    return static_cast<int>(std::count_if(m_State->entries.begin(), m_State->entries.end(), [&](const LogEntry& e) {
+        return e.level == level && e.text.find(part) != std::string::npos;
+    }));
 }
 
 void LogCapture::Clear() {

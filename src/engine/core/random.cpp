@@ -44,9 +44,7 @@ int RandomGenerator::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>((static_cast<uint64_t>(NextU32()) * span) >> 32));
 }
 
-float RandomGenerator::Range(float min, float max) {
-    return min + (max - min) * Value();
-}
+float RandomGenerator::Range(float min, float max) { return min + (max - min) * Value(); }
 
 float RandomGenerator::Value() { return static_cast<float>(NextU32() / 4294967295.0); }
 

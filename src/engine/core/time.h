@@ -52,12 +52,12 @@ struct Clock {
     static constexpr float kMaxDelta = 0.3333333f;
 
     float timeScale = 1.0f;
-    double time = 0.0;              // scaled game seconds since start-up
-    double unscaledTime = 0.0;      // unscaled game seconds since start-up
-    double fixedTime = 0.0;         // game time of the last fixed step
-    float deltaTime = 0.0f;         // scaled delta of this frame (fixed delta inside fixed steps)
+    double time = 0.0;         // scaled game seconds since start-up
+    double unscaledTime = 0.0; // unscaled game seconds since start-up
+    double fixedTime = 0.0;    // game time of the last fixed step
+    float deltaTime = 0.0f;    // scaled delta of this frame (fixed delta inside fixed steps)
     float unscaledDeltaTime = 0.0f;
-    float frameDeltaTime = 0.0f;    // scaled delta of this frame, even inside fixed steps
+    float frameDeltaTime = 0.0f; // scaled delta of this frame, even inside fixed steps
     double realtimeSinceStartup = 0.0;
     int64_t frameCount = 0;
     bool inFixedStep = false;

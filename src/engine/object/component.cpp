@@ -27,9 +27,7 @@ void Component::SetEnabled(bool enabled) {
     if (IsAlive()) world().RequestSync(this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return m_Enabled && IsAlive() && m_GameObject->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return m_Enabled && IsAlive() && m_GameObject->activeInHierarchy(); }
 
 void Component::SyncActivation() {
     if (!IsAlive() || m_Freed) return;

@@ -30,7 +30,8 @@ public:
     /// Enabled, its object active in the hierarchy, and not destroyed.
     bool isActiveAndEnabled() const;
 
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
     /// Runs the routine at once up to its first wait, then from the frame loop. The routine stops
     /// when this component is disabled or destroyed, or by handle.

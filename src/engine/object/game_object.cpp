@@ -77,7 +77,7 @@ void GameObject::RefreshActive() {
         // A hook may have flipped the state again; the nested refresh has done the work.
         if (m_ActiveInHierarchy != now) return;
     }
-    auto children = m_Transform->children();  // copy: hooks may reparent
+    auto children = m_Transform->children(); // copy: hooks may reparent
     for (Transform* child : children) {
         if (child->parent() == m_Transform) child->gameObject()->RefreshActive();
     }

@@ -23,7 +23,9 @@ public:
     /// Creates an object in the current world; `parent` may be null. `rect` gives it a
     /// RectTransform (for UI) instead of a plain transform.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr, bool rect = false);
-    static GameObject* CreateUI(std::string name, Transform* parent = nullptr) { return Create(std::move(name), parent, true); }
+    static GameObject* CreateUI(std::string name, Transform* parent = nullptr) {
+        return Create(std::move(name), parent, true);
+    }
     /// First live, active object with that name, searching the whole world.
     static GameObject* Find(std::string_view name);
     /// Marks the object (with its subtree) or component destroyed now; memory goes at frame end.
@@ -134,7 +136,7 @@ private:
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
-    int m_SceneId = 0;  // meaningful on roots; children follow their root
+    int m_SceneId = 0; // meaningful on roots; children follow their root
     size_t m_WorldIndex = 0;
     Transform* m_Transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;

@@ -39,15 +39,15 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: reads like a null pointer
-    Ref(T* object) {        // NOLINT: references are made from pointers everywhere
+    Ref(std::nullptr_t) {} // NOLINT: reads like a null pointer
+    Ref(T* object) {       // NOLINT: references are made from pointers everywhere
         if (object) {
             m_Ptr = object;
             m_Token = static_cast<const Object*>(object)->token();
         }
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
+    Ref(const Ref<U>& other) : Ref(other.get()) {} // NOLINT
 
     /// The object, or nullptr when it has been destroyed (or was never set).
     T* get() const { return (m_Token && m_Token->alive) ? m_Ptr : nullptr; }
@@ -55,7 +55,10 @@ public:
     explicit operator bool() const { return IsAlive(); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    void Reset() { m_Ptr = nullptr; m_Token.reset(); }
+    void Reset() {
+        m_Ptr = nullptr;
+        m_Token.reset();
+    }
 
     /// Identity comparison, dead or alive.
     bool operator==(const Ref& o) const { return m_Ptr == o.m_Ptr; }

@@ -38,16 +38,31 @@ void RectTransform::SetLocalPositionKeepingAnchors(Vector3 p) {
     Reapply();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { m_AnchorMin = v; Reapply(); }
-void RectTransform::SetAnchorMax(Vector2 v) { m_AnchorMax = v; Reapply(); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    m_AnchorMin = v;
+    Reapply();
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    m_AnchorMax = v;
+    Reapply();
+}
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     m_AnchorMin = min;
     m_AnchorMax = max;
     Reapply();
 }
-void RectTransform::SetPivot(Vector2 v) { m_Pivot = v; Reapply(); }
-void RectTransform::SetAnchoredPosition(Vector2 v) { m_AnchoredPosition = v; Reapply(); }
-void RectTransform::SetSizeDelta(Vector2 v) { m_SizeDelta = v; Reapply(); }
+void RectTransform::SetPivot(Vector2 v) {
+    m_Pivot = v;
+    Reapply();
+}
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    m_AnchoredPosition = v;
+    Reapply();
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    m_SizeDelta = v;
+    Reapply();
+}
 
 void RectTransform::SetSize(Vector2 s) {
     Rect pr = ParentRect();

@@ -28,8 +28,7 @@ Transform::Affine Transform::Affine::operator*(const Affine& o) const {
 
 Transform::Affine Transform::Affine::Inverse() const {
     const auto& a = m;
-    float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
-                a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+    float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
                 a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
     Affine r;
     if (std::fabs(det) < 1e-12f) {
@@ -80,9 +79,18 @@ void Transform::UpdateWorld() const {
         Vector3 cx = m_LocalRotation * Vector3{m_LocalScale.x, 0, 0};
         Vector3 cy = m_LocalRotation * Vector3{0, m_LocalScale.y, 0};
         Vector3 cz = m_LocalRotation * Vector3{0, 0, m_LocalScale.z};
-        local.m[0][0] = cx.x; local.m[0][1] = cy.x; local.m[0][2] = cz.x; local.m[0][3] = m_LocalPosition.x;
-        local.m[1][0] = cx.y; local.m[1][1] = cy.y; local.m[1][2] = cz.y; local.m[1][3] = m_LocalPosition.y;
-        local.m[2][0] = cx.z; local.m[2][1] = cy.z; local.m[2][2] = cz.z; local.m[2][3] = m_LocalPosition.z;
+        local.m[0][0] = cx.x;
+        local.m[0][1] = cy.x;
+        local.m[0][2] = cz.x;
+        local.m[0][3] = m_LocalPosition.x;
+        local.m[1][0] = cx.y;
+        local.m[1][1] = cy.y;
+        local.m[1][2] = cz.y;
+        local.m[1][3] = m_LocalPosition.y;
+        local.m[2][0] = cx.z;
+        local.m[2][1] = cy.z;
+        local.m[2][2] = cz.z;
+        local.m[2][3] = m_LocalPosition.z;
         m_LocalDirty = false;
     }
     const Affine& local = m_Local;
@@ -130,9 +138,7 @@ Quaternion Transform::rotation() const {
     return m_WorldRotation;
 }
 
-void Transform::SetRotation(Quaternion q) {
-    SetLocalRotation(m_Parent ? m_Parent->rotation().Inverse() * q : q);
-}
+void Transform::SetRotation(Quaternion q) { SetLocalRotation(m_Parent ? m_Parent->rotation().Inverse() * q : q); }
 
 Vector3 Transform::lossyScale() const {
     UpdateWorld();
@@ -158,7 +164,7 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_Parent) return;
-    if (parent && (parent == this || parent->IsChildOf(this))) return;  // would make a cycle
+    if (parent && (parent == this || parent->IsChildOf(this))) return; // would make a cycle
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();

@@ -85,12 +85,12 @@ private:
 
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
-    bool m_IsRect = false;  // a RectTransform, whose local position follows its anchors
+    bool m_IsRect = false; // a RectTransform, whose local position follows its anchors
     uint64_t m_ChangeCount = 0;
     uint64_t m_OwnChangeCount = 0;
 
     mutable bool m_Dirty = true;
-    mutable bool m_LocalDirty = true;  // m_Local is out of date: this transform's own change
+    mutable bool m_LocalDirty = true; // m_Local is out of date: this transform's own change
     mutable Affine m_Local;
     mutable Affine m_World;
     mutable Quaternion m_WorldRotation;

@@ -29,12 +29,12 @@ void Collider2D::SetOffset(Vector2 offset) {
 void Collider2D::SetTrigger(bool trigger) {
     if (trigger == m_IsTrigger) return;
     m_IsTrigger = trigger;
-    if (m_Body) m_Physics->Rebuild(this);  // solid contacts end, overlaps begin (or the reverse)
+    if (m_Body) m_Physics->Rebuild(this); // solid contacts end, overlaps begin (or the reverse)
 }
 
 void Collider2D::SetIgnoredLayers(int layerMask) {
     m_IgnoredLayers = layerMask;
-    for (b2Fixture* f : m_Fixtures) f->Refilter();  // pairs are filtered again at the next step
+    for (b2Fixture* f : m_Fixtures) f->Refilter(); // pairs are filtered again at the next step
 }
 
 void Collider2D::SetMaterial(const PhysicsMaterial2D& material) {

@@ -90,9 +90,9 @@ private:
     // Simulation state, owned by the PhysicsWorld while the collider is registered.
     PhysicsWorld* m_Physics = nullptr;
     Rigidbody2D* m_Attached = nullptr;
-    b2Body* m_Body = nullptr;     // the body its fixtures are on
-    b2Body* m_OwnBody = nullptr;  // its own static body when no Rigidbody2D carries it
-    std::vector<b2Fixture*> m_Fixtures;  // a solid collider's
+    b2Body* m_Body = nullptr;           // the body its fixtures are on
+    b2Body* m_OwnBody = nullptr;        // its own static body when no Rigidbody2D carries it
+    std::vector<b2Fixture*> m_Fixtures; // a solid collider's
     // A trigger's pieces in the body's frame. Triggers stay out of Box2D: its broad phase would
     // pair them with everything they cross only for the contact filter to refuse each pair,
     // since the trigger pass finds their overlaps itself.
@@ -111,9 +111,9 @@ private:
     Placement m_Placement;
     Placement PlacementOnBody() const;
     uint64_t m_SyncedChange = 0;
-    uint64_t m_BodyChecked = 0;  // World::hierarchyChanges() when the body above was last confirmed
+    uint64_t m_BodyChecked = 0; // World::hierarchyChanges() when the body above was last confirmed
     int m_Layer = 0;
-    float m_SurfaceSpeed = 0;  // tangent speed given to its contacts, metres per second
+    float m_SurfaceSpeed = 0; // tangent speed given to its contacts, metres per second
     bool m_WarnedShape = false;
 };
 

@@ -21,10 +21,9 @@ float Area(const std::vector<Vector2>& points) {
 
 /// An axis-aligned rectangle given in already-scaled body-frame units.
 void AddScaledRect(const ShapeFrame& frame, Vector2 center, Vector2 half, ShapeList& out) {
-    std::array<Vector2, 4> corners = {frame.Place({center.x - half.x, center.y - half.y}),
-                                      frame.Place({center.x + half.x, center.y - half.y}),
-                                      frame.Place({center.x + half.x, center.y + half.y}),
-                                      frame.Place({center.x - half.x, center.y + half.y})};
+    std::array<Vector2, 4> corners = {
+        frame.Place({center.x - half.x, center.y - half.y}), frame.Place({center.x + half.x, center.y - half.y}),
+        frame.Place({center.x + half.x, center.y + half.y}), frame.Place({center.x - half.x, center.y + half.y})};
     out.AddPolygon(corners);
 }
 
@@ -66,7 +65,7 @@ void CapsuleCollider2D::BuildShapes(const ShapeFrame& frame, ShapeList& out) con
     bool vertical = m_Direction == CapsuleDirection2D::Vertical;
     float length = vertical ? height : width, thickness = vertical ? width : height;
     float radius = thickness * 0.5f;
-    float half = length * 0.5f - radius;  // from the centre to each end circle
+    float half = length * 0.5f - radius; // from the centre to each end circle
     if (half < b2_linearSlop) {
         out.AddCircle(frame.Place(center), std::max(length, thickness) * 0.5f);
         return;
@@ -83,7 +82,8 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
     float covered = 0;
     for (const auto& piece : m_Pieces) covered += Area(piece);
     if (!IsSimplePolygon(m_Points) || m_Pieces.empty() || covered < Area(m_Points) * 0.999f) {
-        Log::Warning("PolygonCollider2D on '" + name() + "': the outline crosses itself or is flat; part of it is left out");
+        Log::Warning("PolygonCollider2D on '" + name() +
+                     "': the outline crosses itself or is flat; part of it is left out");
     }
     GeometryChanged();
 }

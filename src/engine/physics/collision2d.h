@@ -22,9 +22,9 @@ struct ContactPoint2D {
 /// The pointers are valid during the callback only; the other side may have been destroyed in an
 /// earlier callback of the same step (IsAlive() false, still readable).
 struct Collision2D {
-    Collider2D* collider = nullptr;          // the other collider
-    Rigidbody2D* rigidbody = nullptr;        // the other collider's body, if any
-    Collider2D* thisCollider = nullptr;      // the receiving side's collider
+    Collider2D* collider = nullptr;     // the other collider
+    Rigidbody2D* rigidbody = nullptr;   // the other collider's body, if any
+    Collider2D* thisCollider = nullptr; // the receiving side's collider
     Rigidbody2D* thisRigidbody = nullptr;
     /// Velocity of the other side relative to this one at the first contact point, metres per
     /// second (a body landing at 5 m/s reads (0, 5) on the falling body).

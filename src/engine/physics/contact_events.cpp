@@ -29,7 +29,7 @@ void ForEachReceiver(Collider2D* self, F&& hook) {
     GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
     for (GameObject* go : {own, bodyObject}) {
         if (!go) continue;
-        const auto& components = go->components();  // callbacks may add components: index afresh
+        const auto& components = go->components(); // callbacks may add components: index afresh
         size_t count = components.size();
         for (size_t i = 0; i < count && i < components.size(); ++i) {
             Component* c = components[i].get();
@@ -109,7 +109,7 @@ void ContactEvents::Flush() {
     if (m_Flushing) return;
     m_Flushing = true;
     for (size_t i = 0; i < m_Queue.size(); ++i) {
-        ContactEvent e = m_Queue[i];  // a copy: callbacks may queue more and move the queue
+        ContactEvent e = m_Queue[i]; // a copy: callbacks may queue more and move the queue
         Deliver(e);
     }
     m_Queue.clear();
@@ -137,10 +137,9 @@ void ContactEvents::Deliver(const ContactEvent& e) {
     case Kind::CollisionExit: {
         bool enter = e.kind == Kind::CollisionEnter;
         for (bool fromA : {true, false}) {
-            Collision2D seen = Seen(e, fromA);  // read after the other side's callbacks
-            ForEachReceiver(seen.thisCollider, [&](Component* c) {
-                enter ? c->OnCollisionEnter2D(seen) : c->OnCollisionExit2D(seen);
-            });
+            Collision2D seen = Seen(e, fromA); // read after the other side's callbacks
+            ForEachReceiver(seen.thisCollider,
+                            [&](Component* c) { enter ? c->OnCollisionEnter2D(seen) : c->OnCollisionExit2D(seen); });
         }
         break;
     }

@@ -21,8 +21,8 @@ struct ContactEvent {
     Kind kind;
     Collider2D* a;
     Collider2D* b;
-    Vector2 normal;            // from a towards b
-    Vector2 relativeVelocity;  // of b relative to a
+    Vector2 normal;           // from a towards b
+    Vector2 relativeVelocity; // of b relative to a
     std::array<Vector2, 2> points{};
     int pointCount = 0;
 };

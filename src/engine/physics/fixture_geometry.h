@@ -51,7 +51,7 @@ struct ColliderPieces {
 
 struct NearestPoint {
     Vector2 point;
-    float distance = 0;  // 0 when `from` is inside (the point is then `from` itself)
+    float distance = 0; // 0 when `from` is inside (the point is then `from` itself)
 };
 
 /// The point of a shape's surface, placed by `xf`, nearest to `from`.

@@ -59,7 +59,7 @@ CollisionMatrix CollisionMatrix::ProjectDefault() {
     // Creatures pass through creatures; projectiles, pick-ups and areas only meet what they act on.
     struct Rule {
         std::string_view layer;
-        std::initializer_list<std::string_view> meets;  // every other pair with this layer is ignored
+        std::initializer_list<std::string_view> meets; // every other pair with this layer is ignored
     };
     static const Rule kRules[] = {
         {"Bullet", {"Default", "Ground", "Role", "Zombie"}},

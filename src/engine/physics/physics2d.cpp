@@ -40,8 +40,6 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     Current().SetIgnoreLayerCollision(layerA, layerB, ignore);
 }
 
-bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
-    return !Current().m_Matrix.Collides(layerA, layerB);
-}
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) { return !Current().m_Matrix.Collides(layerA, layerB); }
 
 } // namespace Engine

@@ -18,7 +18,7 @@ class Transform;
 /// One collider met by a ray or a shape cast.
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
-    Rigidbody2D* rigidbody = nullptr;  // the collider's body, if any
+    Rigidbody2D* rigidbody = nullptr; // the collider's body, if any
     /// Where the ray or the cast shape touches the collider's surface.
     Vector2 point;
     /// The collider's surface normal there, facing the caster.
@@ -65,14 +65,13 @@ public:
     /// `angle` in degrees.
     static RaycastHit2D BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
                                 int layerMask = LayerMask::kAll);
-    static int BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
-                          int layerMask, std::span<RaycastHit2D> results);
+    static int BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance, int layerMask,
+                          std::span<RaycastHit2D> results);
 
     static Collider2D* OverlapCircle(Vector2 point, float radius, int layerMask = LayerMask::kAll);
     static int OverlapCircleAll(Vector2 point, float radius, int layerMask, std::span<Collider2D*> results);
     static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask = LayerMask::kAll);
-    static int OverlapBoxAll(Vector2 point, Vector2 size, float angle, int layerMask,
-                             std::span<Collider2D*> results);
+    static int OverlapBoxAll(Vector2 point, Vector2 size, float angle, int layerMask, std::span<Collider2D*> results);
 
 private:
     static PhysicsWorld& Current();

@@ -26,7 +26,8 @@ struct Candidates final : b2QueryCallback {
     bool ReportFixture(b2Fixture* fixture) override {
         Collider2D* c = ColliderOf(fixture);
         int layer = LayerMask::Simulated(c->gameObject()->layer());
-        if (c->IsAlive() && ((mask >> layer) & 1u)) out->push_back({c, fixture->GetShape(), &fixture->GetBody()->GetTransform()});
+        if (c->IsAlive() && ((mask >> layer) & 1u))
+            out->push_back({c, fixture->GetShape(), &fixture->GetBody()->GetTransform()});
         return true;
     }
 };
@@ -35,7 +36,7 @@ struct Candidates final : b2QueryCallback {
 struct CastProbe {
     const b2Shape* shape = nullptr;
     Vector2 origin, dir, end;
-    float travel = 0;  // metres; 0 tests the start only
+    float travel = 0; // metres; 0 tests the start only
     b2Transform start;
     bool startInside = true;
 };
@@ -91,7 +92,8 @@ bool Collect(const CastProbe& p, const std::vector<ColliderPiece>& pieces, std::
         hit.collider = piece.collider;
         hit.rigidbody = hit.collider->attachedRigidbody();
         hit.distance = hit.fraction * p.travel;
-        auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit2D& h) { return h.collider == hit.collider; });
+        auto same =
+            std::find_if(hits.begin(), hits.end(), [&](const RaycastHit2D& h) { return h.collider == hit.collider; });
         if (same == hits.end()) {
             hits.push_back(hit);
         } else if (hit.fraction < same->fraction) {
@@ -161,7 +163,8 @@ void Physics2D::GatherLayers(PhysicsWorld& physics, const b2AABB& box, int layer
     for (int layer = 0; mask != 0; ++layer, mask >>= 1) {
         if ((mask & 1u) == 0) continue;
         for (Collider2D* c : physics.m_QueryLayers[layer]) {
-            if (!c->m_Body || (c->m_IsTrigger ? pick == Pick::Solids : pick == Pick::Triggers) || !c->IsAlive()) continue;
+            if (!c->m_Body || (c->m_IsTrigger ? pick == Pick::Solids : pick == Pick::Triggers) || !c->IsAlive())
+                continue;
             const b2Transform* xf = &c->m_Body->GetTransform();
             if (!c->m_IsTrigger) {
                 for (const b2Fixture* f : c->m_Fixtures) {
@@ -178,8 +181,10 @@ void Physics2D::GatherLayers(PhysicsWorld& physics, const b2AABB& box, int layer
 
 int Physics2D::Cast(PhysicsWorld& physics, const b2Shape* shape, Vector2 origin, float angle, Vector2 direction,
                     float distance, int layerMask, std::span<RaycastHit2D> results) {
-    if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(distance) || !std::isfinite(angle) || distance < 0) {
-        Log::Error("Physics2D: a cast with a start, direction or distance that is not finite or negative finds nothing");
+    if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(distance) || !std::isfinite(angle) ||
+        distance < 0) {
+        Log::Error(
+            "Physics2D: a cast with a start, direction or distance that is not finite or negative finds nothing");
         return 0;
     }
     CastProbe probe;
@@ -275,8 +280,8 @@ RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vecto
     return hit;
 }
 
-int Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
-                          int layerMask, std::span<RaycastHit2D> results) {
+int Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance, int layerMask,
+                          std::span<RaycastHit2D> results) {
     if (!ValidShape(IsFinite(size) && size.x > 0 && size.y > 0, "BoxCast")) return 0;
     b2PolygonShape box = Box(size);
     return Cast(Current(), &box, origin, angle * Mathf::Deg2Rad, direction, distance, layerMask, results);

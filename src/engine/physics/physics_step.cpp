@@ -135,7 +135,8 @@ void PhysicsWorld::SyncBody(Rigidbody2D* rb, float dt) {
     rb->m_SyncedChange = t->changeCount();
     Pose2D pose = Pose2D::Of(*t);
     if (!pose.IsFinite()) {
-        if (!rb->m_WarnedPose) Log::Error("Rigidbody2D on '" + rb->name() + "' was moved to a pose that is not finite; ignored");
+        if (!rb->m_WarnedPose)
+            Log::Error("Rigidbody2D on '" + rb->name() + "' was moved to a pose that is not finite; ignored");
         rb->m_WarnedPose = true;
         return;
     }
@@ -186,13 +187,13 @@ void PhysicsWorld::SyncAfterStep() {
             body->SetLinearVelocity(ToB2(rb->m_VelocityBeforeMove));
             rb->m_HasMoveTarget = false;
         }
-        if (FromB2(body->GetPosition()) == rb->m_PositionBeforeStep && body->GetAngle() == rb->m_AngleBeforeStep) continue;
+        if (FromB2(body->GetPosition()) == rb->m_PositionBeforeStep && body->GetAngle() == rb->m_AngleBeforeStep)
+            continue;
         m_Moved.push_back({Depth(rb->transform()), rb->GetInstanceID(), rb});
     }
     // Parents first, so that a child body ends where it is, not where its parent carried it.
-    std::sort(m_Moved.begin(), m_Moved.end(), [](const Moved& a, const Moved& b) {
-        return a.depth < b.depth || (a.depth == b.depth && a.id < b.id);
-    });
+    std::sort(m_Moved.begin(), m_Moved.end(),
+              [](const Moved& a, const Moved& b) { return a.depth < b.depth || (a.depth == b.depth && a.id < b.id); });
     for (const Moved& moved : m_Moved) WriteBack(moved.body);
     m_Triggers.Update(m_Colliders, m_Matrix, m_Events);
 }

@@ -113,7 +113,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
     Pose2D pose = Pose2D::Of(*c->transform());
     c->m_SyncedChange = c->transform()->changeCount();
     if (rb) {
-        if (!rb->m_Body) return;  // the body is out of the simulation: rest with it
+        if (!rb->m_Body) return; // the body is out of the simulation: rest with it
         c->m_Attached = rb;
         c->m_Body = rb->m_Body;
         rb->m_Colliders.push_back(c);
@@ -155,7 +155,7 @@ void PhysicsWorld::Detach(Collider2D* c) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider2D* c) {
-    for (b2Fixture* f : c->m_Fixtures) c->m_Body->DestroyFixture(f);  // ends touching contacts
+    for (b2Fixture* f : c->m_Fixtures) c->m_Body->DestroyFixture(f); // ends touching contacts
     c->m_Fixtures.clear();
     if (c->m_TriggerShapes) c->m_TriggerShapes->Clear();
 }
@@ -201,7 +201,7 @@ bool PhysicsWorld::ReshapeInPlace(Collider2D* c) {
         b2Shape* target = c->m_Fixtures[i]->GetShape();
         std::visit([&](const auto& s) { *static_cast<std::decay_t<decltype(s)>*>(target) = s; }, shapes[i]);
     }
-    c->m_Body->SetTransform(c->m_Body->GetPosition(), c->m_Body->GetAngle());  // refresh the broad-phase boxes
+    c->m_Body->SetTransform(c->m_Body->GetPosition(), c->m_Body->GetAngle()); // refresh the broad-phase boxes
     WarnAboutShape(c);
     return true;
 }
@@ -235,7 +235,7 @@ void PhysicsWorld::MaterialChanged(Collider2D* c) {
 }
 
 void PhysicsWorld::BodyTypeChanged(Rigidbody2D* rb) {
-    rb->m_Body->SetType(ToB2(rb->m_Type));  // ends its contacts; new ones begin next step
+    rb->m_Body->SetType(ToB2(rb->m_Type)); // ends its contacts; new ones begin next step
     ApplyMass(rb);
     m_Events.Flush();
 }

@@ -89,7 +89,7 @@ private:
     CollisionMatrix m_Matrix = CollisionMatrix::ProjectDefault();
     ContactEvents m_Events{m_Matrix};
     TriggerTracker m_Triggers;
-    std::unique_ptr<b2World> m_Box2D;  // declared after the listeners it calls
+    std::unique_ptr<b2World> m_Box2D; // declared after the listeners it calls
     std::vector<Rigidbody2D*> m_Bodies;
     std::vector<Collider2D*> m_Colliders;
     std::vector<SurfaceEffector2D*> m_Effectors;
@@ -98,9 +98,9 @@ private:
         int64_t id;
         Rigidbody2D* body;
     };
-    std::vector<Moved> m_Moved;  // scratch of SyncAfterStep
-    ShapeList m_Shapes;          // scratch of the shape builders
-    std::vector<ColliderPiece> m_QueryPieces;     // scratch of the queries
+    std::vector<Moved> m_Moved;               // scratch of SyncAfterStep
+    ShapeList m_Shapes;                       // scratch of the shape builders
+    std::vector<ColliderPiece> m_QueryPieces; // scratch of the queries
     std::vector<RaycastHit2D> m_QueryHits;
     std::vector<Collider2D*> m_QueryColliders;
     // The colliders by their object's layer, for the queries' masks; sorted again after a

@@ -12,7 +12,7 @@ bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
-using Piece = std::vector<int>;  // indices into the counter-clockwise outline
+using Piece = std::vector<int>; // indices into the counter-clockwise outline
 
 std::vector<Piece> Triangulate(const std::vector<Vector2>& pts) {
     std::vector<int> ring(pts.size());
@@ -22,7 +22,7 @@ std::vector<Piece> Triangulate(const std::vector<Vector2>& pts) {
         bool clipped = false;
         for (size_t i = 0; i < ring.size() && !clipped; ++i) {
             int a = ring[(i + ring.size() - 1) % ring.size()], b = ring[i], c = ring[(i + 1) % ring.size()];
-            if (Cross(pts[a], pts[b], pts[c]) <= 0) continue;  // reflex or flat: not an ear
+            if (Cross(pts[a], pts[b], pts[c]) <= 0) continue; // reflex or flat: not an ear
             bool empty = true;
             for (int v : ring) {
                 if (v != a && v != b && v != c && InTriangle(pts[v], pts[a], pts[b], pts[c])) {
@@ -88,7 +88,7 @@ bool IsSimplePolygon(std::span<const Vector2> points) {
     size_t n = points.size();
     for (size_t i = 0; i < n; ++i) {
         for (size_t j = i + 2; j < n; ++j) {
-            if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
+            if (i == 0 && j == n - 1) continue; // neighbours through the closing edge
             if (SegmentsMeet(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n])) return false;
         }
     }

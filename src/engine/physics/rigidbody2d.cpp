@@ -14,7 +14,8 @@ namespace Engine {
 namespace {
 
 bool Accept(bool finite, const Rigidbody2D* rb, const char* what) {
-    if (!finite) Log::Error(std::string("Rigidbody2D on '") + rb->name() + "': ignored a " + what + " that is not finite");
+    if (!finite)
+        Log::Error(std::string("Rigidbody2D on '") + rb->name() + "': ignored a " + what + " that is not finite");
     return finite;
 }
 
@@ -66,7 +67,7 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     m_FreezeRotation = freeze;
     if (freeze) m_AngularVelocity = 0;
     if (!m_Body) return;
-    m_Body->SetFixedRotation(freeze);  // resets the mass from the colliders
+    m_Body->SetFixedRotation(freeze); // resets the mass from the colliders
     m_Physics->ApplyMass(this);
 }
 

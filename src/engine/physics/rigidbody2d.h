@@ -14,14 +14,14 @@ class Collider2D;
 class PhysicsWorld;
 
 enum class RigidbodyType2D {
-    Dynamic,    // moved by gravity, forces and contacts
-    Kinematic,  // moved only by its velocity (and MovePosition); pushes dynamic bodies
-    Static,     // never moves
+    Dynamic,   // moved by gravity, forces and contacts
+    Kinematic, // moved only by its velocity (and MovePosition); pushes dynamic bodies
+    Static,    // never moves
 };
 
 enum class ForceMode2D {
-    Force,    // newtons, applied over the next step
-    Impulse,  // newton-seconds, an instant change of momentum
+    Force,   // newtons, applied over the next step
+    Impulse, // newton-seconds, an instant change of momentum
 };
 
 /// Puts its object under physics: the colliders of the object and of its descendants (down to
@@ -75,7 +75,7 @@ private:
     float m_GravityScale = 1;
     float m_Mass = 1;
     bool m_FreezeRotation = false;
-    Vector2 m_Velocity;       // kept while out of the simulation
+    Vector2 m_Velocity; // kept while out of the simulation
     float m_AngularVelocity = 0;
 
     // Simulation state, owned by the PhysicsWorld while the body is registered.
@@ -87,7 +87,7 @@ private:
     Vector2 m_VelocityBeforeMove;
     uint64_t m_SyncedChange = 0;
     Vector2 m_PositionBeforeStep;
-    float m_AngleBeforeStep = 0;  // radians
+    float m_AngleBeforeStep = 0; // radians
     bool m_WarnedPose = false;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/physics/shape_frame.h"
 
-
 #include <cmath>
 
 namespace Engine {

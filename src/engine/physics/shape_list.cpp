@@ -52,7 +52,7 @@ void ShapeList::AddPolygon(std::span<const Vector2> points) {
         while (k >= lower && Cross(hull[k - 2], hull[k - 1], sorted[i]) <= 0) --k;
         hull[k++] = sorted[i];
     }
-    size_t count = k - 1;  // the last point repeats the first
+    size_t count = k - 1; // the last point repeats the first
     float area = 0;
     bool edgesLongEnough = count >= 3;
     for (size_t i = 0; i < count && edgesLongEnough; ++i) {

@@ -81,7 +81,7 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const Col
 }
 
 void TriggerTracker::Test(Collider2D* trigger, const b2AABB& reach, const Entry& entry, const CollisionMatrix& matrix) {
-    if (!b2TestOverlap(reach, entry.box)) return;  // most pairs end here, on data at hand
+    if (!b2TestOverlap(reach, entry.box)) return; // most pairs end here, on data at hand
     Collider2D* other = entry.collider;
     if (!trigger->Meets(*other, matrix)) return;
     const b2Body* mine = trigger->m_Body;

@@ -30,7 +30,7 @@ public:
 
 private:
     struct Pair {
-        int64_t low, high;  // instance ids: a stable, deterministic order
+        int64_t low, high; // instance ids: a stable, deterministic order
         Collider2D* a;
         Collider2D* b;
         bool operator<(const Pair& o) const { return low < o.low || (low == o.low && high < o.high); }
@@ -54,7 +54,7 @@ private:
     std::vector<Pair> m_Next;
     // Scratch of Update.
     std::array<std::vector<Entry>, LayerMask::kMaxLayers> m_ByLayer;
-    std::vector<Piece> m_Pieces;  // the trigger being tested
+    std::vector<Piece> m_Pieces; // the trigger being tested
 };
 
 } // namespace Engine

@@ -21,8 +21,8 @@ public:
 private:
     double m_Interval;
     bool m_Limiting;
-    double m_Next = -1;      // when the next frame is due while limiting
-    double m_Previous = -1;  // the last present, to watch vsync
+    double m_Next = -1;     // when the next frame is due while limiting
+    double m_Previous = -1; // the last present, to watch vsync
     int m_FastFrames = 0;
 };
 

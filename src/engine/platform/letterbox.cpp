@@ -12,9 +12,11 @@ PixelRect Letterbox(int outputWidth, int outputHeight) {
     int width = outputWidth;
     int height = outputHeight;
     if (wide > tall) {
-        width = static_cast<int>((static_cast<int64_t>(outputHeight) * kReferenceWidth + kReferenceHeight / 2) / kReferenceHeight);
+        width = static_cast<int>((static_cast<int64_t>(outputHeight) * kReferenceWidth + kReferenceHeight / 2) /
+                                 kReferenceHeight);
     } else if (wide < tall) {
-        height = static_cast<int>((static_cast<int64_t>(outputWidth) * kReferenceHeight + kReferenceWidth / 2) / kReferenceWidth);
+        height = static_cast<int>((static_cast<int64_t>(outputWidth) * kReferenceHeight + kReferenceWidth / 2) /
+                                  kReferenceWidth);
     }
     width = std::clamp(width, 1, outputWidth);
     height = std::clamp(height, 1, outputHeight);

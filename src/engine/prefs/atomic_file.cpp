@@ -56,9 +56,7 @@ bool EnsureFolder(const fs::path& folder, std::string& error) {
     return SyncFolder(folder.parent_path().empty() ? fs::path(".") : folder.parent_path(), error);
 }
 
-fs::path FolderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 } // namespace
 

@@ -65,10 +65,7 @@ std::string Shown(const Json& j) {
 } // namespace
 
 std::string EncodePreferences(const PreferenceMap& values) {
-    Json doc = {{"format", kFormat},
-                {"ints", Json::object()},
-                {"floats", Json::object()},
-                {"strings", Json::object()}};
+    Json doc = {{"format", kFormat}, {"ints", Json::object()}, {"floats", Json::object()}, {"strings", Json::object()}};
     for (const auto& [key, value] : values) {
         if (const auto* i = std::get_if<std::int32_t>(&value)) {
             doc["ints"][key] = *i;

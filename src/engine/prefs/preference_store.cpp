@@ -68,8 +68,7 @@ void PreferenceStore::DropBadValues(std::string_view original, const std::vector
     Save();
 }
 
-void PreferenceStore::Recover(std::optional<std::string_view> original, const std::string& problem,
-                              std::int64_t now) {
+void PreferenceStore::Recover(std::optional<std::string_view> original, const std::string& problem, std::int64_t now) {
     const std::filesystem::path lastGoodFile = LastGoodPath();
     ReadResult lastGood = ReadWholeFile(lastGoodFile);
     std::string lastGoodProblem = lastGood.error;
@@ -78,10 +77,10 @@ void PreferenceStore::Recover(std::optional<std::string_view> original, const st
 
     if (!copy) {
         MoveAsideResult aside = MoveAside(m_File, now);
-        const std::string alsoCopy = lastGood.status == ReadStatus::Missing
-                                         ? ""
-                                         : "; its last-good copy " + lastGoodFile.string() + " is unreadable too (" +
-                                               lastGoodProblem + ")";
+        const std::string alsoCopy =
+            lastGood.status == ReadStatus::Missing
+                ? ""
+                : "; its last-good copy " + lastGoodFile.string() + " is unreadable too (" + lastGoodProblem + ")";
         if (aside.moved) {
             Log::Error("Preference store " + m_File.string() + " is unreadable (" + problem + "); moved it to " +
                        aside.target.string() + " and starting from defaults" + alsoCopy);
@@ -104,8 +103,9 @@ void PreferenceStore::Recover(std::optional<std::string_view> original, const st
     if (!aside.moved) {
         m_KeepUnreadableFile = true;
         Log::Error("Preference store " + m_File.string() + " is unreadable (" + problem +
-                   "); recovered the last good save from " + lastGoodFile.string() + ", but the file could not be kept as " +
-                   aside.target.string() + " (" + aside.error + ") and will not be saved over");
+                   "); recovered the last good save from " + lastGoodFile.string() +
+                   ", but the file could not be kept as " + aside.target.string() + " (" + aside.error +
+                   ") and will not be saved over");
         return;
     }
     Log::Error("Preference store " + m_File.string() + " is unreadable (" + problem + "); kept it as " +
@@ -129,9 +129,7 @@ const T* PreferenceStore::Find(std::string_view key) const {
     return it == m_Values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const {
-    return m_Values.find(key) != m_Values.end();
-}
+bool PreferenceStore::HasKey(std::string_view key) const { return m_Values.find(key) != m_Values.end(); }
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     const auto* v = Find<std::int32_t>(key);

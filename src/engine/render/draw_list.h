@@ -13,9 +13,9 @@ enum class BlendMode { Alpha, Additive };
 
 /// What a batch's quads show.
 enum class DrawFill {
-    Picture,     // the texture, tinted by the quad colour
-    Silhouette,  // the texture's shape in plain white: the hit flash
-    Dot,         // a soft round dot that needs no texture (particles without a sprite)
+    Picture,    // the texture, tinted by the quad colour
+    Silhouette, // the texture's shape in plain white: the hit flash
+    Dot,        // a soft round dot that needs no texture (particles without a sprite)
 };
 
 struct DrawQuad {
@@ -30,7 +30,7 @@ struct DrawQuad {
 
 /// Consecutive quads drawn with one texture, fill and blend.
 struct DrawBatch {
-    std::shared_ptr<Texture> texture;  // empty for Dot
+    std::shared_ptr<Texture> texture; // empty for Dot
     DrawFill fill = DrawFill::Picture;
     BlendMode blend = BlendMode::Alpha;
     size_t first = 0;

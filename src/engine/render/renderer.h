@@ -42,7 +42,7 @@ private:
     int m_SortingLayerIndex = kDefaultSortingLayer;
     int m_SortingOrder = 0;
     bool m_DrawnByUI = false;
-    RenderRegistry* m_Registry = nullptr;  // set while enabled
+    RenderRegistry* m_Registry = nullptr; // set while enabled
     size_t m_RegistryIndex = 0;
 };
 

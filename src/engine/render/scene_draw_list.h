@@ -13,7 +13,7 @@ class World;
 
 /// What the main camera shows this frame.
 struct SceneView {
-    Rect view;  // world units
+    Rect view; // world units
     Color background;
 };
 

@@ -17,7 +17,7 @@ const Sprite* SkeletonRenderer::Picture(const std::string& key) const {
     auto it = m_Pictures.find(&key);
     if (it != m_Pictures.end()) return it->second.get();
     const PictureSource& source = PictureSource::Of(world());
-    if (!source.HasLoader()) return nullptr;  // a source set later still finds every picture
+    if (!source.HasLoader()) return nullptr; // a source set later still finds every picture
     return m_Pictures.emplace(&key, source.Load(key)).first->second.get();
 }
 
@@ -29,8 +29,8 @@ void SkeletonRenderer::AppendTo(DrawList& list) const {
         m_PicturesOf = skeleton->skeletonData().get();
     }
     const auto* material = GetComponent<RendererMaterial>();
-    const DrawFill fill = material && material->GetInt(SpriteRenderer::kFlashProperty) != 0 ? DrawFill::Silhouette
-                                                                                             : DrawFill::Picture;
+    const DrawFill fill =
+        material && material->GetInt(SpriteRenderer::kFlashProperty) != 0 ? DrawFill::Silhouette : DrawFill::Picture;
     for (const SkeletonDrawItem& item : skeleton->drawList()) {
         const Sprite* sprite = Picture(*item.picture);
         if (!sprite || !sprite->texture()) continue;

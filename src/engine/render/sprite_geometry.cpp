@@ -16,8 +16,8 @@ void Push(std::vector<Span>& out, float p0, float p1, float f0, float f1) {
 }
 
 struct Borders {
-    float b0, b1;    // drawn lengths
-    float fb0, fb1;  // texture fractions they show
+    float b0, b1;   // drawn lengths
+    float fb0, fb1; // texture fractions they show
 };
 
 Borders FitBorders(const AxisLayout& axis, float length) {

@@ -18,10 +18,10 @@ struct Span {
 
 /// How a picture is laid out along one axis. Lengths in world units.
 struct AxisLayout {
-    float pictureLength;  // the picture's own length
-    float border0;        // unstretched part at the left or bottom
-    float border1;        // unstretched part at the right or top
-    float pivot;          // fraction of the drawn length where the transform sits
+    float pictureLength; // the picture's own length
+    float border0;       // unstretched part at the left or bottom
+    float border1;       // unstretched part at the right or top
+    float pivot;         // fraction of the drawn length where the transform sits
 };
 
 /// The picture at its own length.

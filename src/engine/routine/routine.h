@@ -67,8 +67,8 @@ class Routine {
 public:
     struct promise_type {
         detail::Wait wait = NextFrame{};
-        double waitUntilTime = 0.0;  // for timed waits, filled by the scheduler
-        int64_t waitFrame = 0;       // the frame a NextFrame wait began in
+        double waitUntilTime = 0.0; // for timed waits, filled by the scheduler
+        int64_t waitFrame = 0;      // the frame a NextFrame wait began in
         Component* owner = nullptr;
         std::shared_ptr<RoutineState> state;
         std::exception_ptr exception;

@@ -62,12 +62,12 @@ bool RoutineScheduler::Ready(Routine::promise_type& p, const Clock& clock) const
         // A routine that began waiting earlier in this frame (started from Update) goes on in the next.
         bool operator()(const NextFrame&) const { return clock.frameCount > p.waitFrame; }
         bool operator()(const WaitForSeconds&) const { return clock.time + kTolerance >= p.waitUntilTime; }
-        bool operator()(const WaitForSecondsRealtime&) const { return clock.realtimeSinceStartup + kTolerance >= p.waitUntilTime; }
+        bool operator()(const WaitForSecondsRealtime&) const {
+            return clock.realtimeSinceStartup + kTolerance >= p.waitUntilTime;
+        }
         bool operator()(const WaitUntil& w) const { return !w.condition || w.condition(); }
         bool operator()(const WaitWhile& w) const { return !w.condition || !w.condition(); }
-        bool operator()(const detail::WaitChild& w) const {
-            return !w.child || w.child->finished || w.child->stopped;
-        }
+        bool operator()(const detail::WaitChild& w) const { return !w.child || w.child->finished || w.child->stopped; }
     };
     return std::visit(Visitor{p, clock}, p.wait);
 }
@@ -95,9 +95,9 @@ bool RoutineScheduler::Resume(Entry& e, const Clock& clock) {
 
 void RoutineScheduler::Tick(const Clock& clock) {
     ++m_Depth;
-    size_t count = m_Entries.size();  // routines started during the pass wait for the next one
+    size_t count = m_Entries.size(); // routines started during the pass wait for the next one
     for (size_t i = 0; i < count; ++i) {
-        Entry e = m_Entries[i];  // copy: Start may grow the vector while this one runs
+        Entry e = m_Entries[i]; // copy: Start may grow the vector while this one runs
         if (e.state->finished || e.state->stopped) continue;
         if (!e.ownerToken->alive) {
             e.state->stopped = true;

@@ -38,7 +38,7 @@ private:
     bool Resume(Entry& e, const Clock& clock);
 
     std::vector<Entry> m_Entries;
-    int m_Depth = 0;  // > 0 while a pass or a routine body runs: frames must not be destroyed
+    int m_Depth = 0; // > 0 while a pass or a routine body runs: frames must not be destroyed
 };
 
 } // namespace Engine

@@ -18,8 +18,7 @@ std::vector<std::function<void()>>& TeardownHooks() {
 } // namespace
 
 World::World(std::unique_ptr<TimeSource> timeSource)
-    : m_TimeSource(timeSource ? std::move(timeSource) : std::make_unique<SystemTimeSource>()),
-      m_Previous(g_Current) {
+    : m_TimeSource(timeSource ? std::move(timeSource) : std::make_unique<SystemTimeSource>()), m_Previous(g_Current) {
     g_Current = this;
 }
 
@@ -63,14 +62,14 @@ int World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
 
 void World::RemovePhaseHandler(int id) {
     for (auto& h : m_PhaseHandlers) {
-        if (h.id == id) h.handler = nullptr;  // erased after the current pass
+        if (h.id == id) h.handler = nullptr; // erased after the current pass
     }
 }
 
 void World::RunPhase(FramePhase phase) {
     for (size_t i = 0; i < m_PhaseHandlers.size(); ++i) {
         if (m_PhaseHandlers[i].phase != phase || !m_PhaseHandlers[i].handler) continue;
-        auto handler = m_PhaseHandlers[i].handler;  // a handler may add handlers
+        auto handler = m_PhaseHandlers[i].handler; // a handler may add handlers
         handler();
     }
     std::erase_if(m_PhaseHandlers, [](const PhaseHandler& h) { return !h.handler; });
@@ -79,7 +78,7 @@ void World::RunPhase(FramePhase phase) {
 template <class F>
 void World::Dispatch(std::vector<Component*>& list, uint8_t hook, F&& call) {
     bool missing = false;
-    for (size_t i = 0; i < list.size(); ++i) {  // hooks may add components
+    for (size_t i = 0; i < list.size(); ++i) { // hooks may add components
         Component* c = list[i];
         if (!c->m_Active || !c->m_Started || !c->IsAlive()) continue;
         call(c);
@@ -153,7 +152,7 @@ GameObject* World::FindByName(std::string_view name) const {
 }
 
 void World::RegisterComponent(Component* c) {
-    if (dynamic_cast<Transform*>(c)) return;  // transforms have no frame hooks
+    if (dynamic_cast<Transform*>(c)) return; // transforms have no frame hooks
     c->m_Dispatched = true;
     m_FixedUpdates.push_back(c);
     m_Updates.push_back(c);

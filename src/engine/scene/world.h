@@ -17,7 +17,7 @@ enum class FramePhase {
     FixedStep,   // after FixedUpdate, once per fixed step: physics step and contact delivery
     AfterUpdate, // tweens
     Render,
-    FrameEnd,    // after destroyed objects have been swept
+    FrameEnd, // after destroyed objects have been swept
 };
 
 /// A service that lives as long as its world (physics, asset catalogue, tweens...). Destroyed
@@ -161,7 +161,7 @@ private:
     int m_NextHandlerId = 1;
 
     std::vector<std::unique_ptr<WorldSubsystem>> m_Subsystems;
-    std::vector<WorldSubsystem*> m_SubsystemSlots;  // by SubsystemSlot<T>(), null where none
+    std::vector<WorldSubsystem*> m_SubsystemSlots; // by SubsystemSlot<T>(), null where none
 
     World* m_Previous = nullptr;
 };

@@ -11,16 +11,23 @@ namespace Engine {
 namespace TweenMath {
 // Exact at both ends (a at 0, b at 1), unclamped between so back and elastic eases overshoot.
 template <class V>
-V Mix(V a, V b, float t) { return a * (1.0f - t) + b * t; }
+V Mix(V a, V b, float t) {
+    return a * (1.0f - t) + b * t;
+}
 inline Color Mix(Color a, Color b, float t) {
-    return {a.r * (1.0f - t) + b.r * t, a.g * (1.0f - t) + b.g * t, a.b * (1.0f - t) + b.b * t, a.a * (1.0f - t) + b.a * t};
+    return {a.r * (1.0f - t) + b.r * t, a.g * (1.0f - t) + b.g * t, a.b * (1.0f - t) + b.b * t,
+            a.a * (1.0f - t) + b.a * t};
 }
 template <class V>
-V Add(V a, V b) { return a + b; }
+V Add(V a, V b) {
+    return a + b;
+}
 inline Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 /// a + (b - a) * steps: where an incremental loop starts after `steps` loops.
 template <class V>
-V Advance(V a, V b, float steps) { return a + (b - a) * steps; }
+V Advance(V a, V b, float steps) {
+    return a + (b - a) * steps;
+}
 inline Color Advance(Color a, Color b, float steps) {
     return {a.r + (b.r - a.r) * steps, a.g + (b.g - a.g) * steps, a.b + (b.b - a.b) * steps, a.a + (b.a - a.a) * steps};
 }
@@ -70,7 +77,8 @@ protected:
     void ApplyEased(float eased, int64_t loop) override {
         if (m_LoopType == LoopType::Incremental && loop > 0) {
             auto steps = static_cast<float>(loop);
-            m_Set(TweenMath::Mix(TweenMath::Advance(m_Start, m_End, steps), TweenMath::Advance(m_Start, m_End, steps + 1.0f), eased));
+            m_Set(TweenMath::Mix(TweenMath::Advance(m_Start, m_End, steps),
+                                 TweenMath::Advance(m_Start, m_End, steps + 1.0f), eased));
         } else {
             m_Set(TweenMath::Mix(m_Start, m_End, eased));
         }

@@ -55,15 +55,15 @@ TweenHandle TintColor(const Object* owner, ColorTarget* target, Color to, float 
 
 /// Alpha of a sprite renderer, image, text or canvas group, 0 to 1.
 template <class T>
-    requires std::derived_from<T, Object> && std::derived_from<T, AlphaTarget>
-TweenHandle Fade(T* target, float to, float duration) {
+requires std::derived_from<T, Object> && std::derived_from<T, AlphaTarget> TweenHandle Fade(T* target, float to,
+                                                                                            float duration) {
     return detail::FadeAlpha(target, target, to, duration);
 }
 
 /// Tint colour of a sprite renderer, image or text.
 template <class T>
-    requires std::derived_from<T, Object> && std::derived_from<T, ColorTarget>
-TweenHandle Tint(T* target, Color to, float duration) {
+requires std::derived_from<T, Object> && std::derived_from<T, ColorTarget> TweenHandle Tint(T* target, Color to,
+                                                                                            float duration) {
     return detail::TintColor(target, target, to, duration);
 }
 

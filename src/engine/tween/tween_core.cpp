@@ -89,9 +89,7 @@ bool TweenCore::TargetsAlive() const {
     return (!m_TargetToken || m_TargetToken->alive) && (!m_LinkToken || m_LinkToken->alive);
 }
 
-bool TweenCore::Concerns(const Object* object) const {
-    return object && (object == m_Target || object == m_Link);
-}
+bool TweenCore::Concerns(const Object* object) const { return object && (object == m_Target || object == m_Link); }
 
 void TweenCore::Release() {
     m_OnStart = nullptr;

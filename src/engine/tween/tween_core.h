@@ -103,8 +103,8 @@ protected:
     LoopType m_LoopType = LoopType::Restart;
     Ease m_Ease = Ease::OutQuad;
     bool m_Relative = false;
-    bool m_Initialized = false;  // start value read
-    uint32_t m_Generation = 0;   // grows when the tween ends or rewinds
+    bool m_Initialized = false; // start value read
+    uint32_t m_Generation = 0;  // grows when the tween ends or rewinds
 
 private:
     friend class TweenSystem;
@@ -112,7 +112,7 @@ private:
 
     struct Position {
         int64_t loop;
-        double fraction;  // within the loop, 0..1
+        double fraction; // within the loop, 0..1
         bool done;
     };
     double FullLength() const;
@@ -139,15 +139,15 @@ private:
     TweenCallback m_OnComplete;
     TweenCallback m_OnKill;
 
-    double m_Elapsed = 0;  // seconds since the start, delay included
+    double m_Elapsed = 0; // seconds since the start, delay included
     int64_t m_CompletedLoops = 0;
     int64_t m_CreatedFrame = -1;
     bool m_Unscaled = false;
     bool m_Active = true;
     bool m_Playing = true;
-    bool m_Started = false;  // OnStart has run for this play
+    bool m_Started = false; // OnStart has run for this play
     bool m_Completed = false;
-    bool m_Nested = false;   // owned and driven by a sequence
+    bool m_Nested = false; // owned and driven by a sequence
 };
 
 } // namespace Engine

@@ -151,7 +151,7 @@ void TweenSequence::OnLoopFinished(int64_t loop) {
     if (m_LoopType != LoopType::Yoyo) {
         ApplyStart();
     } else if (backwards) {
-        m_Time = -1;  // the callbacks at the start run again on the next forward leg
+        m_Time = -1; // the callbacks at the start run again on the next forward leg
     }
 }
 

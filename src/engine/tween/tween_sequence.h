@@ -44,7 +44,7 @@ protected:
 private:
     struct Item {
         double start;
-        std::shared_ptr<TweenCore> tween;  // or a callback
+        std::shared_ptr<TweenCore> tween; // or a callback
         TweenCallback callback;
     };
     bool CanChange() const;
@@ -53,8 +53,8 @@ private:
     /// Moves the timeline to `time` seconds; false when a callback ended or rewound the sequence.
     bool DriveTo(double time);
 
-    std::vector<Item> m_Items;  // by start time, then in order of adding
-    double m_Time = -1;         // timeline position; below zero before the first drive of a loop
+    std::vector<Item> m_Items; // by start time, then in order of adding
+    double m_Time = -1;        // timeline position; below zero before the first drive of a loop
     double m_LastStart = 0;
 };
 

@@ -24,7 +24,7 @@ void TweenSystem::Tick() {
     // Tweens made by callbacks during the pass wait for the next one.
     const size_t count = m_Tweens.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenCore* tween = m_Tweens[i].get();  // the list may grow and move while it runs
+        TweenCore* tween = m_Tweens[i].get(); // the list may grow and move while it runs
         double dt = tween->m_Unscaled ? clock.unscaledDeltaTime : clock.frameDeltaTime;
         tween->Advance(tween->m_CreatedFrame == clock.frameCount ? 0.0 : dt);
     }
@@ -64,9 +64,8 @@ int TweenSystem::KillTweensOf(const Object* object, bool complete) {
 }
 
 size_t TweenSystem::activeCount() const {
-    return static_cast<size_t>(std::count_if(m_Tweens.begin(), m_Tweens.end(), [](const auto& tween) {
-        return tween->IsActive() && !tween->m_Nested;
-    }));
+    return static_cast<size_t>(std::count_if(m_Tweens.begin(), m_Tweens.end(),
+                                             [](const auto& tween) { return tween->IsActive() && !tween->m_Nested; }));
 }
 
 } // namespace Engine

@@ -36,7 +36,7 @@ private:
     World& m_World;
     int m_Handler;
     std::vector<std::shared_ptr<TweenCore>> m_Tweens;
-    std::vector<std::shared_ptr<TweenCore>> m_Ended;  // scratch for Compact, keeps its capacity
+    std::vector<std::shared_ptr<TweenCore>> m_Ended; // scratch for Compact, keeps its capacity
 };
 
 } // namespace Engine

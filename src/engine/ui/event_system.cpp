@@ -45,7 +45,7 @@ void EventSystem::Process(const PointerInput& input) {
     switch (input.phase) {
     case PointerPhase::Down:
         if (FrameInput::IsPrimaryPointer(input.pointerId)) FrameInput::Of(m_World).ReportPrimaryDown(input.position);
-        if (pointer.down) Release(pointer, false);  // a lost Up: end the old press first
+        if (pointer.down) Release(pointer, false); // a lost Up: end the old press first
         UpdateHover(data, data.pointerCurrentRaycast.get());
         Press(pointer);
         break;
@@ -105,7 +105,8 @@ void EventSystem::Press(Pointer& pointer) {
     GameObject* drag = FindHandlerObject<DragHandler>(hit);
     data.pointerDrag = drag;
     if (drag) {
-        Send<InitializePotentialDragHandler>(drag, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+        Send<InitializePotentialDragHandler>(
+            drag, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
     }
 }
 

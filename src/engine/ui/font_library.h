@@ -30,9 +30,9 @@ public:
     static constexpr int kMaxSize = 256;
 
     struct LineMetrics {
-        float ascent = 0;    // baseline to the top of the tallest glyph
-        float height = 0;    // ascent plus descent
-        float lineSkip = 0;  // baseline to baseline
+        float ascent = 0;   // baseline to the top of the tallest glyph
+        float height = 0;   // ascent plus descent
+        float lineSkip = 0; // baseline to baseline
     };
 
     /// Made on first use.
@@ -57,8 +57,8 @@ private:
     void CloseAll();
 
     std::string m_Path = kDefaultFontPath;
-    bool m_Ready = false;       // TTF_Init succeeded
-    bool m_Reported = false;    // the open failure has been logged
+    bool m_Ready = false;    // TTF_Init succeeded
+    bool m_Reported = false; // the open failure has been logged
     std::map<FontKey, TTF_Font*> m_Faces;
     std::unordered_map<uint64_t, float> m_Advances;
 };

@@ -14,9 +14,9 @@ namespace Engine {
 class GlyphCache {
 public:
     struct Glyph {
-        SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (a space, a missing glyph)
-        int width = 0, height = 0;       // pixels
-        int ascent = 0;                  // pixels from the top of the texture to the baseline
+        SDL_Texture* texture = nullptr; // nullptr: nothing to draw (a space, a missing glyph)
+        int width = 0, height = 0;      // pixels
+        int ascent = 0;                 // pixels from the top of the texture to the baseline
     };
 
     explicit GlyphCache(FontLibrary& fonts) : m_Fonts(fonts) {}

@@ -61,7 +61,8 @@ void GridLayoutGroup::PlaceChildren() {
     const int usedRows = byRows ? (count + columns - 1) / columns : std::min(rows, count);
 
     const Vector2 room = gameObject()->rectTransform()->size();
-    const Vector2 block{static_cast<float>(usedColumns) * m_CellSize.x + static_cast<float>(usedColumns - 1) * m_Spacing.x,
+    const Vector2 block{static_cast<float>(usedColumns) * m_CellSize.x +
+                            static_cast<float>(usedColumns - 1) * m_Spacing.x,
                         static_cast<float>(usedRows) * m_CellSize.y + static_cast<float>(usedRows - 1) * m_Spacing.y};
     const Vector2 start{padding().left + (room.x - PaddingAlong(0) - block.x) * AlignmentFraction(0),
                         padding().top + (room.y - PaddingAlong(1) - block.y) * AlignmentFraction(1)};

@@ -55,7 +55,7 @@ private:
     float m_FillAmount = 1.0f;
     bool m_FillCenter = true;
     bool m_PreserveAspect = false;
-    mutable UIMesh m_Mesh;  // reused between frames
+    mutable UIMesh m_Mesh; // reused between frames
 };
 
 } // namespace Engine

@@ -40,8 +40,8 @@ void Radial(UIMesh& mesh, Rect r, Vector2 c, float start, float sweep) {
     };
     float span = std::fabs(sweep);
     float direction = sweep < 0 ? -1.0f : 1.0f;
-    std::array<Vector2, 4> points{Vector2{r.xMin(), r.yMin()}, Vector2{r.xMin(), r.yMax()},
-                                  Vector2{r.xMax(), r.yMax()}, Vector2{r.xMax(), r.yMin()}};
+    std::array<Vector2, 4> points{Vector2{r.xMin(), r.yMin()}, Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMax()},
+                                  Vector2{r.xMax(), r.yMin()}};
     std::vector<Corner> corners;
     for (Vector2 p : points) {
         if (Vector2::Distance(p, c) < 1e-4f) continue;
@@ -145,7 +145,8 @@ void Filled(UIMesh& mesh, Rect r, ImageFillMethod method, int origin, bool clock
         struct Pivot {
             float x, y, lo, hi;
         };
-        static constexpr std::array<Pivot, 4> kCorners{{{0, 0, 0, 90}, {0, 1, -90, 0}, {1, 1, 180, 270}, {1, 0, 90, 180}}};
+        static constexpr std::array<Pivot, 4> kCorners{
+            {{0, 0, 0, 90}, {0, 1, -90, 0}, {1, 1, 180, 270}, {1, 0, 90, 180}}};
         static constexpr std::array<Pivot, 4> kEdges{
             {{0.5f, 0, 0, 180}, {0, 0.5f, -90, 90}, {0.5f, 1, 180, 360}, {1, 0.5f, 90, 270}}};
         static constexpr std::array<Pivot, 4> kCentre{

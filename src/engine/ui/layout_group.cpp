@@ -28,8 +28,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
 }
 
 float LayoutGroup::AlignmentFraction(int axis) const {
-    int column = static_cast<int>(m_ChildAlignment) % 3;  // left, centre, right
-    int row = static_cast<int>(m_ChildAlignment) / 3;     // upper, middle, lower
+    int column = static_cast<int>(m_ChildAlignment) % 3; // left, centre, right
+    int row = static_cast<int>(m_ChildAlignment) / 3;    // upper, middle, lower
     return 0.5f * static_cast<float>(axis == 0 ? column : row);
 }
 

@@ -44,7 +44,9 @@ protected:
     float AlignmentFraction(int axis) const;
     /// Places a child with its top-left corner at `corner` (from the group's top-left, y down).
     void Place(RectTransform* child, Vector2 corner, Vector2 size) const;
-    float PaddingAlong(int axis) const { return axis == 0 ? m_Padding.left + m_Padding.right : m_Padding.top + m_Padding.bottom; }
+    float PaddingAlong(int axis) const {
+        return axis == 0 ? m_Padding.left + m_Padding.right : m_Padding.top + m_Padding.bottom;
+    }
 
 private:
     RectOffset m_Padding;
@@ -61,10 +63,16 @@ public:
     void SetSpacing(float spacing) { m_Spacing = spacing; }
     bool childControlWidth() const { return m_Control[0]; }
     bool childControlHeight() const { return m_Control[1]; }
-    void SetChildControl(bool width, bool height) { m_Control[0] = width; m_Control[1] = height; }
+    void SetChildControl(bool width, bool height) {
+        m_Control[0] = width;
+        m_Control[1] = height;
+    }
     bool childForceExpandWidth() const { return m_Expand[0]; }
     bool childForceExpandHeight() const { return m_Expand[1]; }
-    void SetChildForceExpand(bool width, bool height) { m_Expand[0] = width; m_Expand[1] = height; }
+    void SetChildForceExpand(bool width, bool height) {
+        m_Expand[0] = width;
+        m_Expand[1] = height;
+    }
 
     float PreferredSize(int axis) const override;
 

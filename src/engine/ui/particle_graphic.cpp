@@ -41,7 +41,8 @@ void ParticleGraphic::Paint(UIPainter& painter, float groupAlpha) const {
     for (const Particle& p : system->particles()) {
         if (!system->QuadOf(p, aspect, quad)) continue;
         if (world) {
-            for (Vector2& corner : quad.corners) corner = transform()->InverseTransformPoint({corner.x, corner.y, 0}).xy();
+            for (Vector2& corner : quad.corners)
+                corner = transform()->InverseTransformPoint({corner.x, corner.y, 0}).xy();
         }
         m_Mesh.Clear();
         if (picture) {

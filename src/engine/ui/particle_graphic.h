@@ -47,7 +47,7 @@ private:
     const Sprite* Picture() const;
 
     mutable std::shared_ptr<Sprite> m_Picture;
-    mutable std::string m_PictureKey;  // the key m_Picture was loaded for (loaded or not)
+    mutable std::string m_PictureKey; // the key m_Picture was loaded for (loaded or not)
     mutable bool m_Looked = false;
     mutable UIMesh m_Mesh;
     mutable std::vector<UIVertex> m_Disc;

@@ -12,7 +12,7 @@ namespace Engine {
 /// The look of a stretch of text; empty fields take the text component's own settings.
 struct TextStyle {
     std::optional<Color> color;
-    std::optional<int> size;  // pixels
+    std::optional<int> size; // pixels
     bool bold = false;
     bool italic = false;
     bool operator==(const TextStyle&) const = default;

@@ -88,8 +88,8 @@ private:
     float m_DecelerationRate = 0.135f;
     Vector2 m_Velocity;
     bool m_Dragging = false;
-    Vector2 m_PointerStart;  // viewport space
-    Vector2 m_ContentStart;  // anchored position when the drag began
+    Vector2 m_PointerStart; // viewport space
+    Vector2 m_ContentStart; // anchored position when the drag began
     Vector2 m_PreviousPosition;
     UIEvent<Vector2> m_OnValueChanged;
 };

@@ -12,9 +12,7 @@ SkeletonAnimation* SkeletonGraphic::skeleton() const { return gameObject()->GetC
 void SkeletonGraphic::BuildQuad(const SkeletonDrawItem& item, UIMesh& mesh) {
     mesh.Clear();
     Vector2 half = item.size * 0.5f;
-    auto corner = [&](float x, float y, Vector2 uv) {
-        mesh.vertices.push_back({item.local.Apply({x, y}), uv});
-    };
+    auto corner = [&](float x, float y, Vector2 uv) { mesh.vertices.push_back({item.local.Apply({x, y}), uv}); };
     corner(-half.x, -half.y, {0, 0});
     corner(half.x, -half.y, {1, 0});
     corner(half.x, half.y, {1, 1});

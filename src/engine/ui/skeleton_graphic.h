@@ -37,7 +37,7 @@ protected:
 private:
     const Sprite* Picture(const std::string& key) const;
 
-    mutable std::map<std::string, std::shared_ptr<Sprite>> m_Pictures;  // nullptr: did not load
+    mutable std::map<std::string, std::shared_ptr<Sprite>> m_Pictures; // nullptr: did not load
     mutable UIMesh m_Mesh;
 };
 

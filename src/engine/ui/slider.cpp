@@ -16,7 +16,9 @@ Vector2 With(Vector2 v, int axis, float value) {
     return v;
 }
 
-Vector2 LocalPoint(const RectTransform& rect, Vector2 screen) { return rect.InverseTransformPoint({screen.x, screen.y, 0}).xy(); }
+Vector2 LocalPoint(const RectTransform& rect, Vector2 screen) {
+    return rect.InverseTransformPoint({screen.x, screen.y, 0}).xy();
+}
 
 } // namespace
 

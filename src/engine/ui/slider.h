@@ -62,7 +62,7 @@ private:
     float m_Value = 0;
     Ref<RectTransform> m_FillRect;
     Ref<RectTransform> m_HandleRect;
-    Vector2 m_GripOffset;  // handle centre to the pointer, in the track's space, while gripping
+    Vector2 m_GripOffset; // handle centre to the pointer, in the track's space, while gripping
     UIEvent<float> m_OnValueChanged;
 };
 

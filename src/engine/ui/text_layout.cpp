@@ -20,8 +20,8 @@ struct Item {
 };
 
 struct Line {
-    size_t begin, end;  // items [begin, end)
-    float width = 0;    // without trailing spaces
+    size_t begin, end; // items [begin, end)
+    float width = 0;   // without trailing spaces
 };
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\u3000'; }
@@ -46,14 +46,15 @@ std::vector<Item> Items(FontLibrary& fonts, std::string_view text, const TextSet
     std::vector<TextRun> runs = settings.richText ? ParseRichText(text) : std::vector<TextRun>{{std::string(text), {}}};
     std::vector<Item> items;
     for (const TextRun& run : runs) {
-        FontKey font = FontLibrary::Clamped({run.style.size.value_or(settings.font.size),
-                                             settings.font.bold || run.style.bold,
-                                             settings.font.italic || run.style.italic});
+        FontKey font =
+            FontLibrary::Clamped({run.style.size.value_or(settings.font.size), settings.font.bold || run.style.bold,
+                                  settings.font.italic || run.style.italic});
         for (char32_t code : DecodeUtf8(run.text)) {
             if (code == U'\r') continue;
             if (code == U'\t') code = U' ';
             float advance = code == U'\n' ? 0 : fonts.Advance(font, code);
-            items.push_back({code, font, advance, run.style.color.value_or(Color::white()), run.style.color.has_value()});
+            items.push_back(
+                {code, font, advance, run.style.color.value_or(Color::white()), run.style.color.has_value()});
         }
     }
     return items;
@@ -69,7 +70,7 @@ float Width(const std::vector<Item>& items, size_t begin, size_t end) {
 std::vector<Line> BreakLines(const std::vector<Item>& items, float maxWidth) {
     std::vector<Line> lines;
     size_t start = 0;
-    size_t breakAt = 0;  // a break may come before this item; 0 when there is none in the line
+    size_t breakAt = 0; // a break may come before this item; 0 when there is none in the line
     float width = 0;
     auto push = [&](size_t end) { lines.push_back({start, end, Width(items, start, end)}); };
     for (size_t i = 0; i < items.size(); ++i) {
@@ -139,7 +140,9 @@ TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextSetti
     for (size_t l = 0; l < lines.size(); ++l) {
         if (settings.truncate && l > 0 && used + placed[l].height > rect.height + 0.01f) break;
         const Line& line = lines[l];
-        float x = column == 0 ? rect.xMin() : column == 1 ? rect.center().x - line.width * 0.5f : rect.xMax() - line.width;
+        float x = column == 0   ? rect.xMin()
+                  : column == 1 ? rect.center().x - line.width * 0.5f
+                                : rect.xMax() - line.width;
         float baseline = top - used - placed[l].ascent;
         for (size_t i = line.begin; i < line.end; ++i) {
             const Item& item = items[i];

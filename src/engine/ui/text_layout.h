@@ -8,15 +8,25 @@
 
 namespace Engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 /// How a text is laid out in its rectangle.
 struct TextSettings {
-    FontKey font;                          // base size and style; size tags override the size
+    FontKey font; // base size and style; size tags override the size
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;                      // break lines at the rectangle's width
-    bool truncate = true;                  // drop lines below the rectangle (the first line stays)
-    float lineSpacing = 1.0f;              // multiple of the font's line height
+    bool wrap = true;         // break lines at the rectangle's width
+    bool truncate = true;     // drop lines below the rectangle (the first line stays)
+    float lineSpacing = 1.0f; // multiple of the font's line height
     bool richText = true;
 };
 
@@ -24,9 +34,9 @@ struct TextSettings {
 struct LaidGlyph {
     char32_t code = 0;
     FontKey font;
-    Vector2 pen;        // x where the glyph starts, y of its baseline
+    Vector2 pen; // x where the glyph starts, y of its baseline
     float advance = 0;
-    Color color;        // the colour tag's colour, when `tagged`
+    Color color; // the colour tag's colour, when `tagged`
     bool tagged = false;
 };
 

@@ -35,7 +35,7 @@ private:
     void Clear();
 
     SDL_Renderer* m_Renderer = nullptr;
-    std::map<std::string, SDL_Texture*> m_Textures;  // by file path (key without one); nullptr: failed
+    std::map<std::string, SDL_Texture*> m_Textures; // by file path (key without one); nullptr: failed
 };
 
 } // namespace Engine

@@ -31,7 +31,7 @@ private:
     void EnsureValidState();
 
     bool m_AllowSwitchOff = false;
-    std::vector<Toggle*> m_Toggles;  // members unregister when disabled or destroyed
+    std::vector<Toggle*> m_Toggles; // members unregister when disabled or destroyed
 };
 
 } // namespace Engine

@@ -78,7 +78,11 @@ bool IsSoftware(SDL_Renderer* renderer) {
 class SdlPainter final : public UIPainter {
 public:
     SdlPainter(SDL_Renderer* renderer, const SDL_Rect& view, TextureSource& textures, GlyphCache& glyphs)
-        : m_Renderer(renderer), m_View(view), m_Textures(textures), m_Glyphs(glyphs), m_CutTriangles(IsSoftware(renderer)) {}
+        : m_Renderer(renderer),
+          m_View(view),
+          m_Textures(textures),
+          m_Glyphs(glyphs),
+          m_CutTriangles(IsSoftware(renderer)) {}
 
     void DrawMesh(const Transform& space, const UIMesh& mesh, const Sprite* sprite, Color color) override {
         SDL_Texture* texture = nullptr;
@@ -87,7 +91,8 @@ public:
             texture = m_Textures.Get(m_Renderer, sprite->texture());
             if (!texture) return;
             // Sprite fractions (y up) to texture coordinates (y down).
-            float w = static_cast<float>(sprite->texture()->width()), h = static_cast<float>(sprite->texture()->height());
+            float w = static_cast<float>(sprite->texture()->width()),
+                  h = static_cast<float>(sprite->texture()->height());
             Rect r = sprite->rect();
             uvRect = {r.x / w, r.y / h, r.width / w, r.height / h};
         }
@@ -100,7 +105,8 @@ public:
         if (texture && m_CutTriangles) {
             m_Cut.clear();
             for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-                AppendCut(m_Cut, m_Vertices[mesh.indices[i]], m_Vertices[mesh.indices[i + 1]], m_Vertices[mesh.indices[i + 2]], 0);
+                AppendCut(m_Cut, m_Vertices[mesh.indices[i]], m_Vertices[mesh.indices[i + 1]],
+                          m_Vertices[mesh.indices[i + 2]], 0);
             }
             SDL_RenderGeometry(m_Renderer, texture, m_Cut.data(), static_cast<int>(m_Cut.size()), nullptr, 0);
             return;

@@ -23,7 +23,7 @@ constexpr const char* kTemplateSuffix = ".prefab";
 template <class Target>
 void LoadPictureInto(Engine::AssetCatalog& catalog, const std::string& resKey, Target* target,
                      std::function<void(Target*)> callback) {
-    Engine::AssetCatalog* cat = &catalog;  // the catalogue outlives its requests; the service may not
+    Engine::AssetCatalog* cat = &catalog; // the catalogue outlives its requests; the service may not
     Engine::Ref<Target> ref(target);
     cat->LoadAsync<Engine::Sprite>(resKey + kPictureSuffix, [=](std::shared_ptr<Engine::Sprite> sprite) {
         Target* live = ref.get();

@@ -27,7 +27,8 @@ void AudioManager::Init() {
     m_IsMuteMusic = SaveKit::GetBool(kMuteMusicKey, false);
     m_IsMuteAudio = SaveKit::GetBool(kMuteAudioKey, false);
     m_IsMuteShake = SaveKit::GetBool(kMuteShakeKey, false);
-    for (int i = 0; i < kFirstSources; ++i) m_UnusedList.emplace_back(gameObject()->AddComponent<Engine::AudioSource>());
+    for (int i = 0; i < kFirstSources; ++i)
+        m_UnusedList.emplace_back(gameObject()->AddComponent<Engine::AudioSource>());
 }
 
 void AudioManager::SetAudioListenerParent(Engine::Transform* trs) {

@@ -72,7 +72,7 @@ private:
     /// Most idle one-shot sources kept.
     std::int32_t m_PoolCount = 20;
     Engine::Ref<Engine::AudioSource> m_MusicAudioSource;
-    std::deque<Engine::Ref<Engine::AudioSource>> m_UnusedList;  // oldest first
+    std::deque<Engine::Ref<Engine::AudioSource>> m_UnusedList; // oldest first
     std::vector<Engine::Ref<Engine::AudioSource>> m_UseingList;
     std::map<std::string, std::shared_ptr<Engine::AudioClip>> m_AudioClipCacheDic;
     bool m_IsMuteMusic = false;

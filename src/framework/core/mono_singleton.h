@@ -19,7 +19,7 @@ public:
             m_IsCreated = true;
             RegisterReset();
             auto* go = Engine::GameObject::Create(SimpleTypeName<T>());
-            T* instance = go->template AddComponent<T>();  // its creation hook sees m_IsCreated and stands back
+            T* instance = go->template AddComponent<T>(); // its creation hook sees m_IsCreated and stands back
             m_Instance = instance;
             instance->OnCreate();
             Engine::GameObject::DontDestroyOnLoad(go);

@@ -5,7 +5,7 @@
 namespace Engine {
 class RectTransform;
 class ScrollRect;
-}
+} // namespace Engine
 
 namespace VantaFramework::ScrollRectExtent {
 

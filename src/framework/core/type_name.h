@@ -11,8 +11,12 @@ std::string FullTypeName(const std::type_info& type);
 std::string SimpleTypeName(const std::type_info& type);
 
 template <class T>
-std::string FullTypeName() { return FullTypeName(typeid(T)); }
+std::string FullTypeName() {
+    return FullTypeName(typeid(T));
+}
 template <class T>
-std::string SimpleTypeName() { return SimpleTypeName(typeid(T)); }
+std::string SimpleTypeName() {
+    return SimpleTypeName(typeid(T));
+}
 
 } // namespace VantaFramework

@@ -6,9 +6,7 @@ namespace VantaFramework {
 
 void EventManager::Init() { Clear(); }
 
-void EventManager::Register(MessageName key, Listener action) {
-    Editable(m_MsgDic[key]).push_back(std::move(action));
-}
+void EventManager::Register(MessageName key, Listener action) { Editable(m_MsgDic[key]).push_back(std::move(action)); }
 
 bool EventManager::HasKey(MessageName key) const { return m_MsgDic.contains(key); }
 

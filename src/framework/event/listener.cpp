@@ -9,8 +9,7 @@ struct OwnIdentity {
 };
 } // namespace
 
-Listener::Listener(std::shared_ptr<Engine::LifeToken> life, std::shared_ptr<const Identity> identity,
-                   Callback callback)
+Listener::Listener(std::shared_ptr<Engine::LifeToken> life, std::shared_ptr<const Identity> identity, Callback callback)
     : m_TargetLife(std::move(life)), m_Identity(std::move(identity)), m_Callback(std::move(callback)) {}
 
 Listener::Listener(const void* target, std::string name, Callback callback)

@@ -29,21 +29,19 @@ public:
     using Callback = std::function<void(const MessageData*)>;
 
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
-    Listener(T* target, void (C::*method)(const MessageData*))
+    requires std::is_base_of_v<C, T> Listener(T* target, void (C::*method)(const MessageData*))
         : Listener(Watch(target), MakeIdentity(std::pair<C*, decltype(method)>(target, method)),
                    [target, method](const MessageData* data) { (target->*method)(data); }) {}
 
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
-    Listener(const T* target, void (C::*method)(const MessageData*) const)
+    requires std::is_base_of_v<C, T> Listener(const T* target, void (C::*method)(const MessageData*) const)
         : Listener(Watch(target), MakeIdentity(std::pair<const C*, decltype(method)>(target, method)),
                    [target, method](const MessageData* data) { (target->*method)(data); }) {}
 
     /// A template so that a lambda, which also converts to a function pointer, is not taken here.
     template <class F>
-        requires std::is_same_v<F, void(const MessageData*)>
-    Listener(F* function)  // NOLINT: free functions register directly
+    requires std::is_same_v<F, void(const MessageData*)>
+    Listener(F* function) // NOLINT: free functions register directly
         : Listener(nullptr, MakeIdentity(function), function) {}
     Listener(const void* target, std::string name, Callback callback);
     explicit Listener(Callback callback);

@@ -23,7 +23,7 @@ size_t AppendBody(char* data, size_t size, size_t count, void* userData) {
     const size_t n = size * count;
     if (n > t.maxBodyBytes - t.body.size()) {
         t.tooLarge = true;
-        return 0;  // anything but n ends the transfer
+        return 0; // anything but n ends the transfer
     }
     t.body.append(data, n);
     return n;

@@ -11,7 +11,7 @@ NetManager::~NetManager() { AbandonAll(); }
 
 void NetManager::Awake() {
     MonoSingleton::Awake();
-    if (!IsAlive()) return;  // a second copy, already destroyed
+    if (!IsAlive()) return; // a second copy, already destroyed
     m_FrameStartHandler = world().AddPhaseHandler(Engine::FramePhase::FrameStart, [this] { HandOverCompleted(); });
 }
 
@@ -42,9 +42,8 @@ void NetManager::Get(std::string url, ResponseCallback cb) {
 void NetManager::HandOverCompleted() {
     // Taken out first: a callback may start new requests.
     std::vector<std::unique_ptr<Request>> completed;
-    auto firstPending = std::stable_partition(m_Requests.begin(), m_Requests.end(), [](const auto& r) {
-        return r->done.load(std::memory_order_acquire);
-    });
+    auto firstPending = std::stable_partition(m_Requests.begin(), m_Requests.end(),
+                                              [](const auto& r) { return r->done.load(std::memory_order_acquire); });
     std::move(m_Requests.begin(), firstPending, std::back_inserter(completed));
     m_Requests.erase(m_Requests.begin(), firstPending);
 

@@ -35,8 +35,8 @@ protected:
 private:
     struct Request {
         std::string url;
-        ResponseCallback callback;  // touched on the main thread only
-        HttpResponse response;      // written by the worker before `done`
+        ResponseCallback callback; // touched on the main thread only
+        HttpResponse response;     // written by the worker before `done`
         std::atomic<bool> done = false;
         std::thread worker;
     };

@@ -12,8 +12,8 @@
 namespace VantaFramework {
 
 template <class T>
-concept BindableValue = std::same_as<T, std::int32_t> || std::same_as<T, float> || std::same_as<T, bool> ||
-                        std::same_as<T, std::string>;
+concept BindableValue =
+    std::same_as<T, std::int32_t> || std::same_as<T, float> || std::same_as<T, bool> || std::same_as<T, std::string>;
 
 /// One stored key tied to one value. Every write stores, flushes and notifies at once, so
 /// progress survives a kill; keep writes to user actions, never per frame.

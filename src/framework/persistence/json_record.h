@@ -115,12 +115,16 @@ void FromText(std::string_view text, T& out) {
 
 // Internal: applies a macro to each argument (C++20 __VA_OPT__ recursion, up to 256 fields).
 #define SCRAPFUR_JSON_PARENS ()
-#define SCRAPFUR_JSON_EXPAND(...) SCRAPFUR_JSON_EXPAND3(SCRAPFUR_JSON_EXPAND3(SCRAPFUR_JSON_EXPAND3(SCRAPFUR_JSON_EXPAND3(__VA_ARGS__))))
-#define SCRAPFUR_JSON_EXPAND3(...) SCRAPFUR_JSON_EXPAND2(SCRAPFUR_JSON_EXPAND2(SCRAPFUR_JSON_EXPAND2(SCRAPFUR_JSON_EXPAND2(__VA_ARGS__))))
-#define SCRAPFUR_JSON_EXPAND2(...) SCRAPFUR_JSON_EXPAND1(SCRAPFUR_JSON_EXPAND1(SCRAPFUR_JSON_EXPAND1(SCRAPFUR_JSON_EXPAND1(__VA_ARGS__))))
+#define SCRAPFUR_JSON_EXPAND(...)                                                                                      \
+    SCRAPFUR_JSON_EXPAND3(SCRAPFUR_JSON_EXPAND3(SCRAPFUR_JSON_EXPAND3(SCRAPFUR_JSON_EXPAND3(__VA_ARGS__))))
+#define SCRAPFUR_JSON_EXPAND3(...)                                                                                     \
+    SCRAPFUR_JSON_EXPAND2(SCRAPFUR_JSON_EXPAND2(SCRAPFUR_JSON_EXPAND2(SCRAPFUR_JSON_EXPAND2(__VA_ARGS__))))
+#define SCRAPFUR_JSON_EXPAND2(...)                                                                                     \
+    SCRAPFUR_JSON_EXPAND1(SCRAPFUR_JSON_EXPAND1(SCRAPFUR_JSON_EXPAND1(SCRAPFUR_JSON_EXPAND1(__VA_ARGS__))))
 #define SCRAPFUR_JSON_EXPAND1(...) __VA_ARGS__
-#define SCRAPFUR_JSON_FOR_EACH(macro, ...) __VA_OPT__(SCRAPFUR_JSON_EXPAND(SCRAPFUR_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define SCRAPFUR_JSON_FOR_EACH_STEP(macro, field, ...) \
+#define SCRAPFUR_JSON_FOR_EACH(macro, ...)                                                                             \
+    __VA_OPT__(SCRAPFUR_JSON_EXPAND(SCRAPFUR_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define SCRAPFUR_JSON_FOR_EACH_STEP(macro, field, ...)                                                                 \
     macro(field) __VA_OPT__(SCRAPFUR_JSON_FOR_EACH_AGAIN SCRAPFUR_JSON_PARENS(macro, __VA_ARGS__))
 #define SCRAPFUR_JSON_FOR_EACH_AGAIN() SCRAPFUR_JSON_FOR_EACH_STEP
 #define SCRAPFUR_JSON_WRITE_FIELD(field) json_[#field] = record_.field;
@@ -129,14 +133,14 @@ void FromText(std::string_view text, T& out) {
 /// Declares the JSON form of a record: SCRAPFUR_JSON_RECORD(SaveRoleTable, id, star) gives
 /// {"id":1,"star":0}. Use it at namespace scope, in the record's own namespace, listing the
 /// fields in their declared order. The record needs a default constructor.
-#define SCRAPFUR_JSON_RECORD(Type, ...)                                                       \
-    inline void to_json(nlohmann::ordered_json& json_, const Type& record_) {                 \
-        json_ = nlohmann::ordered_json::object();                                             \
-        (void)record_;                                                                        \
-        SCRAPFUR_JSON_FOR_EACH(SCRAPFUR_JSON_WRITE_FIELD, __VA_ARGS__)                        \
-    }                                                                                         \
-    inline void from_json(const nlohmann::ordered_json& json_, Type& record_) {               \
-        ::VantaFramework::Json::RequireObject(json_);                                         \
-        (void)record_;                                                                        \
-        SCRAPFUR_JSON_FOR_EACH(SCRAPFUR_JSON_READ_FIELD, __VA_ARGS__)                         \
+#define SCRAPFUR_JSON_RECORD(Type, ...)                                                                                \
+    inline void to_json(nlohmann::ordered_json& json_, const Type& record_) {                                          \
+        json_ = nlohmann::ordered_json::object();                                                                      \
+        (void)record_;                                                                                                 \
+        SCRAPFUR_JSON_FOR_EACH(SCRAPFUR_JSON_WRITE_FIELD, __VA_ARGS__)                                                 \
+    }                                                                                                                  \
+    inline void from_json(const nlohmann::ordered_json& json_, Type& record_) {                                        \
+        ::VantaFramework::Json::RequireObject(json_);                                                                  \
+        (void)record_;                                                                                                 \
+        SCRAPFUR_JSON_FOR_EACH(SCRAPFUR_JSON_READ_FIELD, __VA_ARGS__)                                                  \
     }

@@ -12,7 +12,9 @@ std::string PlayerPrefsSaveKit::GetString(std::string_view key, std::string_view
     return m_Store.GetString(key, defaultValue);
 }
 
-void PlayerPrefsSaveKit::SetString(std::string_view key, std::string value) { m_Store.SetString(key, std::move(value)); }
+void PlayerPrefsSaveKit::SetString(std::string_view key, std::string value) {
+    m_Store.SetString(key, std::move(value));
+}
 
 std::int32_t PlayerPrefsSaveKit::GetInt(std::string_view key, std::int32_t defaultValue) const {
     return m_Store.GetInt(key, defaultValue);

@@ -22,14 +22,20 @@ public:
     static void Reset();
 
     static bool HasKey(std::string_view key) { return Kit().HasKey(key); }
-    static std::string GetString(std::string_view key, std::string_view defaultValue) { return Kit().GetString(key, defaultValue); }
+    static std::string GetString(std::string_view key, std::string_view defaultValue) {
+        return Kit().GetString(key, defaultValue);
+    }
     static void SetString(std::string_view key, std::string value) { Kit().SetString(key, std::move(value)); }
-    static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) { return Kit().GetInt(key, defaultValue); }
+    static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) {
+        return Kit().GetInt(key, defaultValue);
+    }
     static void SetInt(std::string_view key, std::int32_t value) { Kit().SetInt(key, value); }
     static float GetFloat(std::string_view key, float defaultValue) { return Kit().GetFloat(key, defaultValue); }
     static void SetFloat(std::string_view key, float value) { Kit().SetFloat(key, value); }
     // Through the integer operations: only a stored 1 is true.
-    static bool GetBool(std::string_view key, bool defaultValue) { return Kit().GetInt(key, defaultValue ? 1 : 0) == 1; }
+    static bool GetBool(std::string_view key, bool defaultValue) {
+        return Kit().GetInt(key, defaultValue ? 1 : 0) == 1;
+    }
     static void SetBool(std::string_view key, bool value) { Kit().SetInt(key, value ? 1 : 0); }
     template <class T>
     static T GetObj(std::string_view key, T defaultValue) {

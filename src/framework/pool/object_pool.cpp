@@ -59,7 +59,7 @@ Engine::GameObject* ObjectPool::Make() const { return m_Template->Instantiate(m_
 Engine::GameObject* ObjectPool::Spawn() {
     Engine::GameObject* obj = nullptr;
     if (!m_Pool.empty()) {
-        obj = m_Pool.top().get();  // empty when destroyed while parked: make a new one
+        obj = m_Pool.top().get(); // empty when destroyed while parked: make a new one
         m_Pool.pop();
     }
     if (!obj) {
@@ -94,7 +94,7 @@ void ObjectPool::Dispose() {
     if (m_Template) Korvo::Asset()->ReleaseAsset(m_Template);
     m_Template.reset();
     m_Loaded = false;
-    m_Alive = std::make_shared<const bool>(true);  // cuts a load or preload still under way
+    m_Alive = std::make_shared<const bool>(true); // cuts a load or preload still under way
 }
 
 } // namespace VantaFramework

@@ -59,7 +59,7 @@ void PoolManager::GetTypeGo(PoolEnum type, const Callback& callback, const std::
     auto cached = m_CacheTemplate.find(type);
     if (cached == m_CacheTemplate.end()) return;
     Engine::GameObject* instance = cached->second->Instantiate(transform(), true);
-    if (!instance) return;  // the template logged why
+    if (!instance) return; // the template logged why
     if (!name.empty()) instance->SetName(name);
     if (callback) callback(instance);
 }

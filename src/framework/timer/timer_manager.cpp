@@ -192,12 +192,14 @@ void TimerManager::Tick() {
     std::lock_guard pass(m_PassLock);
     Activate(tmpTimeLst, taskTimeLst, lockTime);
     double now = ReadClock();
-    RunDue(taskTimeLst, [now](const TimeTask& t) { return now >= t.destTime; },
-           [](TimeTask& t) { t.destTime += t.delay; });
+    RunDue(
+        taskTimeLst, [now](const TimeTask& t) { return now >= t.destTime; },
+        [](TimeTask& t) { t.destTime += t.delay; });
     Activate(tmpFrameLst, taskFrameLst, lockFrame);
     int frame = ++frameCounter;
-    RunDue(taskFrameLst, [frame](const FrameTask& t) { return frame >= t.destFrame; },
-           [](FrameTask& t) { t.destFrame += t.delay; });
+    RunDue(
+        taskFrameLst, [frame](const FrameTask& t) { return frame >= t.destFrame; },
+        [](FrameTask& t) { t.destFrame += t.delay; });
     RunTimeDeletions();
     RunFrameDeletions();
     FreeEndedIds();
@@ -211,7 +213,7 @@ template <class Task, class Due, class Advance>
 void TimerManager::RunDue(std::vector<Task>& active, Due due, Advance advance) {
     for (size_t index = 0; index < active.size(); ++index) {
         if (active[index].tid == kEnded || !due(active[index])) continue;
-        TaskCallback callback = active[index].callback;  // the task may be replaced while it runs
+        TaskCallback callback = active[index].callback; // the task may be replaced while it runs
         RunCallback(callback, active[index].tid);
         if (index >= active.size()) break;
         if (m_RunningReplaced) continue;
@@ -253,9 +255,7 @@ void TimerManager::RunTimeDeletions() {
     }
 }
 
-void TimerManager::RunFrameDeletions() {
-    RemoveTasks(tmpDelFrameLst, taskFrameLst, tmpFrameLst, recTidLst, lockFrame);
-}
+void TimerManager::RunFrameDeletions() { RemoveTasks(tmpDelFrameLst, taskFrameLst, tmpFrameLst, recTidLst, lockFrame); }
 
 void TimerManager::FreeEndedIds() {
     std::lock_guard lock(lockTid);

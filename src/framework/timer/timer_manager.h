@@ -19,13 +19,13 @@ namespace VantaFramework {
 /// A wall-clock instant broken into local calendar parts.
 struct LocalDateTime {
     int year = 1970;
-    int month = 1;       // 1 to 12
-    int day = 1;         // 1 to 31
+    int month = 1; // 1 to 12
+    int day = 1;   // 1 to 31
     int hour = 0;
     int minute = 0;
     int second = 0;
     int millisecond = 0;
-    int dayOfWeek = 4;   // 0 for Sunday to 6 for Saturday
+    int dayOfWeek = 4; // 0 for Sunday to 6 for Saturday
 };
 
 /// Runs callbacks later: time tasks after a delay on the wall clock, frame tasks after a number of
@@ -41,16 +41,16 @@ public:
     struct TimeTask {
         int tid = 0;
         TaskCallback callback;
-        double destTime = 0;  // next due, milliseconds since 1970-01-01 00:00:00 UTC
-        double delay = 0;     // period, milliseconds
-        int count = 0;        // runs left; 0 is endless
+        double destTime = 0; // next due, milliseconds since 1970-01-01 00:00:00 UTC
+        double delay = 0;    // period, milliseconds
+        int count = 0;       // runs left; 0 is endless
     };
     struct FrameTask {
         int tid = 0;
         TaskCallback callback;
         int destFrame = 0;
-        int delay = 0;        // period, processing passes
-        int count = 0;        // runs left; 0 is endless
+        int delay = 0; // period, processing passes
+        int count = 0; // runs left; 0 is endless
     };
 
     ~TimerManager() override;

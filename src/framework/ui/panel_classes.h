@@ -23,10 +23,11 @@ public:
 
     /// Registers T under `name`; registering a name twice warns and the later one stands.
     template <class T>
-        requires std::is_base_of_v<Engine::Component, T>
+    requires std::is_base_of_v<Engine::Component, T>
     void Register(const std::string& name) {
-        Register(name, [](Engine::GameObject* go) -> Engine::Component* { return go->AddComponent<T>(); },
-                 std::is_base_of_v<BaseUI, T>);
+        Register(
+            name, [](Engine::GameObject* go) -> Engine::Component* { return go->AddComponent<T>(); },
+            std::is_base_of_v<BaseUI, T>);
     }
     /// `isPanel`: the class is a BaseUI, whose layout names its layer.
     void Register(const std::string& name, Factory factory, bool isPanel);

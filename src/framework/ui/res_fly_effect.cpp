@@ -19,7 +19,7 @@ constexpr float kBurstSeconds = 0.3f;
 constexpr float kReleaseInterval = 0.015f;
 constexpr float kAfterLastRelease = 0.25f;
 constexpr float kFlightSpeed = 5;          // share of the way per second of frame time
-constexpr float kArrivedSqrDistance = 100;  // within 10 units the particle is home
+constexpr float kArrivedSqrDistance = 100; // within 10 units the particle is home
 
 } // namespace
 
@@ -70,7 +70,8 @@ void ResFlyEffect::Play(int count, Engine::Transform* newTarget, std::function<v
 
 Engine::Routine ResFlyEffect::FlyIn() {
     co_await Engine::WaitForSeconds{kBurstSeconds};
-    if (Engine::ParticleSystem* system = m_ParticleSystem.get()) m_ParticlesAliveCount = system->GetParticles(m_Particles);
+    if (Engine::ParticleSystem* system = m_ParticleSystem.get())
+        m_ParticlesAliveCount = system->GetParticles(m_Particles);
     m_ActiveCount = 0;
     m_StartMove = true;
     for (int i = 0; i < m_ParticlesAliveCount; ++i) {

@@ -56,7 +56,7 @@ private:
     void MoveFlying();
 
     Engine::Ref<Engine::ParticleSystem> m_ParticleSystem;
-    std::vector<Engine::Particle> m_Particles;  // sized to the play's count
+    std::vector<Engine::Particle> m_Particles; // sized to the play's count
     bool m_StartMove = false;
     int m_ParticlesAliveCount = 0;
     int m_ActiveCount = 0;

@@ -17,7 +17,8 @@ void SimpleMono::LoadTemplateAsync(const std::string& path, Engine::Transform* p
     Korvo::Asset()->LoadTemplateAsync(path, parent, std::move(action));
 }
 
-void SimpleMono::LoadSpriteAsync(Engine::Image* image, const std::string& path, std::function<void(Engine::Image*)> action) {
+void SimpleMono::LoadSpriteAsync(Engine::Image* image, const std::string& path,
+                                 std::function<void(Engine::Image*)> action) {
     Korvo::Asset()->LoadSpriteAsync(path, image, std::move(action));
 }
 
@@ -59,7 +60,9 @@ void SimpleMono::PlayBGM(const std::string& path, bool isLoop) { Korvo::Audio()-
 void SimpleMono::PlayAudio(const std::string& path) { Korvo::Audio()->PlayAudio(path); }
 void SimpleMono::PlayClickSFX() { PlayAudio("Sfx/sfx_btn"); }
 
-void SimpleMono::RegistEvent(MessageName name, Listener listener) { Korvo::Event()->Register(name, std::move(listener)); }
+void SimpleMono::RegistEvent(MessageName name, Listener listener) {
+    Korvo::Event()->Register(name, std::move(listener));
+}
 void SimpleMono::RemoveEvent(MessageName name, const Listener& listener) { Korvo::Event()->Remove(name, listener); }
 void SimpleMono::SendEvent(MessageName name, const MessageData* data) { Korvo::Event()->Send(name, data); }
 
@@ -78,7 +81,7 @@ void SimpleMono::SetText(Engine::Text* text, const std::string& value) {
 void SimpleMono::SetText(Engine::Text* text, int value) { SetText(text, std::to_string(value)); }
 
 void SimpleMono::SetText(Engine::Text* text, float value) {
-    char buffer[64];  // room for the largest float written out without an exponent
+    char buffer[64]; // room for the largest float written out without an exponent
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     SetText(text, ec == std::errc() ? std::string(buffer, end) : std::string("0"));
 }
@@ -97,7 +100,9 @@ void SimpleMono::SetColor(Engine::Graphic* graphic, Engine::Color color) {
     if (graphic) graphic->SetColor(color);
 }
 
-void SimpleMono::SetColor(Engine::Graphic* graphic, std::string_view html) { SetColor(graphic, ColorUtil::ParseHtmlString(html)); }
+void SimpleMono::SetColor(Engine::Graphic* graphic, std::string_view html) {
+    SetColor(graphic, ColorUtil::ParseHtmlString(html));
+}
 
 void SimpleMono::SetFill(Engine::Slider* slider, float value) {
     if (slider) slider->SetValue(value);

@@ -40,14 +40,22 @@ public:
         Korvo::UI()->Open<T>(std::move(callback), std::move(args));
     }
     template <class T>
-    void CloseUI() { Korvo::UI()->Close<T>(); }
+    void CloseUI() {
+        Korvo::UI()->Close<T>();
+    }
     void CloseAllUI() { Korvo::UI()->CloseAll(); }
     template <class T>
-    void ShowUI() { Korvo::UI()->ShowUI<T>(); }
+    void ShowUI() {
+        Korvo::UI()->ShowUI<T>();
+    }
     template <class T>
-    void HideUI() { Korvo::UI()->HideUI<T>(); }
+    void HideUI() {
+        Korvo::UI()->HideUI<T>();
+    }
     template <class T>
-    T* GetUI() const { return Korvo::UI()->GetBase<T>(); }
+    T* GetUI() const {
+        return Korvo::UI()->GetBase<T>();
+    }
     void ShowTips(const std::string& message) { Korvo::UI()->ShowTips(message); }
     void ShowTipBox(const std::string& message) { Korvo::UI()->ShowTipBox(message); }
 
@@ -58,14 +66,17 @@ public:
     }
     void LoadTemplateAsync(const std::string& path, Engine::Transform* parent,
                            std::function<void(Engine::GameObject*)> action = nullptr);
-    void LoadSpriteAsync(Engine::Image* image, const std::string& path, std::function<void(Engine::Image*)> action = nullptr);
+    void LoadSpriteAsync(Engine::Image* image, const std::string& path,
+                         std::function<void(Engine::Image*)> action = nullptr);
     /// The object's own image is the target; an object without one logs a warning.
     void LoadSpriteAsync(Engine::Transform* transform, const std::string& path,
                          std::function<void(Engine::Image*)> action = nullptr);
     void LoadSpriteAsync(Engine::GameObject* gameObject, const std::string& path,
                          std::function<void(Engine::Image*)> action = nullptr);
     template <class T>
-    void Release(const std::shared_ptr<T>& asset) { Korvo::Asset()->ReleaseAsset(asset); }
+    void Release(const std::shared_ptr<T>& asset) {
+        Korvo::Asset()->ReleaseAsset(asset);
+    }
     /// Releases the image's picture, when it shows one, and takes it off (the image is disabled
     /// until it gets a new one), so the picture is never released twice.
     void Release(Engine::Image* image);
@@ -126,7 +137,9 @@ public:
     }
     /// Below this object: how a panel finds its widgets in its creation step.
     template <class T>
-    T* Find(std::string_view path) const { return Find<T>(transform(), path); }
+    T* Find(std::string_view path) const {
+        return Find<T>(transform(), path);
+    }
 
     // Pointer callbacks on any object (its UIListener, added when missing). The callback replaces
     // the one in that slot; non-empty args replace the listener's shared args.
@@ -138,8 +151,8 @@ public:
     void OnEndDrag(Engine::GameObject* go, UIListener::Callback callback, ObjectArgs args = {});
 
 private:
-    static void SetListener(Engine::GameObject* go, UIListener::Callback UIListener::*slot, UIListener::Callback callback,
-                            ObjectArgs args);
+    static void SetListener(Engine::GameObject* go, UIListener::Callback UIListener::*slot,
+                            UIListener::Callback callback, ObjectArgs args);
 };
 
 } // namespace VantaFramework

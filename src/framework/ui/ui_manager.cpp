@@ -35,7 +35,8 @@ Engine::Canvas* LayerCanvas(const Engine::Transform* root, std::string_view name
 Engine::Transform* MakeEffectRoot(Engine::Transform* parent) {
     Engine::GameObject* root = Engine::GameObject::CreateUI(kEffectRoot, parent);
     root->AddComponent<Engine::Canvas>()->SetSortingOrder(kEffectSortingOrder);
-    const std::pair<const char*, Engine::Vector2> targets[] = {{"CoinTarget", {330, -40}}, {"DiamondTarget", {520, -40}}};
+    const std::pair<const char*, Engine::Vector2> targets[] = {{"CoinTarget", {330, -40}},
+                                                               {"DiamondTarget", {520, -40}}};
     for (const auto& [name, at] : targets) {
         Engine::RectTransform* rect = Engine::GameObject::CreateUI(name, root->transform())->rectTransform();
         rect->SetAnchors({0, 1}, {0, 1});
@@ -88,7 +89,7 @@ void UIManager::Open(const std::string& uiName, Opened callback, ObjectArgs args
             if (callback) callback(panel);
             return;
         }
-        m_OpenPanelDic.erase(it);  // destroyed by someone else: open a new one
+        m_OpenPanelDic.erase(it); // destroyed by someone else: open a new one
     }
     m_OpenPanelDic[uiName] = OpenPanel{nullptr, true};
     if (m_CachePanelDic.contains(uiName)) {
@@ -98,7 +99,8 @@ void UIManager::Open(const std::string& uiName, Opened callback, ObjectArgs args
     }
     Engine::Ref<UIManager> self(this);
     Korvo::Asset()->LoadAssetAsync<Engine::Template>(
-        PanelKey(uiName), [self, uiName, callback = std::move(callback), args = std::move(args)](std::shared_ptr<Engine::Template> loaded) {
+        PanelKey(uiName), [self, uiName, callback = std::move(callback),
+                           args = std::move(args)](std::shared_ptr<Engine::Template> loaded) {
             if (UIManager* manager = self.get()) manager->OnPanelTemplate(uiName, std::move(loaded), callback, args);
         });
 }
@@ -113,7 +115,7 @@ void UIManager::OnPanelTemplate(const std::string& uiName, std::shared_ptr<Engin
         return;
     }
     Cache(uiName, loaded);
-    if (!stillWanted) return;  // closed while it was loading
+    if (!stillWanted) return; // closed while it was loading
     BaseUI* panel = LoadUI(uiName, args);
     if (panel && callback) callback(panel);
 }
@@ -249,7 +251,7 @@ void UIManager::ShowTipBox(const std::string& message) {
 }
 
 void UIManager::Update() {
-    if (Instance() != this) return;  // a second scene copy stands back
+    if (Instance() != this) return; // a second scene copy stands back
     Engine::FrameInput& input = Engine::FrameInput::Of(world());
     if (input.backKeyDown()) ExitDialog::OnBackKey(world());
     if (world().activeSceneName() != kHomeScene) return;
@@ -318,7 +320,7 @@ void UIManager::LoadEffect(const char* key, FlyEffect UIManager::*slot) {
         if (!manager) return;
         FlyEffect& target = manager->*slot;
         target.loading = false;
-        if (!go) return;  // the catalogue has named the key
+        if (!go) return; // the catalogue has named the key
         auto* effect = go->GetComponent<ResFlyEffect>();
         if (!effect) {
             Engine::Log::Error(name + " has no ResFlyEffect on its root");

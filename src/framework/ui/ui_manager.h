@@ -78,27 +78,37 @@ public:
     /// OnClose, Dispose, the panel's held pictures released, destroyed and unregistered; the template
     /// stays cached. An unregistered name logs "面板" + name + "还未实例化,不能被关闭.".
     template <class T>
-    void Close() { Close(SimpleTypeName<T>()); }
+    void Close() {
+        Close(SimpleTypeName<T>());
+    }
     void Close(const std::string& uiName);
     /// Closes every panel but T's; with isClearCache their cached templates are released too.
     template <class T>
-    void CloseOther(bool isClearCache) { CloseOther(SimpleTypeName<T>(), isClearCache); }
+    void CloseOther(bool isClearCache) {
+        CloseOther(SimpleTypeName<T>(), isClearCache);
+    }
     void CloseOther(const std::string& keepName, bool isClearCache);
     /// Closes every panel; templates stay cached.
     void CloseAll();
 
     /// OnShow and visible; unregistered names are ignored.
     template <class T>
-    void ShowUI() { ShowUI(SimpleTypeName<T>()); }
+    void ShowUI() {
+        ShowUI(SimpleTypeName<T>());
+    }
     void ShowUI(const std::string& uiName);
     /// OnHide and hidden; unregistered names are ignored.
     template <class T>
-    void HideUI() { HideUI(SimpleTypeName<T>()); }
+    void HideUI() {
+        HideUI(SimpleTypeName<T>());
+    }
     void HideUI(const std::string& uiName);
 
     /// The open panel of class T, or nullptr (not open, still loading, or not a T).
     template <class T>
-    T* GetBase() const { return dynamic_cast<T*>(GetBase(SimpleTypeName<T>())); }
+    T* GetBase() const {
+        return dynamic_cast<T*>(GetBase(SimpleTypeName<T>()));
+    }
     BaseUI* GetBase(const std::string& uiName) const;
 
     /// The short self-closing message "TipsUI"; a tip asked for while one is showing is dropped.
@@ -124,12 +134,12 @@ public:
     /// which lives above this layer. While the effect is not loaded nothing plays and the
     /// callback is not called.
     template <class Resources>
-        requires std::is_enum_v<Resources>
+    requires std::is_enum_v<Resources>
     void PlayResAni(Resources resourcesType, int count, std::function<void()> callback) {
         PlayResAni(static_cast<int>(resourcesType), count, std::nullopt, std::move(callback));
     }
     template <class Resources>
-        requires std::is_enum_v<Resources>
+    requires std::is_enum_v<Resources>
     void PlayResAni(Resources resourcesType, int count, Engine::Vector3 position, std::function<void()> callback) {
         PlayResAni(static_cast<int>(resourcesType), count, position, std::move(callback));
     }
@@ -152,7 +162,7 @@ protected:
 
 private:
     struct OpenPanel {
-        Engine::Ref<BaseUI> panel;  // empty while loading
+        Engine::Ref<BaseUI> panel; // empty while loading
         bool loading = false;
     };
 
@@ -186,7 +196,8 @@ private:
     };
     /// Instantiates `key` under the effect root into `slot`, unless the slot is filled or loading.
     void LoadEffect(const char* key, FlyEffect UIManager::*slot);
-    void PlayResAni(int resourcesType, int count, std::optional<Engine::Vector3> position, std::function<void()> callback);
+    void PlayResAni(int resourcesType, int count, std::optional<Engine::Vector3> position,
+                    std::function<void()> callback);
 
     std::map<std::string, OpenPanel> m_OpenPanelDic;
     std::map<std::string, std::shared_ptr<Engine::Template>> m_CachePanelDic;

@@ -44,7 +44,7 @@ void OpenWhenLoaded(std::function<void(T*)> play, std::function<void()> missing)
             play(panel);
             return;
         }
-        manager->Open<T>(play);  // cached now: made at once
+        manager->Open<T>(play); // cached now: made at once
     });
 }
 
@@ -89,7 +89,8 @@ void DemoAdPanels::ShowInters(DemoIntersRequest request) {
         [this] {
             std::optional<DemoIntersRequest> lost = TakeInters();
             if (!lost) return;
-            Engine::Log::Warning("The demo interstitial panel could not be shown; " + lost->sceneName + " closes at once");
+            Engine::Log::Warning("The demo interstitial panel could not be shown; " + lost->sceneName +
+                                 " closes at once");
             if (lost->closed) lost->closed();
         });
 }
@@ -101,7 +102,7 @@ void DemoAdPanels::ShowBanner(Vanta::BannerType type) {
             if (std::optional<Vanta::BannerType> wanted = Of(panel->world()).banner()) {
                 panel->Place(*wanted);
             } else {
-                panel->Close();  // hidden again while it loaded
+                panel->Close(); // hidden again while it loaded
             }
         },
         [] {});
@@ -134,10 +135,11 @@ void DemoAdPanels::OnFrameStart() {
 }
 
 void InstallDemoAdPanels(Engine::World& world) {
-    DemoAdPanels::Of(world);  // takes the back key from now on
+    DemoAdPanels::Of(world); // takes the back key from now on
     Vanta::DemoAdPresenter::Handlers handlers;
     Engine::World* host = &world;
-    handlers.showVideo = [host](const std::string& sceneName, float seconds, Vanta::DemoAdPresenter::VideoFinished finished) {
+    handlers.showVideo = [host](const std::string& sceneName, float seconds,
+                                Vanta::DemoAdPresenter::VideoFinished finished) {
         DemoAdPanels::Of(*host).ShowVideo({sceneName, seconds, std::move(finished)});
     };
     handlers.showInters = [host](const std::string& sceneName, std::function<void()> closed) {

@@ -59,7 +59,7 @@ void DemoIntersUI::ShowWait() {
 
 void DemoIntersUI::OnBtnClose() {
     PlayClickSFX();
-    SetActive(btnClose.get(), false);  // one close, while the card shrinks away
+    SetActive(btnClose.get(), false); // one close, while the card shrinks away
     Answer();
     PopupAnimation::Close(this, imgMask.get(), main.get());
 }

@@ -53,7 +53,7 @@ private:
 
     DemoIntersRequest m_Request;
     bool m_Playing = false;
-    float m_Waited = 0;  // real seconds since it showed
+    float m_Waited = 0; // real seconds since it showed
 };
 
 } // namespace Scrapfur

@@ -116,7 +116,8 @@ Engine::Routine DemoVideoUI::CloseAfterReward() {
 }
 
 void DemoVideoUI::Answer(bool completed) {
-    if (Vanta::DemoAdPresenter::VideoFinished finished = std::exchange(m_Request.finished, nullptr)) finished(completed);
+    if (Vanta::DemoAdPresenter::VideoFinished finished = std::exchange(m_Request.finished, nullptr))
+        finished(completed);
 }
 
 void DemoVideoUI::OnBtnClose() {
@@ -161,7 +162,9 @@ void DemoVideoUI::Animate() {
     if (Engine::Transform* can = imgCan.get()) {
         Engine::Tween::KillTweensOf(can);
         Engine::Tween::Value(-kWobbleDegrees, kWobbleDegrees, kWobbleSeconds,
-                             [can](float degrees) { can->SetLocalEulerAngles({0, 0, degrees}); })
+                             [can](float degrees) {
+                                 can->SetLocalEulerAngles({0, 0, degrees});
+                             })
             .SetEase(Engine::Ease::InOutQuad)
             .SetLoops(-1, Engine::LoopType::Yoyo)
             .SetLink(can)
@@ -186,9 +189,11 @@ void DemoVideoUI::Animate() {
         offer->SetAnchoredPosition(away);
         auto place = [offer](Engine::Vector2 at) { offer->SetAnchoredPosition(at); };
         Engine::Tween::Sequence()
-            .Append(Engine::Tween::Value(away, home, kRibbonInSeconds, place).SetEase(Engine::Ease::OutBack).SetLink(offer))
+            .Append(
+                Engine::Tween::Value(away, home, kRibbonInSeconds, place).SetEase(Engine::Ease::OutBack).SetLink(offer))
             .AppendInterval(kRibbonStaySeconds)
-            .Append(Engine::Tween::Value(home, away, kRibbonOutSeconds, place).SetEase(Engine::Ease::InQuad).SetLink(offer))
+            .Append(
+                Engine::Tween::Value(home, away, kRibbonOutSeconds, place).SetEase(Engine::Ease::InQuad).SetLink(offer))
             .AppendInterval(kRibbonAwaySeconds)
             .SetLoops(-1)
             .SetLink(offer)

@@ -27,9 +27,9 @@ public:
     static constexpr float kRewardShowSeconds = 1.5f;
 
     enum class Stage {
-        Idle,          // nothing to play
-        CountingDown,  // the video runs; closing costs the reward
-        Rewarded,      // answered as watched; closes itself
+        Idle,         // nothing to play
+        CountingDown, // the video runs; closing costs the reward
+        Rewarded,     // answered as watched; closes itself
     };
 
     Engine::Ref<Engine::Text> txtScene;
@@ -79,7 +79,7 @@ private:
 
     DemoVideoRequest m_Request;
     Stage m_Stage = Stage::Idle;
-    float m_Watched = 0;  // real seconds of the count-down run so far
+    float m_Watched = 0; // real seconds of the count-down run so far
     Engine::Vector2 m_FighterHome;
     Engine::Vector2 m_RibbonHome;
 };

@@ -17,7 +17,7 @@ namespace {
 
 struct RunState {
     std::filesystem::path path;
-    std::set<std::filesystem::path> warned;  // paths that failed and were reported
+    std::set<std::filesystem::path> warned; // paths that failed and were reported
 };
 
 RunState& State() {
@@ -44,7 +44,7 @@ void AppendLine(nlohmann::ordered_json line) {
         WarnOnce(path, "the preference store is not open");
         return;
     }
-    std::error_code ignored;  // a folder that cannot be made shows as the open failing
+    std::error_code ignored; // a folder that cannot be made shows as the open failing
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
     errno = 0;
     std::ofstream out(path, std::ios::app | std::ios::binary);

@@ -33,8 +33,8 @@ public:
     /// weakly, so they also drop once this implementation is gone.
     struct Playback {
         int lastTicket = 0;
-        int videoTicket = 0;   // 0: no video on show
-        int intersTicket = 0;  // 0: no interstitial on show
+        int videoTicket = 0;  // 0: no video on show
+        int intersTicket = 0; // 0: no interstitial on show
     };
 
 private:

@@ -24,7 +24,8 @@ void DemoSdkSettings::Set(DemoSdkSettings settings) {
     [[maybe_unused]] static const bool registered =
         (Engine::World::AddTeardownHook([] { Settings() = DemoSdkSettings{}; }), true);
     if (!std::isfinite(settings.videoSeconds) || settings.videoSeconds < 0.0f) {
-        Engine::Log::Warning(fmt::format("Demo video length {} is not a length in seconds; using 0", settings.videoSeconds));
+        Engine::Log::Warning(
+            fmt::format("Demo video length {} is not a length in seconds; using 0", settings.videoSeconds));
         settings.videoSeconds = 0.0f;
     }
     Settings() = settings;

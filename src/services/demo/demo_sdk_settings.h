@@ -4,9 +4,9 @@ namespace Vanta {
 
 /// What the demo channel's rewarded videos do.
 enum class DemoVideoMode {
-    Available,    // every video plays its count-down and rewards
-    Unavailable,  // GetVideoFlag is false: the game shows "暂无广告"
-    AlwaysFail,   // a video is offered but always fails, as one closed early
+    Available,   // every video plays its count-down and rewards
+    Unavailable, // GetVideoFlag is false: the game shows "暂无广告"
+    AlwaysFail,  // a video is offered but always fails, as one closed early
 };
 
 /// How the demo channel behaves on the desktop; the app maps its command-line options here.

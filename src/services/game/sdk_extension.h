@@ -14,10 +14,10 @@ namespace Scrapfur {
 /// The end-of-match figures that go with an "end_" game event. The battle keeps its own record
 /// of them; pass it through EndFiguresOf.
 struct GameEndFigures {
-    int endScore_time = 0;     // match duration in whole seconds
-    int endScore_killnum = 0;  // the player's kills
-    int endScore_dienum = 0;   // the player's deaths
-    int endScore_mvp = 0;      // 1 when the player is the match's best fighter
+    int endScore_time = 0;    // match duration in whole seconds
+    int endScore_killnum = 0; // the player's kills
+    int endScore_dienum = 0;  // the player's deaths
+    int endScore_mvp = 0;     // 1 when the player is the match's best fighter
 };
 
 /// The figures of any record with the four endScore_ fields (the battle's EndScore), so that

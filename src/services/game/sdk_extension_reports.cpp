@@ -78,7 +78,8 @@ void SdkExtension::ReportResEvent(Table::ResourcesType resourcesType, int number
 void SdkExtension::ReportGunEvent(int gunID, SS_Gun actionName, int lvCount) {
     const Table::WeaponTable* gun = DataMgr::weapon().GetWeaponTable(gunID);
     if (!gun) {
-        Engine::Log::Warning(fmt::format("Gun event {} not reported: no gun {} in the table", NameOf(actionName), gunID));
+        Engine::Log::Warning(
+            fmt::format("Gun event {} not reported: no gun {} in the table", NameOf(actionName), gunID));
         return;
     }
     KVItems items;
@@ -117,7 +118,9 @@ void SdkExtension::Report_RewardAd_BtnClick(const std::string& uiName) {
     DoEventMultiple(SS_Event::xa_rewardAd, items, EventLevel::Level_10);
 }
 
-void SdkExtension::ReportUserInfoEvent(const KVItems& kvItems) { Vanta::VantaSdk::Instance()->SetUserProperty(kvItems); }
+void SdkExtension::ReportUserInfoEvent(const KVItems& kvItems) {
+    Vanta::VantaSdk::Instance()->SetUserProperty(kvItems);
+}
 
 void SdkExtension::DoEventMultiple(SS_Event ssEvent, const KVItems& items, EventLevel level) {
     Vanta::VantaSdk::Instance()->DoEventMultiple(std::string(NameOf(ssEvent)), items, level);

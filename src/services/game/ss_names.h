@@ -14,8 +14,8 @@ enum class SS_Event : int32_t {
     UI = 2,
     Gun = 3,
     role = 4,
-    UserInfo = 5,     // declared, not sent
-    xa_intersAd = 6,  // declared, not sent
+    UserInfo = 5,    // declared, not sent
+    xa_intersAd = 6, // declared, not sent
     xa_rewardAd = 7,
 };
 
@@ -30,7 +30,7 @@ enum class SS_Game : int32_t {
     match = 3,
     end_Win = 4,
     end_Lose = 5,
-    end_Hide = 6,  // declared, not sent
+    end_Hide = 6, // declared, not sent
     game_RevivePanel = 7,
     game_Revived = 8,
     game_PlayCount = 9,
@@ -69,7 +69,7 @@ enum class SS_Gun : int32_t {
     gun_UpLv = 3,
     get_Diamond = 4,
     get_Video = 5,
-    get_Default = 6,  // what every player owns; not sent
+    get_Default = 6, // what every player owns; not sent
     get_Sign7 = 7,
     get_Draw = 8,
     gun_Equip = 9,
@@ -84,7 +84,7 @@ enum class SS_Role : int32_t {
     role_Equip = 0,
     get_Diamond = 1,
     get_Video = 2,
-    get_Default = 3,  // what every player owns; not sent
+    get_Default = 3, // what every player owns; not sent
     get_Draw = 4,
     get_Sign2 = 5,
     get_RankReward = 6,

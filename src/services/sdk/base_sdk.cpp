@@ -125,8 +125,7 @@ void BaseSdk::Track(const std::string& eventName, const KVItems& items, EventLev
 }
 
 void BaseSdk::TrackUserProperty(const KVItems& items) {
-    VantaSdk::Log(fmt::format("[BaseSdk] TrackUserProperty  未实现！ items：{}",
-                              KVItemsExtension::ToTrackText(items)));
+    VantaSdk::Log(fmt::format("[BaseSdk] TrackUserProperty  未实现！ items：{}", KVItemsExtension::ToTrackText(items)));
 }
 
 } // namespace Vanta

@@ -24,18 +24,15 @@ public:
     /// A key added again keeps its place and takes the new value. Integers of up to 32 bits are
     /// kept as int32, wider ones as int64; anything that reads as text is kept as text.
     template <class T>
-        requires(!std::is_enum_v<std::remove_cvref_t<T>>)
-    KVItems& Add(std::string key, T&& value) {
+    requires(!std::is_enum_v<std::remove_cvref_t<T>>) KVItems& Add(std::string key, T&& value) {
         return Put(std::move(key), ToValue(std::forward<T>(value)));
     }
     template <class E>
-        requires std::is_enum_v<E>
-    KVItems& Add(std::string key, E member) {
+    requires std::is_enum_v<E> KVItems& Add(std::string key, E member) {
         return Put(std::move(key), Value(std::string(NameOf(member))));
     }
     template <class E, class V>
-        requires std::is_enum_v<E>
-    KVItems& Add(E keyMember, V&& value) {
+    requires std::is_enum_v<E> KVItems& Add(E keyMember, V&& value) {
         return Add(std::string(NameOf(keyMember)), std::forward<V>(value));
     }
 
@@ -64,7 +61,8 @@ private:
         } else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>) {
             return Value(value);
         } else {
-            static_assert(std::is_convertible_v<const V&, std::string_view>, "a KVItems value is a number, a bool, text or a member");
+            static_assert(std::is_convertible_v<const V&, std::string_view>,
+                          "a KVItems value is a number, a bool, text or a member");
             return Value(std::string(std::string_view(value)));
         }
     }

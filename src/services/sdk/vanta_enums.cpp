@@ -9,11 +9,31 @@ namespace {
 
 // By number: the name of channel n is at n - 1.
 constexpr std::array<std::string_view, 26> kChannelNames = {
-    "Pella", "Google", "IOSInland", "IOSOverseas", "ByteDanceMiniGame",
-    "Test", "WeChat", "ByteDanceMiniGameIOS", "OppoMini", "VivoMini",
-    "QuillGoogle", "WeChat_ASC", "Vivo_ASC", "Oppo_ASC", "WeChat_Lumen",
-    "Vivo_Lumen", "Oppo_Lumen", "Douyin_Lumen_Android", "Douyin_Lumen_IOS", "IOS_Tarn_China",
-    "IOS_Tarn_Sea", "Android_Light", "Kuaishou_Lumen_Android", "Huawei_Lumen", "Bilibili_Lumen",
+    "Pella",
+    "Google",
+    "IOSInland",
+    "IOSOverseas",
+    "ByteDanceMiniGame",
+    "Test",
+    "WeChat",
+    "ByteDanceMiniGameIOS",
+    "OppoMini",
+    "VivoMini",
+    "QuillGoogle",
+    "WeChat_ASC",
+    "Vivo_ASC",
+    "Oppo_ASC",
+    "WeChat_Lumen",
+    "Vivo_Lumen",
+    "Oppo_Lumen",
+    "Douyin_Lumen_Android",
+    "Douyin_Lumen_IOS",
+    "IOS_Tarn_China",
+    "IOS_Tarn_Sea",
+    "Android_Light",
+    "Kuaishou_Lumen_Android",
+    "Huawei_Lumen",
+    "Bilibili_Lumen",
     "Kuaishou_Lumen",
 };
 
@@ -50,9 +70,9 @@ std::string_view NameOf(BannerType value) {
 }
 
 std::string_view NameOf(EventLevel value) {
-    static constexpr std::array<std::string_view, 11> names = {
-        "Level_0", "Level_1", "Level_2", "Level_3", "Level_4", "Level_5",
-        "Level_6", "Level_7", "Level_8", "Level_9", "Level_10"};
+    static constexpr std::array<std::string_view, 11> names = {"Level_0", "Level_1", "Level_2", "Level_3",
+                                                               "Level_4", "Level_5", "Level_6", "Level_7",
+                                                               "Level_8", "Level_9", "Level_10"};
     return Pick(names, static_cast<int32_t>(value));
 }
 

@@ -22,10 +22,11 @@ VantaSdk* VantaSdk::Instance() {
 
 void VantaSdk::ResetWithTheRun() {
     [[maybe_unused]] static const bool registered = (Engine::World::AddTeardownHook([] {
-        LOG_MODE = false;
-        UserPropertyIsEnable = true;
-        OnVideoRewardSuccessEvent.RemoveAllListeners();
-    }), true);
+                                                         LOG_MODE = false;
+                                                         UserPropertyIsEnable = true;
+                                                         OnVideoRewardSuccessEvent.RemoveAllListeners();
+                                                     }),
+                                                     true);
 }
 
 void VantaSdk::Log(std::string_view text) {

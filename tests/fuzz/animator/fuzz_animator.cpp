@@ -44,10 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case Engine::AnimatorParameterType::Bool: animator->SetBool(p.name, frame % 2 == 0); break;
             case Engine::AnimatorParameterType::Trigger: animator->SetTrigger(p.name); break;
             case Engine::AnimatorParameterType::Int: animator->SetInteger(p.name, frame % 7 - 3); break;
-            case Engine::AnimatorParameterType::Float: animator->SetFloat(p.name, static_cast<float>(frame) * 0.1f); break;
+            case Engine::AnimatorParameterType::Float:
+                animator->SetFloat(p.name, static_cast<float>(frame) * 0.1f);
+                break;
             }
         }
-        if (frame % 10 == 0) animator->Play(controller->states[static_cast<size_t>(frame / 10) % controller->states.size()].name);
+        if (frame % 10 == 0)
+            animator->Play(controller->states[static_cast<size_t>(frame / 10) % controller->states.size()].name);
         // A long frame now and then: the frame loop caps a game delta at a third of a second.
         animator->Advance(frame % 25 == 0 ? 1.0f / 3.0f : 0.02f);
     }

@@ -11,7 +11,8 @@ namespace {
 
 bool Same(const Engine::PreferenceValue& a, const Engine::PreferenceValue& b) {
     if (a.index() != b.index()) return false;
-    if (const float* f = std::get_if<float>(&a)) return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    if (const float* f = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
     return a == b;
 }
 

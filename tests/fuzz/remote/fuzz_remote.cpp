@@ -23,7 +23,7 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::Quiet();
     if (size > 64 * 1024) return 0; // the fetch refuses longer bodies
-    Fuzz::Run run; // the settings go back to their defaults when its world ends
+    Fuzz::Run run;                  // the settings go back to their defaults when its world ends
     FighterTable table;
     Scrapfur::OperationMgr::SetRoleTableStore(&table);
     Scrapfur::OperationMgr::AnalysisConfig(std::string(Fuzz::Text(data, size)));

@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GameData::SetMode(mode);
         for (const Scrapfur::RoleData& fighter : Scrapfur::Roster::GetRoleData(Scrapfur::ParticipantCountOf(mode))) {
             if (!Scrapfur::DataMgr::weapon().GetWeaponTable(fighter.weaponIndex)) {
-                Fuzz::Fail("a fighter got gun " + std::to_string(fighter.weaponIndex) + ", which the table does not have");
+                Fuzz::Fail("a fighter got gun " + std::to_string(fighter.weaponIndex) +
+                           ", which the table does not have");
             }
         }
         UseTheStores();

@@ -22,8 +22,7 @@ struct ShapeStart {
 ShapeStart SampleShape(const ParticleShapeModule& shape, RandomGenerator& random) {
     float thickness = Mathf::Clamp01(shape.radiusThickness);
     switch (shape.shapeType) {
-    case ParticleShapeType::Point:
-        return {Vector2::zero(), Direction(random.Range(0.0f, shape.arc))};
+    case ParticleShapeType::Point: return {Vector2::zero(), Direction(random.Range(0.0f, shape.arc))};
     case ParticleShapeType::Circle: {
         Vector2 direction = Direction(random.Range(0.0f, shape.arc));
         // Uniform over the ring's area, not its radius.

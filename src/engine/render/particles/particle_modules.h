@@ -12,7 +12,7 @@ namespace Engine {
 struct FloatRange {
     float min = 0;
     float max = 0;
-    FloatRange(float value = 0) : min(value), max(value) {}  // NOLINT: a constant reads like a float
+    FloatRange(float value = 0) : min(value), max(value) {} // NOLINT: a constant reads like a float
     FloatRange(float lo, float hi) : min(lo), max(hi) {}
     float Sample(RandomGenerator& random) const { return random.Range(min, max); }
 };
@@ -21,7 +21,7 @@ struct FloatRange {
 struct ColorRange {
     Color min = Color::white();
     Color max = Color::white();
-    ColorRange(Color value = Color::white()) : min(value), max(value) {}  // NOLINT
+    ColorRange(Color value = Color::white()) : min(value), max(value) {} // NOLINT
     ColorRange(Color a, Color b) : min(a), max(b) {}
     Color Sample(RandomGenerator& random) const { return Color::Lerp(min, max, random.Value()); }
 };
@@ -31,17 +31,17 @@ struct ColorRange {
 enum class ParticleSpace { Local, World };
 
 enum class ParticleShapeType {
-    Point,   // from the centre, directions spread over the arc
-    Circle,  // from inside the radius, moving outwards, over the arc
-    Cone,    // along the emitter's right (+x): from a base of ±radius across y, spreading ±angle
+    Point,  // from the centre, directions spread over the arc
+    Circle, // from inside the radius, moving outwards, over the arc
+    Cone,   // along the emitter's right (+x): from a base of ±radius across y, spreading ±angle
 };
 
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
 /// How each particle's quad is laid out.
 enum class ParticleRenderMode {
-    Billboard,  // its size square (the picture's aspect), turned by its rotation
-    Stretch,    // along its velocity, as wide as its size: sparks and streaks
+    Billboard, // its size square (the picture's aspect), turned by its rotation
+    Stretch,   // along its velocity, as wide as its size: sparks and streaks
 };
 
 /// `count` particles at `time` seconds into each cycle, repeated `cycles` times `interval`
@@ -59,10 +59,10 @@ struct ParticleMainModule {
     float duration = 5;
     /// Repeat the cycle until stopped; otherwise emit once and end when the last particle dies.
     bool loop = true;
-    FloatRange startLifetime = 5;   // seconds
-    FloatRange startSpeed = 5;      // world units per second
-    FloatRange startSize = 1;       // world units
-    FloatRange startRotation = 0;   // degrees about z
+    FloatRange startLifetime = 5; // seconds
+    FloatRange startSpeed = 5;    // world units per second
+    FloatRange startSize = 1;     // world units
+    FloatRange startRotation = 0; // degrees about z
     ColorRange startColor;
     /// Multiplies the world's gravity, 9.81 down.
     float gravityModifier = 0;
@@ -114,7 +114,7 @@ struct ParticleSizeOverLifetime {
 struct Particle {
     Vector3 position;
     Vector3 velocity;
-    float rotation = 0;  // degrees about z
+    float rotation = 0; // degrees about z
     float startSize = 1;
     Color startColor = Color::white();
     float startLifetime = 1;

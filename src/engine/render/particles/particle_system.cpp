@@ -34,8 +34,8 @@ void ParticleSystem::Simulate(float deltaTime) {
     if (!(deltaTime > 0)) return;
     Age(deltaTime);
     const Vector3 here = transform()->position();
-    m_StepTravel = main.simulationSpace == ParticleSpace::World && m_HasLastPosition ? here - m_LastPosition
-                                                                                     : Vector3::zero();
+    m_StepTravel =
+        main.simulationSpace == ParticleSpace::World && m_HasLastPosition ? here - m_LastPosition : Vector3::zero();
     m_LastPosition = here;
     m_HasLastPosition = true;
     if (m_Emitting) {
@@ -82,9 +82,7 @@ void ParticleSystem::OnDisable() {
     Stop(ParticleStopBehavior::StopEmittingAndClear);
 }
 
-void ParticleSystem::LateUpdate() {
-    Simulate(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-}
+void ParticleSystem::LateUpdate() { Simulate(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void ParticleSystem::Age(float deltaTime) {
     std::erase_if(m_Particles, [deltaTime](Particle& p) {

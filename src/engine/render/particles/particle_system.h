@@ -95,10 +95,10 @@ private:
     bool m_Playing = false;
     bool m_Emitting = false;
     float m_Time = 0;
-    float m_RateDebt = 0;  // fractional particles owed by the rate
+    float m_RateDebt = 0; // fractional particles owed by the rate
     Vector3 m_LastPosition;
-    bool m_HasLastPosition = false;  // none since Play: a re-shown pooled effect starts where it is
-    Vector3 m_StepTravel;            // world movement of the emitter over the current step
+    bool m_HasLastPosition = false; // none since Play: a re-shown pooled effect starts where it is
+    Vector3 m_StepTravel;           // world movement of the emitter over the current step
 };
 
 } // namespace Engine

@@ -32,7 +32,8 @@ bool DotBlender::CanDrawOn(const SDL_Surface& surface) {
     return surface.format->format == SDL_PIXELFORMAT_ARGB8888 || surface.format->format == SDL_PIXELFORMAT_RGB888;
 }
 
-bool DotBlender::Draw(SDL_Surface& target, const SDL_Rect& clip, const SDL_Rect& dot, SDL_Color colour, BlendMode blend) {
+bool DotBlender::Draw(SDL_Surface& target, const SDL_Rect& clip, const SDL_Rect& dot, SDL_Color colour,
+                      BlendMode blend) {
     if (dot.w > kMaxSide || dot.h > kMaxSide) return false;
     SDL_Rect bounds{0, 0, target.w, target.h}, inside, drawn;
     if (dot.w <= 0 || dot.h <= 0 || colour.a == 0 || !SDL_IntersectRect(&clip, &bounds, &inside) ||

@@ -38,7 +38,8 @@ std::vector<float> Numbers(const std::string& text) {
 
 } // namespace
 
-SurfacePtr RasteriseSvgRegion(const std::string& svg, int width, int height, const SDL_Rect& region, std::string& error) {
+SurfacePtr RasteriseSvgRegion(const std::string& svg, int width, int height, const SDL_Rect& region,
+                              std::string& error) {
     const size_t open = svg.find("<svg");
     const size_t close = open == std::string::npos ? open : svg.find('>', open);
     if (close == std::string::npos || width <= 0 || height <= 0 || region.w <= 0 || region.h <= 0) {
@@ -152,7 +153,9 @@ bool IsOpaque(SDL_Surface& surface) {
 std::vector<uint8_t> MakeDotMask(int width, int height) {
     std::vector<uint8_t> mask(static_cast<size_t>(width) * static_cast<size_t>(height));
     const float halfWidth = static_cast<float>(width) * 0.5f, halfHeight = static_cast<float>(height) * 0.5f;
-    const auto at = [&](int x, int y) -> uint8_t& { return mask[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; };
+    const auto at = [&](int x, int y) -> uint8_t& {
+        return mask[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    };
     // One quarter worked out, mirrored into the other three.
     for (int y = 0; y < (height + 1) / 2; ++y) {
         const float dy = (static_cast<float>(y) + 0.5f - halfHeight) / halfHeight;
@@ -175,7 +178,8 @@ SurfacePtr MakeDot(int size) {
     SDL_LockSurface(dot.get());
     for (int y = 0; y < size; ++y) {
         auto* row = static_cast<Uint32*>(dot->pixels) + y * dot->pitch / 4;
-        for (int x = 0; x < size; ++x) row[x] = SDL_MapRGBA(dot->format, 255, 255, 255, mask[static_cast<size_t>(y * size + x)]);
+        for (int x = 0; x < size; ++x)
+            row[x] = SDL_MapRGBA(dot->format, 255, 255, 255, mask[static_cast<size_t>(y * size + x)]);
     }
     SDL_UnlockSurface(dot.get());
     return dot;

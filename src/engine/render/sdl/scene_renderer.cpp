@@ -104,7 +104,8 @@ void SceneRenderer::Draw(const DrawList& list, const Rect& view, const SDL_Rect&
             for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
                 const DrawQuad& q = quads[i];
                 SDL_FPoint p[4];
-                for (int c = 0; c < 4; ++c) p[c] = {left + (q.corners[c].x - view.x) * sx, top + (view.yMax() - q.corners[c].y) * sy};
+                for (int c = 0; c < 4; ++c)
+                    p[c] = {left + (q.corners[c].x - view.x) * sx, top + (view.yMax() - q.corners[c].y) * sy};
                 DrawTiles(batch, pixelsPerTexel, *tiles, p, q, ToSdl(q.color), visible);
             }
             continue;
@@ -135,7 +136,8 @@ void SceneRenderer::Draw(const DrawList& list, const Rect& view, const SDL_Rect&
             ++m_LastQuads;
             SDL_Color colour = ToSdl(batch.fill == DrawFill::Silhouette ? Color{1, 1, 1, q.color.a} : q.color);
             if (blendDots && BlendDot(*dotSurface, viewport, p, colour, batch.blend)) continue;
-            if (!m_Copies || !CopyRectangle(batch, pixelsPerTexel, texture, size, p, q, colour)) AddTriangles(p, q, colour);
+            if (!m_Copies || !CopyRectangle(batch, pixelsPerTexel, texture, size, p, q, colour))
+                AddTriangles(p, q, colour);
         }
         if (m_Copies) {
             SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -172,7 +174,8 @@ void SceneRenderer::DrawTiles(const DrawBatch& batch, float pixelsPerTexel, cons
     // A blitting renderer copies the tiles of an unturned, unmirrored picture as they are,
     // all from one rounded corner so that they meet exactly; anything else goes as triangles.
     const bool upright = m_Copies && std::fabs(p[0].y - p[1].y) < 0.01f && std::fabs(p[0].x - p[3].x) < 0.01f &&
-                         std::fabs((p[1].x - p[0].x) - (xMax - xMin)) < 1 && std::fabs((p[0].y - p[3].y) - (yMax - yMin)) < 1;
+                         std::fabs((p[1].x - p[0].x) - (xMax - xMin)) < 1 &&
+                         std::fabs((p[0].y - p[3].y) - (yMax - yMin)) < 1;
     const float originX = std::round(p[3].x), originY = std::round(p[3].y);
     const int firstColumn = std::max(0, static_cast<int>(xMin) / side);
     const int lastColumn = std::min(grid.columns - 1, static_cast<int>(std::ceil(xMax)) / side);
@@ -195,7 +198,9 @@ void SceneRenderer::DrawTiles(const DrawBatch& batch, float pixelsPerTexel, cons
                 minY = std::min(minY, c.y);
                 maxY = std::max(maxY, c.y);
             }
-            if (maxX <= visible.x || minX >= visible.x + visible.w || maxY <= visible.y || minY >= visible.y + visible.h) continue;
+            if (maxX <= visible.x || minX >= visible.x + visible.w || maxY <= visible.y ||
+                minY >= visible.y + visible.h)
+                continue;
             std::optional<TextureCache::Tile> tile = m_Textures.GetTile(batch.texture, pixelsPerTexel, column, row);
             if (!tile) return;
             const SDL_Rect& c = tile->covers;
@@ -205,7 +210,8 @@ void SceneRenderer::DrawTiles(const DrawBatch& batch, float pixelsPerTexel, cons
                 // Rasterised at the drawn scale: a plain copy from the picture's rounded corner.
                 const int ix0 = static_cast<int>(x0), iy0 = static_cast<int>(y0);
                 const SDL_Rect from{ix0 - c.x, iy0 - c.y, static_cast<int>(x1) - ix0, static_cast<int>(y1) - iy0};
-                const SDL_FRect to{originX + x0 - xMin, originY + y0 - yMin, static_cast<float>(from.w), static_cast<float>(from.h)};
+                const SDL_FRect to{originX + x0 - xMin, originY + y0 - yMin, static_cast<float>(from.w),
+                                   static_cast<float>(from.h)};
                 SDL_SetTextureColorMod(tile->texture, colour.r, colour.g, colour.b);
                 SDL_SetTextureAlphaMod(tile->texture, colour.a);
                 SDL_RenderCopyF(m_Renderer, tile->texture, &from, &to);
@@ -245,7 +251,8 @@ bool SceneRenderer::BlendDot(SDL_Surface& surface, const SDL_Rect& clip, const S
     if (shape.skewed || (shape.turn != 0 && std::fabs(shape.width - shape.height) >= 0.5f)) return false;
     const SDL_FRect& t = shape.target;
     const int x0 = static_cast<int>(std::round(t.x)), y0 = static_cast<int>(std::round(t.y));
-    const SDL_Rect dot{x0, y0, static_cast<int>(std::round(t.x + t.w)) - x0, static_cast<int>(std::round(t.y + t.h)) - y0};
+    const SDL_Rect dot{x0, y0, static_cast<int>(std::round(t.x + t.w)) - x0,
+                       static_cast<int>(std::round(t.y + t.h)) - y0};
     return m_Dots.Draw(surface, clip, dot, colour, blend);
 }
 
@@ -258,7 +265,9 @@ bool SceneRenderer::CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, 
     const bool mirrored = shape.mirrored;
     const int turn = shape.turn;
     double angle = turn * 0.5;
-    const auto texel = [](float f, int pixels) { return static_cast<int>(std::lround(f * static_cast<float>(pixels))); };
+    const auto texel = [](float f, int pixels) {
+        return static_cast<int>(std::lround(f * static_cast<float>(pixels)));
+    };
     const int x0 = texel(std::min(q.u0, q.u1), size.x);
     const int x1 = texel(std::max(q.u0, q.u1), size.x);
     const int y0 = texel(std::min(q.vTop, q.vBottom), size.y);
@@ -288,7 +297,8 @@ bool SceneRenderer::CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, 
             angle = 0;
             from = {0, 0, boxWidth, boxHeight};
         } else {
-            from = {0, 0, std::min(request.width, static_cast<int>(target.w)), std::min(request.height, static_cast<int>(target.h))};
+            from = {0, 0, std::min(request.width, static_cast<int>(target.w)),
+                    std::min(request.height, static_cast<int>(target.h))};
         }
     }
     SDL_SetTextureColorMod(drawn, colour.r, colour.g, colour.b);

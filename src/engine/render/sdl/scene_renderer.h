@@ -45,7 +45,8 @@ private:
     /// The pixels dots can be blended into; nullptr when SDL must draw them.
     SDL_Surface* DotSurface();
     /// False for a dot SDL must draw (skewed, stretched and turned, or too large).
-    bool BlendDot(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FPoint (&p)[4], SDL_Color colour, BlendMode blend);
+    bool BlendDot(SDL_Surface& surface, const SDL_Rect& clip, const SDL_FPoint (&p)[4], SDL_Color colour,
+                  BlendMode blend);
     /// False for a quad that is not a rectangle (skewed), which must go as triangles.
     bool CopyRectangle(const DrawBatch& batch, float pixelsPerTexel, SDL_Texture* texture, SDL_Point textureSize,
                        const SDL_FPoint (&p)[4], const DrawQuad& quad, SDL_Color colour);

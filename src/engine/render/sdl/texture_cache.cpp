@@ -12,8 +12,8 @@
 namespace Engine {
 namespace {
 
-constexpr int kMinStep = -8;  // (√2)^-8 = 1/16
-constexpr int kMaxStep = 4;   // (√2)^4 = 4
+constexpr int kMinStep = -8; // (√2)^-8 = 1/16
+constexpr int kMaxStep = 4;  // (√2)^4 = 4
 constexpr int kDotSize = 64;
 constexpr int kExactKeys = 1 << 24;
 
@@ -108,11 +108,12 @@ std::optional<TextureCache::Blit> TextureCache::GetResampled(const std::shared_p
     const bool silhouette = fill == DrawFill::Silhouette;
     if (!entry || (silhouette && !PrepareSilhouette(*picture, *entry))) return std::nullopt;
     const SDL_Rect& source = request.source;
-    const ResampleKey key{source.x,       source.y,         source.w,     source.h, request.width,
+    const ResampleKey key{source.x,       source.y,         source.w,     source.h,  request.width,
                           request.height, request.mirrored, request.turn, silhouette};
     auto it = entry->resampled.find(key);
     if (it == entry->resampled.end()) {
-        if (entry->resampled.size() < kMaxResampled) entry->resampled.emplace(key, Resampled{nullptr, false, false, m_Frame, m_Frame});
+        if (entry->resampled.size() < kMaxResampled)
+            entry->resampled.emplace(key, Resampled{nullptr, false, false, m_Frame, m_Frame});
         return std::nullopt;
     }
     Resampled& copy = it->second;
@@ -125,14 +126,16 @@ std::optional<TextureCache::Blit> TextureCache::GetResampled(const std::shared_p
         if (!resampled) return std::nullopt;
         copy.opaque = request.turn == 0 && IsOpaque(*resampled);
         copy.texture = Upload(*picture, *resampled);
-        if (copy.texture && request.turn != 0) copy.texture = Turn(copy.texture.get(), request.width, request.height, request.turn);
+        if (copy.texture && request.turn != 0)
+            copy.texture = Turn(copy.texture.get(), request.width, request.height, request.turn);
         if (!copy.texture) return std::nullopt;
         copy.failed = false;
     }
     return Blit{copy.texture.get(), copy.opaque};
 }
 
-std::optional<TextureCache::TileGrid> TextureCache::Tiles(const std::shared_ptr<Texture>& picture, float pixelsPerTexel) {
+std::optional<TextureCache::TileGrid> TextureCache::Tiles(const std::shared_ptr<Texture>& picture,
+                                                          float pixelsPerTexel) {
     if (!picture || !IsSvg(*picture)) return std::nullopt;
     // Whether a picture is tiled goes by its size at the step, so small pictures never make
     // entries at exact scales.
@@ -213,7 +216,8 @@ void TextureCache::EndFrame() {
     });
     // A request not repeated in the next frame is forgotten, so one-off sizes never pile up.
     for (auto& [key, entry] : m_Entries) {
-        std::erase_if(entry.tiles, [this](const auto& item) { return m_Frame - item.second.lastUsed > kTileIdleFrames; });
+        std::erase_if(entry.tiles,
+                      [this](const auto& item) { return m_Frame - item.second.lastUsed > kTileIdleFrames; });
         std::erase_if(entry.resampled, [this](const auto& item) {
             const Resampled& copy = item.second;
             return copy.texture ? m_Frame - copy.lastUsed > kResampledIdleFrames : copy.lastUsed < m_Frame;
@@ -250,7 +254,8 @@ TexturePtr TextureCache::Turn(SDL_Texture* upright, int width, int height, int t
     // The allowance keeps a quarter turn's box exact despite rounding in cos and sin.
     const int boxWidth = static_cast<int>(std::ceil(width * c + height * s - 1e-6));
     const int boxHeight = static_cast<int>(std::ceil(width * s + height * c - 1e-6));
-    TexturePtr turned(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, boxWidth, boxHeight));
+    TexturePtr turned(
+        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, boxWidth, boxHeight));
     if (!turned) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
     if (SDL_SetRenderTarget(m_Renderer, turned.get()) != 0) return nullptr;

@@ -119,9 +119,9 @@ private:
         auto operator<=>(const ResampleKey&) const = default;
     };
     struct Resampled {
-        TexturePtr texture;  // empty while the request waits for a second frame
+        TexturePtr texture; // empty while the request waits for a second frame
         bool opaque = false;
-        bool failed = false;  // SDL could not make it: draw scaled, do not try again
+        bool failed = false; // SDL could not make it: draw scaled, do not try again
         int64_t firstAsked = 0;
         int64_t lastUsed = 0;
     };
@@ -133,14 +133,14 @@ private:
     struct Entry {
         std::weak_ptr<Texture> picture;
         bool tiled = false;
-        std::string svg;  // the document, read for the first tile
+        std::string svg; // the document, read for the first tile
         std::map<std::pair<int, int>, TileCopy> tiles;
         TexturePtr colour;
         TexturePtr silhouette;
-        SurfacePtr colourPixels;  // kept only for resampling
+        SurfacePtr colourPixels; // kept only for resampling
         SurfacePtr silhouettePixels;
         std::map<ResampleKey, Resampled> resampled;
-        int width = 0;  // rasterised size
+        int width = 0; // rasterised size
         int height = 0;
         int64_t lastUsed = 0;
         bool failed = false;
@@ -166,7 +166,7 @@ private:
     SDL_Renderer* m_Renderer;
     bool m_KeepPixels;
     std::map<Key, Entry> m_Entries;
-    std::set<std::string> m_Reported;  // keys whose failure was logged
+    std::set<std::string> m_Reported; // keys whose failure was logged
     TexturePtr m_Dot;
     int64_t m_Frame = 0;
 };

@@ -33,11 +33,11 @@ struct RectSpec {
     Engine::Vector2 anchoredPosition;
     Engine::Vector2 sizeDelta{100, 100};
     Engine::Vector2 scale{1, 1};
-    float rotation = 0;  // degrees, counter-clockwise
+    float rotation = 0; // degrees, counter-clockwise
 };
 
 struct ImageSpec {
-    std::string sprite;  // picture key; empty for a plain colour
+    std::string sprite; // picture key; empty for a plain colour
     Engine::Color color = Engine::Color::white();
     Engine::Image::Type type = Engine::Image::Type::Simple;
     Engine::ImageFillMethod fillMethod = Engine::ImageFillMethod::Radial360;
@@ -68,8 +68,8 @@ struct TextSpec {
 
 struct SkeletonSpec {
     std::string key;
-    std::shared_ptr<const Engine::SkeletonData> data;  // null when it did not load
-    std::string animation;                              // none when empty
+    std::shared_ptr<const Engine::SkeletonData> data; // null when it did not load
+    std::string animation;                            // none when empty
     std::string skin;
     bool loop = true;
     bool raycastTarget = false;
@@ -77,13 +77,13 @@ struct SkeletonSpec {
 
 struct ButtonSpec {
     bool interactable = true;
-    bool tint = true;  // colour tint on press and hover
+    bool tint = true; // colour tint on press and hover
 };
 
 struct ToggleSpec {
     bool isOn = false;
     bool interactable = true;
-    std::string graphic;  // node paths, see NodeReference
+    std::string graphic; // node paths, see NodeReference
     std::string group;
 };
 
@@ -100,7 +100,7 @@ struct SliderSpec {
 
 struct ScrollViewSpec {
     std::string content;
-    std::string viewport;  // the node itself when empty
+    std::string viewport; // the node itself when empty
     bool horizontal = false;
     bool vertical = true;
     Engine::ScrollRect::MovementType movement = Engine::ScrollRect::MovementType::Elastic;
@@ -155,7 +155,7 @@ struct LayoutElementSpec {
 
 struct Node {
     std::string name;
-    std::string path;  // from the root, for messages ("TipBoxUI/main/btnClose")
+    std::string path; // from the root, for messages ("TipBoxUI/main/btnClose")
     bool active = true;
     RectSpec rect;
     std::optional<CanvasGroupSpec> canvasGroup;
@@ -166,7 +166,7 @@ struct Node {
     bool rectMask = false;
     std::optional<ButtonSpec> button;
     std::optional<ToggleSpec> toggle;
-    std::optional<bool> toggleGroup;  // its allowSwitchOff
+    std::optional<bool> toggleGroup; // its allowSwitchOff
     std::optional<SliderSpec> slider;
     std::optional<RowSpec> row;
     std::optional<GridSpec> grid;
@@ -174,12 +174,12 @@ struct Node {
     std::optional<LayoutElementSpec> layoutElement;
     std::optional<ScrollViewSpec> scrollView;
     std::vector<Engine::AnchorSlide::Leg> slide;
-    std::string className;  // a registered PanelClasses name; empty for none
+    std::string className; // a registered PanelClasses name; empty for none
     std::vector<Node> children;
 };
 
 struct PanelLayout {
-    std::string document;  // "UI/TipBoxUI.prefab.json", for messages
+    std::string document; // "UI/TipBoxUI.prefab.json", for messages
     std::optional<UILayer> layer;
     Node root;
 };

@@ -138,7 +138,7 @@ private:
         image->SetPreserveAspect(s.preserveAspect);
         image->SetRaycastTarget(s.raycastTarget);
         if (s.sprite.empty()) return;
-        std::shared_ptr<Engine::Sprite> picture = m_Catalog.LoadNow<Engine::Sprite>(s.sprite);  // logs a missing key
+        std::shared_ptr<Engine::Sprite> picture = m_Catalog.LoadNow<Engine::Sprite>(s.sprite); // logs a missing key
         if (!picture) return;
         image->SetSprite(std::move(picture));
         go->AddComponent<HeldPicture>();
@@ -205,7 +205,8 @@ private:
 
     /// The node at `path` from `from` ("Viewport/Content", "../Tabs"), or from the root when the
     /// path starts with "/". Nullptr, with an error line, when there is none.
-    GameObject* Resolve(const Node& node, const char* field, const std::string& path, GameObject* from, GameObject* root) const {
+    GameObject* Resolve(const Node& node, const char* field, const std::string& path, GameObject* from,
+                        GameObject* root) const {
         std::string_view rest = path;
         Transform* at = from->transform();
         if (rest.starts_with('/')) {
@@ -230,7 +231,8 @@ private:
             }
         }
         if (!at) {
-            Engine::Log::Error(m_Layout.document + ": " + node.path + ": " + field + ": no node \"" + path + "\"; left unset");
+            Engine::Log::Error(m_Layout.document + ": " + node.path + ": " + field + ": no node \"" + path +
+                               "\"; left unset");
             return nullptr;
         }
         return at->gameObject();
@@ -257,14 +259,15 @@ private:
         if (const auto& s = node.slider) {
             auto* slider = go->GetComponent<Engine::Slider>();
             if (!s->fill.empty()) {
-                if (GameObject* fill = Resolve(node, "slider.fill", s->fill, go, root)) slider->SetFillRect(fill->rectTransform());
+                if (GameObject* fill = Resolve(node, "slider.fill", s->fill, go, root))
+                    slider->SetFillRect(fill->rectTransform());
             }
             if (!s->handle.empty()) {
                 if (GameObject* handle = Resolve(node, "slider.handle", s->handle, go, root)) {
                     slider->SetHandleRect(handle->rectTransform());
                 }
             }
-            slider->SetValueWithoutNotify(s->value);  // places the fill and handle just connected
+            slider->SetValueWithoutNotify(s->value); // places the fill and handle just connected
         }
         if (const auto& s = node.scrollView) {
             auto* scroll = go->GetComponent<Engine::ScrollRect>();

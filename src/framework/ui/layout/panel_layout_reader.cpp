@@ -92,7 +92,8 @@ public:
         const Json* v = Get(key);
         return v ? Number(*v, key, fallback, min, max) : fallback;
     }
-    float Number(const Json& v, const std::string& field, float fallback, float min = -kInfinity, float max = kInfinity) const {
+    float Number(const Json& v, const std::string& field, float fallback, float min = -kInfinity,
+                 float max = kInfinity) const {
         if (!v.is_number()) {
             Bad(field, "expected a number; " + Show(fallback) + " used");
             return fallback;
@@ -218,11 +219,11 @@ private:
 };
 
 constexpr Choices<Engine::TextAnchor> kAlignments = {
-    {"upperLeft", Engine::TextAnchor::UpperLeft},     {"upperCenter", Engine::TextAnchor::UpperCenter},
-    {"upperRight", Engine::TextAnchor::UpperRight},   {"middleLeft", Engine::TextAnchor::MiddleLeft},
+    {"upperLeft", Engine::TextAnchor::UpperLeft},       {"upperCenter", Engine::TextAnchor::UpperCenter},
+    {"upperRight", Engine::TextAnchor::UpperRight},     {"middleLeft", Engine::TextAnchor::MiddleLeft},
     {"middleCenter", Engine::TextAnchor::MiddleCenter}, {"center", Engine::TextAnchor::MiddleCenter},
-    {"middleRight", Engine::TextAnchor::MiddleRight}, {"lowerLeft", Engine::TextAnchor::LowerLeft},
-    {"lowerCenter", Engine::TextAnchor::LowerCenter}, {"lowerRight", Engine::TextAnchor::LowerRight},
+    {"middleRight", Engine::TextAnchor::MiddleRight},   {"lowerLeft", Engine::TextAnchor::LowerLeft},
+    {"lowerCenter", Engine::TextAnchor::LowerCenter},   {"lowerRight", Engine::TextAnchor::LowerRight},
 };
 
 struct Preset {
@@ -231,14 +232,22 @@ struct Preset {
 };
 // Point presets put the pivot on the anchor, so "pos" measures from that edge or corner.
 constexpr Preset kPresets[] = {
-    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}},  {"top", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}},
-    {"bottom", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}},            {"left", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
-    {"right", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}},             {"topLeft", {0, 1}, {0, 1}, {0, 1}},
-    {"topRight", {1, 1}, {1, 1}, {1, 1}},                   {"bottomLeft", {0, 0}, {0, 0}, {0, 0}},
-    {"bottomRight", {1, 0}, {1, 0}, {1, 0}},                {"stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}},
-    {"stretchTop", {0, 1}, {1, 1}, {0.5f, 1}},              {"stretchBottom", {0, 0}, {1, 0}, {0.5f, 0}},
-    {"stretchLeft", {0, 0}, {0, 1}, {0, 0.5f}},             {"stretchRight", {1, 0}, {1, 1}, {1, 0.5f}},
-    {"stretchMiddle", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}},  {"stretchCenter", {0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}},
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+    {"top", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}},
+    {"bottom", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}},
+    {"left", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}},
+    {"topLeft", {0, 1}, {0, 1}, {0, 1}},
+    {"topRight", {1, 1}, {1, 1}, {1, 1}},
+    {"bottomLeft", {0, 0}, {0, 0}, {0, 0}},
+    {"bottomRight", {1, 0}, {1, 0}, {1, 0}},
+    {"stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}},
+    {"stretchTop", {0, 1}, {1, 1}, {0.5f, 1}},
+    {"stretchBottom", {0, 0}, {1, 0}, {0.5f, 0}},
+    {"stretchLeft", {0, 0}, {0, 1}, {0, 0.5f}},
+    {"stretchRight", {1, 0}, {1, 1}, {1, 0.5f}},
+    {"stretchMiddle", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}},
+    {"stretchCenter", {0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}},
 };
 
 Vector2 Clamp01(Fields& f, const char* key, Vector2 v) {
@@ -267,13 +276,17 @@ RectSpec ReadRect(const Reader& r, const Json* value, const std::string& where) 
                 known = true;
             }
         } else if (anchor->is_array()) {
-            known = true;  // a bad pair is reported as one
+            known = true; // a bad pair is reported as one
             if (std::optional<Vector2> point = f.Pair(*anchor, "anchor", "\"center\"")) {
                 rect.anchorMin = rect.anchorMax = Clamp01(f, "anchor", *point);
             }
         }
-        if (!known) f.Bad("anchor", "unknown anchor " + anchor->dump() + " (a preset such as \"center\", \"top\", "
-                                    "\"stretch\", or a point [x, y])", "\"center\"");
+        if (!known)
+            f.Bad("anchor",
+                  "unknown anchor " + anchor->dump() +
+                      " (a preset such as \"center\", \"top\", "
+                      "\"stretch\", or a point [x, y])",
+                  "\"center\"");
     }
     rect.anchorMin = Clamp01(f, "anchorMin", f.Pair("anchorMin", rect.anchorMin));
     rect.anchorMax = Clamp01(f, "anchorMax", f.Pair("anchorMax", rect.anchorMax));
@@ -299,7 +312,8 @@ RectSpec ReadRect(const Reader& r, const Json* value, const std::string& where) 
     float positions[2] = {pos.x, pos.y};
     float pivots[2] = {rect.pivot.x, rect.pivot.y};
     for (int axis = 0; axis < 2; ++axis) {
-        const bool stretched = (axis == 0 ? rect.anchorMax.x - rect.anchorMin.x : rect.anchorMax.y - rect.anchorMin.y) > 0;
+        const bool stretched =
+            (axis == 0 ? rect.anchorMax.x - rect.anchorMin.x : rect.anchorMax.y - rect.anchorMin.y) > 0;
         float sizeDelta = sizes[axis];
         float anchored = positions[axis];
         if (stretched) {
@@ -348,11 +362,15 @@ ImageSpec ReadImage(Fields f) {
     ImageSpec s;
     s.sprite = f.String("sprite");
     s.color = f.Colour("color", s.color);
-    s.type = f.Choice<Type>("type", {{"simple", Type::Simple}, {"sliced", Type::Sliced}, {"tiled", Type::Tiled}, {"filled", Type::Filled}},
-                            Type::Simple);
-    s.fillMethod = f.Choice<Method>("fillMethod", {{"horizontal", Method::Horizontal}, {"vertical", Method::Vertical},
-                                                   {"radial90", Method::Radial90}, {"radial180", Method::Radial180},
-                                                   {"radial360", Method::Radial360}},
+    s.type = f.Choice<Type>(
+        "type", {{"simple", Type::Simple}, {"sliced", Type::Sliced}, {"tiled", Type::Tiled}, {"filled", Type::Filled}},
+        Type::Simple);
+    s.fillMethod = f.Choice<Method>("fillMethod",
+                                    {{"horizontal", Method::Horizontal},
+                                     {"vertical", Method::Vertical},
+                                     {"radial90", Method::Radial90},
+                                     {"radial180", Method::Radial180},
+                                     {"radial360", Method::Radial360}},
                                     Method::Radial360);
     if (const Json* origin = f.Get("fillOrigin")) {
         // By name, per method (see ImageFillMethod), or by number.
@@ -400,8 +418,11 @@ TextSpec ReadText(Fields f) {
     s.size = f.Integer("size", s.size, 1, 256);
     s.color = f.Colour("color", s.color);
     s.alignment = f.Choice("alignment", kAlignments, s.alignment);
-    s.style = f.Choice<Style>("style", {{"normal", Style::Normal}, {"bold", Style::Bold}, {"italic", Style::Italic},
-                                        {"boldItalic", Style::BoldItalic}},
+    s.style = f.Choice<Style>("style",
+                              {{"normal", Style::Normal},
+                               {"bold", Style::Bold},
+                               {"italic", Style::Italic},
+                               {"boldItalic", Style::BoldItalic}},
                               Style::Normal);
     s.richText = f.Bool("richText", true);
     s.bestFit = f.Bool("bestFit", false);
@@ -413,11 +434,14 @@ TextSpec ReadText(Fields f) {
     }
     s.lineSpacing = f.Number("lineSpacing", 1, 0.1f, 10);
     s.horizontalOverflow = f.Choice<Engine::Text::HorizontalOverflow>(
-        "horizontalOverflow", {{"wrap", Engine::Text::HorizontalOverflow::Wrap}, {"overflow", Engine::Text::HorizontalOverflow::Overflow}},
+        "horizontalOverflow",
+        {{"wrap", Engine::Text::HorizontalOverflow::Wrap}, {"overflow", Engine::Text::HorizontalOverflow::Overflow}},
         Engine::Text::HorizontalOverflow::Wrap);
-    s.verticalOverflow = f.Choice<Engine::Text::VerticalOverflow>(
-        "verticalOverflow", {{"truncate", Engine::Text::VerticalOverflow::Truncate}, {"overflow", Engine::Text::VerticalOverflow::Overflow}},
-        Engine::Text::VerticalOverflow::Truncate);
+    s.verticalOverflow =
+        f.Choice<Engine::Text::VerticalOverflow>("verticalOverflow",
+                                                 {{"truncate", Engine::Text::VerticalOverflow::Truncate},
+                                                  {"overflow", Engine::Text::VerticalOverflow::Overflow}},
+                                                 Engine::Text::VerticalOverflow::Truncate);
     s.raycastTarget = f.Bool("raycastTarget", false);
     f.Finish("field");
     return s;
@@ -470,8 +494,11 @@ SliderSpec ReadSlider(Fields f) {
     s.value = f.Number("value", s.min, s.min, s.max);
     s.wholeNumbers = f.Bool("wholeNumbers", false);
     s.interactable = f.Bool("interactable", true);
-    s.direction = f.Choice<Direction>("direction", {{"leftToRight", Direction::LeftToRight}, {"rightToLeft", Direction::RightToLeft},
-                                                    {"bottomToTop", Direction::BottomToTop}, {"topToBottom", Direction::TopToBottom}},
+    s.direction = f.Choice<Direction>("direction",
+                                      {{"leftToRight", Direction::LeftToRight},
+                                       {"rightToLeft", Direction::RightToLeft},
+                                       {"bottomToTop", Direction::BottomToTop},
+                                       {"topToBottom", Direction::TopToBottom}},
                                       Direction::LeftToRight);
     s.fill = f.String("fill");
     s.handle = f.String("handle");
@@ -486,9 +513,10 @@ std::optional<ScrollViewSpec> ReadScrollView(Fields f) {
     s.viewport = f.String("viewport");
     s.horizontal = f.Bool("horizontal", false);
     s.vertical = f.Bool("vertical", true);
-    s.movement = f.Choice<Movement>("movement", {{"elastic", Movement::Elastic}, {"clamped", Movement::Clamped},
-                                                 {"unrestricted", Movement::Unrestricted}},
-                                    Movement::Elastic);
+    s.movement = f.Choice<Movement>(
+        "movement",
+        {{"elastic", Movement::Elastic}, {"clamped", Movement::Clamped}, {"unrestricted", Movement::Unrestricted}},
+        Movement::Elastic);
     s.inertia = f.Bool("inertia", true);
     s.elasticity = f.Number("elasticity", 0.1f, 0.01f, 10);
     s.decelerationRate = f.Number("decelerationRate", 0.135f, 0, 1);
@@ -531,14 +559,19 @@ GridSpec ReadGrid(Fields f) {
     s.cellSize = f.Pair("cellSize", s.cellSize);
     s.spacing = f.Pair("spacing", s.spacing);
     s.alignment = f.Choice("childAlignment", kAlignments, s.alignment);
-    s.startCorner = f.Choice<Grid::Corner>("startCorner", {{"upperLeft", Grid::Corner::UpperLeft}, {"upperRight", Grid::Corner::UpperRight},
-                                                           {"lowerLeft", Grid::Corner::LowerLeft}, {"lowerRight", Grid::Corner::LowerRight}},
+    s.startCorner = f.Choice<Grid::Corner>("startCorner",
+                                           {{"upperLeft", Grid::Corner::UpperLeft},
+                                            {"upperRight", Grid::Corner::UpperRight},
+                                            {"lowerLeft", Grid::Corner::LowerLeft},
+                                            {"lowerRight", Grid::Corner::LowerRight}},
                                            Grid::Corner::UpperLeft);
-    s.startAxis = f.Choice<Grid::Axis>("startAxis", {{"horizontal", Grid::Axis::Horizontal}, {"vertical", Grid::Axis::Vertical}},
-                                       Grid::Axis::Horizontal);
-    s.constraint = f.Choice<Grid::Constraint>("constraint", {{"flexible", Grid::Constraint::Flexible},
-                                                             {"columns", Grid::Constraint::FixedColumnCount},
-                                                             {"rows", Grid::Constraint::FixedRowCount}},
+    s.startAxis =
+        f.Choice<Grid::Axis>("startAxis", {{"horizontal", Grid::Axis::Horizontal}, {"vertical", Grid::Axis::Vertical}},
+                             Grid::Axis::Horizontal);
+    s.constraint = f.Choice<Grid::Constraint>("constraint",
+                                              {{"flexible", Grid::Constraint::Flexible},
+                                               {"columns", Grid::Constraint::FixedColumnCount},
+                                               {"rows", Grid::Constraint::FixedRowCount}},
                                               Grid::Constraint::Flexible);
     s.count = f.Integer("count", 1, 1, 1000);
     f.Finish("field");
@@ -580,10 +613,16 @@ std::vector<Engine::AnchorSlide::Leg> ReadSlide(const Reader& r, const Json& val
         leg.to = f.Pair("to", leg.from);
         leg.seconds = f.Number("seconds", 0.3f, 0);
         leg.delay = f.Number("delay", 0, 0);
-        leg.ease = f.Choice<Ease>("ease", {{"linear", Ease::Linear}, {"outQuad", Ease::OutQuad}, {"inQuad", Ease::InQuad},
-                                           {"inOutQuad", Ease::InOutQuad}, {"outCubic", Ease::OutCubic},
-                                           {"inCubic", Ease::InCubic}, {"outBack", Ease::OutBack}, {"inBack", Ease::InBack},
-                                           {"outBounce", Ease::OutBounce}},
+        leg.ease = f.Choice<Ease>("ease",
+                                  {{"linear", Ease::Linear},
+                                   {"outQuad", Ease::OutQuad},
+                                   {"inQuad", Ease::InQuad},
+                                   {"inOutQuad", Ease::InOutQuad},
+                                   {"outCubic", Ease::OutCubic},
+                                   {"inCubic", Ease::InCubic},
+                                   {"outBack", Ease::OutBack},
+                                   {"inBack", Ease::InBack},
+                                   {"outBounce", Ease::OutBounce}},
                                   Ease::Linear);
         f.Finish("field");
         legs.push_back(leg);
@@ -670,7 +709,7 @@ Node ReadNode(const Reader& r, const Json& value, const std::string& parentPath,
         node.name = fixed;
     }
     node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
-    Fields named(r, value, node.path, "");  // the rest is reported under the node's path
+    Fields named(r, value, node.path, ""); // the rest is reported under the node's path
     named.Get("name");
     node.active = named.Bool("active", true);
     node.rect = ReadRect(r, named.Get("rect"), node.path);
@@ -717,11 +756,12 @@ PanelLayout ReadPanelLayout(const Json& doc, const std::string& document, Engine
     }
     top.Finish("key");
     layout.root = ReadNode(r, *root, "", 0);
-    const bool unregisteredClass = root->contains("class") && layout.root.className.empty();  // already reported
+    const bool unregisteredClass = root->contains("class") && layout.root.className.empty(); // already reported
     if (classes && !unregisteredClass) {
         const bool panel = classes->IsPanel(layout.root.className);
         if (panel && !top.Get("layer")) {
-            r.Fault(layout.root.path, "layer: missing; a panel names its layer (Bottom, Middle, Top, Tip); Bottom used");
+            r.Fault(layout.root.path,
+                    "layer: missing; a panel names its layer (Bottom, Middle, Top, Tip); Bottom used");
         } else if (!panel && top.Get("layer")) {
             r.Fault(layout.root.path, "layer: only a panel's root has a layer; ignored");
         }

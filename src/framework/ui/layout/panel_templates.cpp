@@ -10,14 +10,13 @@
 namespace VantaFramework {
 
 void RegisterPanelTemplates(Engine::AssetCatalog& catalog) {
-    Engine::AssetCatalog* cat = &catalog;  // the catalogue owns the reader, so it outlives it
+    Engine::AssetCatalog* cat = &catalog; // the catalogue owns the reader, so it outlives it
     catalog.RegisterTemplateReader("panel", [cat](const nlohmann::json& doc, const std::string& key) {
         Engine::World& world = Engine::World::Current();
         auto layout = std::make_shared<const Layout::PanelLayout>(
             Layout::ReadPanelLayout(doc, key + ".prefab.json", cat, &PanelClasses::Of(world)));
-        return Engine::TemplateBuilder([layout, cat] {
-            return Layout::BuildPanel(*layout, PanelClasses::Of(Engine::World::Current()), *cat);
-        });
+        return Engine::TemplateBuilder(
+            [layout, cat] { return Layout::BuildPanel(*layout, PanelClasses::Of(Engine::World::Current()), *cat); });
     });
 }
 

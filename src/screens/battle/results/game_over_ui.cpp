@@ -81,7 +81,7 @@ void GameOverUI::OpenSingleWnd(const std::vector<Role*>& roles) {
         pose.scale = kSingleScale;
         pose.weaponSkin = roles[i]->RoleData().weaponIndex;
         pose.isPlayer = roles[i]->isPlayer;
-        pose.celebrates = i == 0;  // only the winner
+        pose.celebrates = i == 0; // only the winner
         Place(singleWnd.get(), static_cast<int>(i), *roles[i], true, pose);
     }
 }
@@ -97,7 +97,7 @@ void GameOverUI::OpenTeamWnd(const std::vector<Role*>& roles) {
         // Nobody carries a gun in the grenades-only mode.
         pose.weaponSkin = GameData::gameModelType == GameModelType::Grenades ? 0 : roles[i]->RoleData().weaponIndex;
         pose.isPlayer = roles[i]->isPlayer;
-        pose.celebrates = i < roles.size() / 2;  // the winning side comes first
+        pose.celebrates = i < roles.size() / 2; // the winning side comes first
         pose.isMvp = roles[i] == mvp;
         Place(teamWnd.get(), static_cast<int>(i), *roles[i], false, pose);
     }
@@ -155,7 +155,7 @@ void GameOverUI::OnFigure(Engine::GameObject* figure, Engine::Transform* slot, P
     badge->SetParent(slot, false);
     badge->SetLocalPosition({0, kMvpHeight, 0});
     badge->SetLocalScale(Engine::Vector3::one());
-    badge->SetAsLastSibling();  // over the figure
+    badge->SetAsLastSibling(); // over the figure
     SetActive(badge->gameObject(), true);
 }
 

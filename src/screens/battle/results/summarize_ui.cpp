@@ -110,8 +110,7 @@ Engine::Routine SummarizeUI::SummarizeLater() {
 void SummarizeUI::Summarize() {
     if (m_Summarized) return;
     m_Summarized = true;
-    const MatchRewards rewards =
-        SummarizeRewards(GameData::gameModelType, m_PlayerScore.kill, m_PlayerScore.dead);
+    const MatchRewards rewards = SummarizeRewards(GameData::gameModelType, m_PlayerScore.kill, m_PlayerScore.dead);
     m_AddExp = rewards.exp;
     m_AddCoin = rewards.coin;
     m_AddDiamond = rewards.diamond;
@@ -169,7 +168,8 @@ void SummarizeUI::UpdateExp(float exp) {
         SetFill(imgExpFill.get(), 1);
         return;
     }
-    SetFill(imgExpFill.get(), (exp - static_cast<float>(m_CurrentMilitaryRankTable->Exp)) / static_cast<float>(m_ExpOffset));
+    SetFill(imgExpFill.get(),
+            (exp - static_cast<float>(m_CurrentMilitaryRankTable->Exp)) / static_cast<float>(m_ExpOffset));
 }
 
 void SummarizeUI::SetObjMvp() {
@@ -243,8 +243,8 @@ void SummarizeUI::OnBtnShareRecord() {
                 live->SetActive(live->btnShareRecord.get(), false);
             }
         };
-        sdk->ShareRecord([done] { done("分享成功"); }, [done](const std::string&) { done("分享失败"); }, {}, kShareTitle,
-                         {kShareTitle});
+        sdk->ShareRecord([done] { done("分享成功"); }, [done](const std::string&) { done("分享失败"); }, {},
+                         kShareTitle, {kShareTitle});
     }
     sdk->ClearRecord();
 }
