@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# `tools/deps.sh fuzz` adds what the fuzzing build needs (clang, libFuzzer, the symbolizer).
+# `tools/deps.sh fuzz` adds what the fuzzing build needs (clang, libFuzzer, the symbolizer);
+# `tools/deps.sh format` adds the formatter the style check uses.
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config make
@@ -15,6 +16,9 @@ if [ "${SCRAPFUR_DEPS_HEADLESS_TOOLS:-1}" = 1 ]; then
 fi
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev llvm-14)
+fi
+if [ "${1:-}" = format ]; then
+  packages+=(clang-format)
 fi
 missing=()
 for p in "${packages[@]}"; do
