@@ -77,7 +77,10 @@ void RegisterUIEffects(Engine::AssetCatalog& catalog, std::shared_ptr<SkeletonLi
                                                              {"Eft_Diamond", ResourcesType::diamond},
                                                              {"CoinEffect", ResourcesType::coin},
                                                              {"DiamondEffect", ResourcesType::diamond}};
-    for (const auto& [name, type] : effects) {
+    // Named copies: clang 14 cannot capture a structured binding.
+    for (const auto& effect : effects) {
+        const char* name = effect.first;
+        const ResourcesType type = effect.second;
         catalog.RegisterTemplate(std::string("Effect/") + name, [name, type] { return BuildFlyEffect(type, name); });
     }
     catalog.RegisterTemplate("UI/UIItem/Obj_ClickEffect", [skeletons] { return BuildClickEffect(*skeletons); });
