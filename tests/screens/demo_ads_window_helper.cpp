@@ -16,6 +16,7 @@
 #include "engine/ui/ui_draw_pass.h"
 #include "framework/core/korvo.h"
 #include "framework/ui/ui_manager.h"
+#include "helper_window_loop.h"
 #include "screens/platform/demo_ad_panels.h"
 #include "screens/screens.h"
 #include "services/analytics/analytics_file.h"
@@ -149,21 +150,8 @@ int main(int argc, char** argv) {
         if (behind) SDL_RenderCopy(window->renderer(), behind, nullptr, &view);
         ui.Draw(window->renderer(), view);
     });
-    std::optional<Engine::FrameCapture> capture;
-    if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
-    int result = 0;
-    while (window->PumpEvents([&](const SDL_Event& event) { Feed(world, *window, event); })) {
-        window->BeginFrame();
-        world.Tick();
-        if (capture) {
-            Engine::FrameCapture::State state = capture->AfterFrame(window->renderer());
-            if (state != Engine::FrameCapture::State::Waiting) {
-                result = state == Engine::FrameCapture::State::Saved ? 0 : 1;
-                break;
-            }
-        }
-        window->Present();
-    }
+    const int result = Testing::RunHelperWindow(*window, world, options.screenshot, options.frames,
+                                                [&](const SDL_Event& event) { Feed(world, *window, event); });
     if (behind) SDL_DestroyTexture(behind);
     return result;
 }

@@ -17,6 +17,7 @@
 #include "framework/core/korvo.h"
 #include "framework/persistence/save_kit.h"
 #include "framework/ui/ui_manager.h"
+#include "helper_window_loop.h"
 #include "screens/screens.h"
 
 #include <SDL.h>
@@ -143,17 +144,6 @@ int main(int argc, char** argv) {
         SDL_RenderFillRect(window->renderer(), &view);
         ui.Draw(window->renderer(), view);
     });
-    std::optional<Engine::FrameCapture> capture;
-    if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
-    while (window->PumpEvents([&](const SDL_Event& event) { Feed(world, *window, event); })) {
-        window->BeginFrame();
-        world.Tick();
-        if (capture) {
-            Engine::FrameCapture::State state = capture->AfterFrame(window->renderer());
-            if (state != Engine::FrameCapture::State::Waiting)
-                return state == Engine::FrameCapture::State::Saved ? 0 : 1;
-        }
-        window->Present();
-    }
-    return 0;
+    return Testing::RunHelperWindow(*window, world, options.screenshot, options.frames,
+                                    [&](const SDL_Event& event) { Feed(world, *window, event); });
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_draw_pass.h"
 #include "framework/core/korvo.h"
 #include "framework/ui/ui_manager.h"
+#include "helper_window_loop.h"
 #include "screens/platform/demo_ad_panels.h"
 #include "screens/progression/coin_and_diamond_ui.h"
 #include "screens/progression/setting_ui.h"
@@ -146,21 +147,8 @@ int main(int argc, char** argv) {
         SDL_RenderFillRect(window->renderer(), &view);
         draw.Draw(window->renderer(), view);
     });
-    std::optional<Engine::FrameCapture> capture;
-    if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
-    int code = 0;
-    while (window->PumpEvents([&](const SDL_Event& event) { Feed(world, *window, event); })) {
-        window->BeginFrame();
-        world.Tick();
-        if (capture) {
-            Engine::FrameCapture::State state = capture->AfterFrame(window->renderer());
-            if (state != Engine::FrameCapture::State::Waiting) {
-                code = state == Engine::FrameCapture::State::Saved ? 0 : 1;
-                break;
-            }
-        }
-        window->Present();
-    }
+    const int code = Testing::RunHelperWindow(*window, world, options.screenshot, options.frames,
+                                              [&](const SDL_Event& event) { Feed(world, *window, event); });
     Engine::PreferenceStore::Current().Close();
     return code;
 }
