@@ -26,6 +26,14 @@ public:
     virtual void Init(int page) = 0;
 };
 
+/// The video offer of a hidden fighter whose easter egg was found (HiddenRoleUI).
+class IHiddenRoleUI {
+public:
+    virtual ~IHiddenRoleUI() = default;
+    /// `succCallback` (may be empty) runs once after the fighter was unlocked by the video.
+    virtual void Init(int hiddenRoleID, std::function<void()> succCallback) = 0;
+};
+
 /// The wallet (CoinAndDiamondUI).
 class IWalletUI {
 public:
