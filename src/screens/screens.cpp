@@ -6,6 +6,8 @@
 #include "screens/battle/windows/battle_windows.h"
 #include "screens/flow/flow_panels.h"
 #include "screens/platform/demo_ad_panels.h"
+#include "screens/progression/activity/activity_panels.h"
+#include "screens/progression/draw/draw_panels.h"
 #include "screens/progression/progression_panels.h"
 
 namespace Scrapfur {
@@ -16,6 +18,8 @@ void RegisterScreens(Engine::World& world) {
     RegisterBattleWindows(classes);
     RegisterFlowPanels(classes);
     RegisterProgressionPanels(classes);
+    RegisterDrawPanels(classes);
+    RegisterActivityPanels(classes);
     RegisterPlatformPanels(classes);
     RegisterResultsPanels(classes);
 }

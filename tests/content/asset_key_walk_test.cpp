@@ -104,7 +104,7 @@ std::vector<PendingKey> PendingKeys() {
         for (const char* name : names) keys.push_back({AssetKind::Template, std::string("UI/") + name});
     };
     // Progression screens, the wallet and the player card with their large coin and diamond.
-    panels({"ShopUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI", "LimitedRoleUI", "RecommendRoleUI",
+    panels({"ShopUI", "GoldWeaponUI", "LimitedRoleUI", "RecommendRoleUI",
             "TipGiftUI", "HiddenRoleUI", "DouyinRecordUI", "DouyinSidebarUI"});
     for (const char* icon : {"icon_coin", "icon_diamond", "icon_coin_small", "icon_diamond_small"}) {
         keys.push_back({AssetKind::Sprite, std::string("EffectArt/") + icon});
@@ -321,6 +321,9 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/IntensifyUI", "IntensifyUI"},
             {"UI/RankUI", "RankUI"},
             {"UI/CoinAndDiamondUI", "CoinAndDiamondUI"},
+            {"UI/DrawUI", "DrawUI"},
+            {"UI/SevenSignInUI", "SevenSignInUI"},
+            {"UI/ActivityUI", "ActivityUI"},
             {"UI/SettingUI", "SettingUI"},
             {"UI/UIItem/Obj_PlayerInfo", "Obj_PlayerInfo"},
             {"UI/AthleticsUI", "AthleticsUI"},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Scrapfur;
 using Testing::SaveRun;
 using Testing::ScopedTimeZone;
@@ -25,8 +27,8 @@ const SecondStart kSecondStarts[] = {
     {"year boundary", UtcMillis(2026, 12, 31, 22), UtcMillis(2027, 1, 1, 8), true},
     {"leap day to the next", UtcMillis(2028, 2, 29), UtcMillis(2028, 3, 1), true},
     {"clock goes back within the day", UtcMillis(2026, 3, 5, 18), UtcMillis(2026, 3, 5, 9), false},
-    {"clock goes back a day", UtcMillis(2026, 3, 5), UtcMillis(2026, 3, 4), true},
-    {"clock goes back a year", UtcMillis(2027, 1, 1), UtcMillis(2026, 12, 31), true},
+    {"clock goes back a day", UtcMillis(2026, 3, 5), UtcMillis(2026, 3, 4), false},
+    {"clock goes back over the new year", UtcMillis(2027, 1, 1), UtcMillis(2026, 12, 31), false},
     {"same date a year later", UtcMillis(2026, 3, 5), UtcMillis(2027, 3, 5), true},
 };
 
@@ -42,12 +44,47 @@ TEST(SaveDailyStart, ASecondStartCountsADayOnlyWhenTheDateChanged) {
         run.Restart(c.second);
         EXPECT_EQ(DataMgr::activity().isFirstLoginInToday, c.newDay);
         EXPECT_EQ(DataMgr::activity().SignInTimes(), c.newDay ? 2 : 1);
-        EXPECT_EQ(std::get<std::int32_t>(run.OnDisk().at("Scrapfur_lastSignInDay")), LocalDayNumber(c.second));
+        // The stored day only moves forward.
+        EXPECT_EQ(std::get<std::int32_t>(run.OnDisk().at("Scrapfur_lastSignInDay")),
+                  LocalDayNumber(c.newDay ? c.second : c.first));
 
         // A third start on the same day adds nothing.
         run.Restart(c.second + 1000);
         EXPECT_FALSE(DataMgr::activity().isFirstLoginInToday);
         EXPECT_EQ(DataMgr::activity().SignInTimes(), c.newDay ? 2 : 1);
+    }
+}
+
+// Starts on a run of dates; each says how many sign-in days the player has after it.
+TEST(SaveDailyStart, AClockSetBackAndForwardAgainNeverCountsADayTwice) {
+    struct Start {
+        std::int64_t at;
+        int signInTimes;
+    };
+    const struct {
+        const char* name;
+        std::vector<Start> starts;
+    } cases[] = {
+        {"back a day and forward again",
+         {{UtcMillis(2026, 3, 5), 1}, {UtcMillis(2026, 3, 4), 1}, {UtcMillis(2026, 3, 5), 1}, {UtcMillis(2026, 3, 6), 2}}},
+        {"back and forth over the turn of the year",
+         {{UtcMillis(2026, 12, 31), 1},
+          {UtcMillis(2027, 1, 1), 2},
+          {UtcMillis(2026, 12, 31), 2},
+          {UtcMillis(2027, 1, 1), 2},
+          {UtcMillis(2027, 1, 2), 3}}},
+        {"back a month, then on through the days before",
+         {{UtcMillis(2026, 4, 5), 1}, {UtcMillis(2026, 3, 5), 1}, {UtcMillis(2026, 3, 6), 1}, {UtcMillis(2026, 4, 6), 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveRun run(c.starts.front().at);
+        run.Start();
+        for (size_t i = 0; i < c.starts.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (i > 0) run.Restart(c.starts[i].at);
+            EXPECT_EQ(DataMgr::activity().SignInTimes(), c.starts[i].signInTimes);
+        }
     }
 }
 

@@ -42,7 +42,9 @@ void SaveActivity::ClampLoadedCounts() {
 
 void SaveActivity::DailyStart() {
     const std::int32_t today = Today();
-    if (today == lastSignInDay.Value()) return;
+    // Only a later date counts: a clock set back (and forward again) must not hand out a second
+    // sign-in for a day already counted. The stored day never goes back either.
+    if (today <= lastSignInDay.Value()) return;
     signInTimes.SetValue(ClampedSum(signInTimes.Value(), 1, 0));
     lastSignInDay.SetValue(today);
     isFirstLoginInToday = true;

@@ -17,8 +17,9 @@ class SaveActivity {
 public:
     static constexpr int ActivityCount = 5;
 
-    /// Binds the keys, then runs the daily start: the first start on a new day counts one more
-    /// sign-in day and sets isFirstLoginInToday.
+    /// Binds the keys, then runs the daily start: the first start on a date later than the last
+    /// counted one counts one more sign-in day and sets isFirstLoginInToday. A date before it (a
+    /// clock set back) counts nothing and keeps the stored day.
     SaveActivity();
     SaveActivity(const SaveActivity&) = delete;
     SaveActivity& operator=(const SaveActivity&) = delete;

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace VantaFramework {
+class PanelClasses;
+}
+
+namespace Scrapfur {
+
+/// The lucky wheel (DrawUI).
+void RegisterDrawPanels(VantaFramework::PanelClasses& classes);
+
+} // namespace Scrapfur
