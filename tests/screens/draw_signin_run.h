@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "framework/core/korvo.h"
 #include "framework/event/event_manager.h"
-#include "framework/ui/layout/panel_templates.h"
 #include "framework/ui/ui_manager.h"
 #include "screens/common/popup_animation.h"
 #include "screens/platform/demo_ad_panels.h"
@@ -44,7 +43,6 @@ struct Run {
         save.Start();
         for (size_t i = 1; i < starts.size(); ++i) save.Restart(starts[i]);
         Engine::AssetCatalog& catalog = Engine::AssetCatalog::Of(world());
-        VantaFramework::RegisterPanelTemplates(catalog);
         Scrapfur::RegisterScreens(world());
         Scrapfur::Content::RegisterAll(catalog);
         Scrapfur::InstallDemoAdPanels(world());

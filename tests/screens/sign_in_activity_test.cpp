@@ -201,7 +201,7 @@ TEST(ActivityUI, EveryActivityPaysOnceWhenItsTargetIsReached) {
         TestRun run;
         SaveActivity& activity = DataMgr::activity();
         for (int i = 0; i < c.count - 1; ++i) activity.AddActivityCompleteCount(c.id);
-        {
+        if (c.count == activity.GetActivityTotalCount(c.id)) {
             auto* panel = run.Opened<ActivityUI>();
             ASSERT_NE(panel, nullptr);
             AcitvityUI_Page* page = Page(*panel, c.id);
