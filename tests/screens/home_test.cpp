@@ -225,12 +225,12 @@ TEST(HomeSignIn, OpensOnTheDaysFirstStartWithAnAwardWaiting) {
     }
 }
 
-TEST(HomeSignIn, WithoutTheSignInPanelInTheBuildNothingOpens) {
+TEST(HomeSignIn, TheDailyPopUpOpensTheSignInPanelWithoutATip) {
     TempPrefs prefs;
     HomeRun::Run run;
     ASSERT_TRUE(HomeUI::ShouldPopSignIn());
     run.OpenHome();
-    run.run.Step(10);
+    EXPECT_TRUE(run.StepUntil([&run] { return run.ui()->GetBase("SevenSignInUI") != nullptr; }, 10));
     EXPECT_EQ(TipShown(run), "") << "the pop-up is not a button: no tip";
 }
 
@@ -340,11 +340,14 @@ TEST(HomeButtons, EachOpensItsPanelAndReportsItsSource) {
 TEST(HomeButtons, APanelNotInTheBuildIsATip) {
     TempPrefs prefs;
     HomeRun::Run run;
+    run.platform->supportSidebar = true;
     HomeUI* home = run.OpenHome();
-    home->btnLuckDraw->onClick().Invoke();
+    // The side bar's panel is one still to come.
+    ASSERT_FALSE(VantaFramework::PanelClasses::Of(run.world()).Has("DouyinSidebarUI"));
+    home->btnSidebar->onClick().Invoke();
     ASSERT_TRUE(run.StepUntil([&run] { return !TipShown(run).empty(); }, 10));
     EXPECT_EQ(TipShown(run), HomeUI::kComingSoon);
-    EXPECT_EQ(run.ui()->GetBase("DrawUI"), nullptr);
+    EXPECT_EQ(run.ui()->GetBase("DouyinSidebarUI"), nullptr);
 }
 
 TEST(HomeButtons, TheLimitedOfferHidesAndTipsWhenNoFighterOfItIsLeft) {
