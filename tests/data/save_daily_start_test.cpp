@@ -66,7 +66,10 @@ TEST(SaveDailyStart, AClockSetBackAndForwardAgainNeverCountsADayTwice) {
         std::vector<Start> starts;
     } cases[] = {
         {"back a day and forward again",
-         {{UtcMillis(2026, 3, 5), 1}, {UtcMillis(2026, 3, 4), 1}, {UtcMillis(2026, 3, 5), 1}, {UtcMillis(2026, 3, 6), 2}}},
+         {{UtcMillis(2026, 3, 5), 1},
+          {UtcMillis(2026, 3, 4), 1},
+          {UtcMillis(2026, 3, 5), 1},
+          {UtcMillis(2026, 3, 6), 2}}},
         {"back and forth over the turn of the year",
          {{UtcMillis(2026, 12, 31), 1},
           {UtcMillis(2027, 1, 1), 2},
@@ -74,7 +77,10 @@ TEST(SaveDailyStart, AClockSetBackAndForwardAgainNeverCountsADayTwice) {
           {UtcMillis(2027, 1, 1), 2},
           {UtcMillis(2027, 1, 2), 3}}},
         {"back a month, then on through the days before",
-         {{UtcMillis(2026, 4, 5), 1}, {UtcMillis(2026, 3, 5), 1}, {UtcMillis(2026, 3, 6), 1}, {UtcMillis(2026, 4, 6), 2}}},
+         {{UtcMillis(2026, 4, 5), 1},
+          {UtcMillis(2026, 3, 5), 1},
+          {UtcMillis(2026, 3, 6), 1},
+          {UtcMillis(2026, 4, 6), 2}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -63,7 +63,7 @@ for part in ("ints", "strings", "floats"):
 PY
 }
 # What a prize can change: coins, diamonds, owned guns and fighters.
-holdings() { echo "$(saved coin)|$(saved diamond)|$(saved saveWeaponTableList)|$(saved saveRoleTableList)"; }
+holdings() { echo "$(saved coin)|$(saved diamond)|$(saved saveWeaponTables)|$(saved saveRoleTableList)"; }
 
 wait_for() {
     local deadline=$((SECONDS + $2))

@@ -30,8 +30,7 @@ namespace {
 /// The angle (degrees, 0 to 180) between a sector's middle and straight up.
 float OffTop(const Engine::Transform* target) {
     const Engine::Vector3 u = target->up().normalized();
-    return std::acos(std::clamp(Engine::Vector3::Dot(u, Engine::Vector3::up()), -1.0f, 1.0f)) * 180.0f /
-           3.14159265f;
+    return std::acos(std::clamp(Engine::Vector3::Dot(u, Engine::Vector3::up()), -1.0f, 1.0f)) * 180.0f / 3.14159265f;
 }
 
 /// What the wallet and the owned lists look like, to tell which prize was paid.
@@ -40,7 +39,8 @@ struct Holdings {
     bool gun, role;
     static Holdings Now() {
         return {DataMgr::resources().Coin(), DataMgr::resources().Diamond(),
-                DataMgr::weapon().HasWeapon(DrawPrizes::kPrizeGunID), DataMgr::role().HasRole(DrawPrizes::kPrizeRoleID)};
+                DataMgr::weapon().HasWeapon(DrawPrizes::kPrizeGunID),
+                DataMgr::role().HasRole(DrawPrizes::kPrizeRoleID)};
     }
 };
 
@@ -83,7 +83,8 @@ public:
 // sector gets one roll fewer than its weight because the sum itself is never rolled.
 TEST(DrawPrizes, EachRollLandsInTheSectorItsRunningTotalPasses) {
     std::array<int, DrawPrizes::kSectorCount> rolls{};
-    for (int roll = 1; roll < 100; ++roll) ++rolls[static_cast<size_t>(DrawPrizes::PrizeOfRoll(DrawPrizes::kWeights, roll))];
+    for (int roll = 1; roll < 100; ++roll)
+        ++rolls[static_cast<size_t>(DrawPrizes::PrizeOfRoll(DrawPrizes::kWeights, roll))];
     EXPECT_EQ(rolls, (std::array<int, 8>{29, 20, 20, 2, 10, 10, 5, 3}));
     // Out of range: the first sector, as when no running total passes the roll.
     EXPECT_EQ(DrawPrizes::PrizeOfRoll(DrawPrizes::kWeights, 100), 0);
@@ -206,7 +207,8 @@ TEST(DrawUI, TheFirstDrawIsFreeAndEveryLaterOneNeedsAVideoAlsoAfterARestart) {
 }
 
 TEST(DrawUI, AReopenedWheelShowsTheVideoIconOnceTheFreeDrawIsUsed) {
-    TestRun run({Testing::UtcMillis(2026, 3, 5)}, [](Testing::SaveRun& save) { save.Store("Scrapfur_canFreeDraw", 0); });
+    TestRun run({Testing::UtcMillis(2026, 3, 5)},
+                [](Testing::SaveRun& save) { save.Store("Scrapfur_canFreeDraw", 0); });
     DrawUI* draw = run.Opened<DrawUI>();
     ASSERT_NE(draw, nullptr);
     EXPECT_TRUE(draw->imgAdIcon->activeSelf());
@@ -232,7 +234,8 @@ TEST(DrawUI, ADrawIsPaidOncePerWatchedVideoAndNeverWithoutOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TestRun run({Testing::UtcMillis(2026, 3, 5)}, [](Testing::SaveRun& save) { save.Store("Scrapfur_canFreeDraw", 0); });
+        TestRun run({Testing::UtcMillis(2026, 3, 5)},
+                    [](Testing::SaveRun& save) { save.Store("Scrapfur_canFreeDraw", 0); });
         Vanta::DemoSdkSettings settings = Vanta::DemoSdkSettings::Current();
         if (c.channel == Channel::Unavailable) settings.video = Vanta::DemoVideoMode::Unavailable;
         if (c.channel == Channel::Fails) settings.video = Vanta::DemoVideoMode::AlwaysFail;
@@ -263,7 +266,8 @@ TEST(DrawUI, ADrawIsPaidOncePerWatchedVideoAndNeverWithoutOne) {
             EXPECT_EQ(run.Reports("get_Draw"), 0);
         } else {
             bool onePrize = false;
-            for (int sector = 0; sector < DrawPrizes::kSectorCount; ++sector) onePrize = onePrize || PaidExactly(sector, before);
+            for (int sector = 0; sector < DrawPrizes::kSectorCount; ++sector)
+                onePrize = onePrize || PaidExactly(sector, before);
             EXPECT_TRUE(onePrize);
             // The demo channel writes the analytics file; the stand-in channel reports nowhere.
             if (c.channel != Channel::AnswersTwice) {

@@ -3,10 +3,10 @@
 #include "data/save/data_mgr.h"
 #include "data/save/save_activity.h"
 #include "engine/object/game_object.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/render/particles/particle_system.h"
 #include "framework/ui/res_fly_effect.h"
 #include "screens/common/red_point_rules.h"
 #include "screens/flow/home_ui.h"
@@ -69,7 +69,9 @@ TEST(SevenSignInUI, EachDayTheGameStartsUnlocksTheNextGift) {
         {"three days in a row", Days(3), "ooo----"},
         {"seven days, not in a row", Days(7, true), "ooooooo"},
         {"ten days: still seven gifts", Days(10), "ooooooo"},
-        {"over the turn of the year", {UtcMillis(2026, 12, 30), UtcMillis(2026, 12, 31), UtcMillis(2027, 1, 1)}, "ooo----"},
+        {"over the turn of the year",
+         {UtcMillis(2026, 12, 30), UtcMillis(2026, 12, 31), UtcMillis(2027, 1, 1)},
+         "ooo----"},
         {"the clock set back a day and forward again",
          {UtcMillis(2026, 3, 5), UtcMillis(2026, 3, 4), UtcMillis(2026, 3, 5)},
          "o------"},
@@ -116,7 +118,8 @@ TEST(SevenSignInUI, TheNextStartShowsTheCollectedDaysAndUnlocksTheNext) {
     TestRun run(Days(7), [](Testing::SaveRun& save) { save.Store("Scrapfur_saveSignAward", "[5,0]"); });
     auto* panel = run.Opened<SevenSignInUI>();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(DayStates(*panel), "xoooox" "o");
+    EXPECT_EQ(DayStates(*panel), "xoooox"
+                                 "o");
 }
 
 // Every gift pays what the table says, with its fly-in, tip and report.
@@ -193,8 +196,8 @@ TEST(ActivityUI, EveryActivityPaysOnceWhenItsTargetIsReached) {
         bool coin;
         int reward;
     } cases[] = {
-        {0, 50, true, 3000}, {1, 5, true, 2000}, {2, 5, false, 100}, {3, 300, false, 300}, {4, 15, false, 200},
-        {0, 60, true, 3000}, // past the target: still waiting, the larger count shown
+        {0, 50, true, 3000}, {1, 5, true, 2000},  {2, 5, false, 100}, {3, 300, false, 300},
+        {4, 15, false, 200}, {0, 60, true, 3000}, // past the target: still waiting, the larger count shown
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "activity " << c.id << " at " << c.count);
@@ -268,7 +271,7 @@ TEST(ActivityUI, PagesTakeTheirActivityFromTheirNodeName) {
     const struct {
         const char* name;
         int id;
-    } cases[] = {{"page_0", 0}, {"page_4", 4}, {"page_5", -1}, {"page_-1", -1}, {"page_", -1}, {"page_1x", -1},
-                 {"Page_1", -1}, {"row_1", -1}};
+    } cases[] = {{"page_0", 0}, {"page_4", 4},   {"page_5", -1}, {"page_-1", -1},
+                 {"page_", -1}, {"page_1x", -1}, {"Page_1", -1}, {"row_1", -1}};
     for (const auto& c : cases) EXPECT_EQ(AcitvityUI_Page::IdOfName(c.name), c.id) << c.name;
 }

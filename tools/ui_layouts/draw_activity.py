@@ -78,10 +78,10 @@ def target(i):
     icon, label, _ = PRIZES[i]
     wide = icon.startswith(("GunIcon", "RoleIcon"))
     return node(f"target_{i}", {"anchor": "center", "size": [100, 100], "rotation": -45 * i}, children=[
-        node("imgIcon", {"anchor": "center", "pos": [0, 142], "size": [96, 64] if wide else [60, 60]},
+        node("imgIcon", {"anchor": "center", "pos": [0, 150], "size": [90, 60] if wide else [58, 58]},
              image=img(icon, preserveAspect=True)),
-        node("txtLabel", {"anchor": "center", "pos": [0, 88], "size": [110, 40]},
-             text=text(label, 28, BROWN, bestFit=True, minSize=16, maxSize=28)),
+        node("txtLabel", {"anchor": "center", "pos": [0, 100], "size": [78, 34]},
+             text=text(label, 26, BROWN, bestFit=True, minSize=14, maxSize=26)),
     ])
 
 
@@ -101,7 +101,7 @@ def detail_row(i):
 
 draw = popup("DrawUI", [940, 580], [0, 12], "幸运转盘", [
     node("trsCenter", {"anchor": "center", "pos": [-200, -22], "size": [WHEEL, WHEEL]}, children=[
-        node("stand", {"anchor": "bottom", "pos": [0, -62], "size": [300, 104]}, image=img("UIArt/Draw/wheel_stand")),
+        node("stand", {"anchor": "bottom", "pos": [0, -40], "size": [300, 104]}, image=img("UIArt/Draw/wheel_stand")),
         node("drawEffect", {"anchor": "center", "size": [WHEEL + 56, WHEEL + 56]}, active=False,
              image=img("UIArt/Draw/wheel_lights"), **{"class": "HaloRoate"}),
         node("spinTrans", {"anchor": "center", "size": [WHEEL, WHEEL]}, image=img("UIArt/Draw/wheel"),
@@ -109,10 +109,10 @@ draw = popup("DrawUI", [940, 580], [0, 12], "幸运转盘", [
         node("hub", {"anchor": "center", "size": [104, 104]}, image=img("UIArt/Draw/wheel_hub")),
         node("pointer", {"anchor": "top", "pos": [0, 52], "size": [78, 104]}, image=img("UIArt/Draw/wheel_pointer")),
     ]),
-    node("btnHiddenRole", {"anchor": "center", "pos": [-50, -262], "size": [48, 48]},
+    node("btnHiddenRole", {"anchor": "center", "pos": [-86, -246], "size": [44, 44]},
          image={"sprite": "UIArt/Draw/ice_crystal"}, button={"tint": False}),
-    node("txtTip", {"anchor": "center", "pos": [250, 120], "size": [380, 110]},
-         text=text("转动幸运转盘,\n赢取金币、钻石、武器和角色!", 28, BROWN, lineSpacing=1.2)),
+    node("txtTip", {"anchor": "center", "pos": [250, 120], "size": [420, 110]},
+         text=text("转动幸运转盘,\n赢取金币、钻石、武器和角色!", 26, BROWN, lineSpacing=1.2)),
     node("txtFirst", {"anchor": "center", "pos": [250, 40], "size": [380, 40]},
          text=text("首次抽奖免费,之后观看视频抽奖", 22, "#8a6a4a", "normal")),
     node("btnDraw", {"anchor": "center", "pos": [250, -56], "size": [300, 100]},
@@ -155,9 +155,9 @@ def day(i):
     wide = icon.startswith(("GunIcon", "RoleIcon"))
     return node(f"day_{i}", {"anchor": "center", "pos": [x, y], "size": size},
                 image={"sprite": "UIArt/SignIn/day_card", "type": "sliced"}, button=True, children=[
-        node("txtDay", {"anchor": "top", "pos": [0, -6], "size": [150, 40]}, text=text(f"第{i + 1}天", 26)),
         node("Eft_SignIn", {"anchor": "center", "pos": [0, -8], "size": [180, 180]}, active=False,
              image=img("UIArt/SignIn/day_glow"), **{"class": "Eft_SignIn"}),
+        node("txtDay", {"anchor": "top", "pos": [0, -6], "size": [150, 40]}, text=text(f"第{i + 1}天", 26)),
         node("imgIcon", {"anchor": "center", "pos": [0, -4], "size": [150, 84] if wide else [76, 76]},
              image=img(icon, preserveAspect=True)),
         node("txtGift", {"anchor": "bottom", "pos": [0, 18], "size": [150, 34]},

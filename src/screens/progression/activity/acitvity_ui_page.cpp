@@ -57,7 +57,10 @@ void AcitvityUI_Page::OnEnable() {
 }
 
 void AcitvityUI_Page::MarkCollected() {
+    // Still pressable (it answers that the reward is collected), but it no longer calls for it.
     SetText(Find<Engine::Text>(btnReceive.get(), "txt"), kCollectedCaption);
+    if (Engine::Button* button = btnReceive.get())
+        SetColor(button->gameObject()->GetComponent<Engine::Image>(), kCollectedTint);
 }
 
 void AcitvityUI_Page::OnBtnReceiveClick() {

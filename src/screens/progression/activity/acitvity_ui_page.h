@@ -24,6 +24,7 @@ public:
     static constexpr const char* kNamePrefix = "page_";
     /// The button's caption once the reward is collected.
     static constexpr const char* kCollectedCaption = "已领取";
+    static constexpr const char* kCollectedTint = "#b8b8b8";
 
     Engine::Ref<Engine::Button> btnReceive;
     Engine::Ref<Engine::Text> txtProcess;

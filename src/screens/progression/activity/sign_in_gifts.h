@@ -13,8 +13,8 @@ inline constexpr int kDayCount = 7;
 struct Gift {
     enum class Kind { Coin, Diamond, Role, Gun };
     Kind kind;
-    int value;    // coins or diamonds, or the fighter's or the gun's id
-    bool flyIn;   // coins and diamonds: whether they fly into the counter
+    int value;  // coins or diamonds, or the fighter's or the gun's id
+    bool flyIn; // coins and diamonds: whether they fly into the counter
 };
 inline constexpr std::array<Gift, kDayCount> kGifts{{{Gift::Kind::Coin, 500, true},
                                                      {Gift::Kind::Role, 15, false},
