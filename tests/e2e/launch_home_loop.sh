@@ -80,6 +80,14 @@ declare -A card=([Single]="472 390" [Blast]="808 390" [OuterSpace]="211 390" [Ca
                  [Grenades]="783 390" [Biochemical]="1069 390")
 entered() { grep -c "加载场景完成,正在进入" "$log" || true; }
 
+# A first start: the daily sign-in opens over the home screen. Its first gift is collected, so it
+# does not open again when the game comes home from a match, and it is closed.
+sleep 1.5
+click 370 268
+sleep 1.5
+click 1126 78
+sleep 1
+
 trip=0
 for mode in Single Grenades Blast; do
     trip=$((trip + 1))

@@ -28,7 +28,11 @@ shoot() {
     local name=$1 frames=$2
     shift 2
     local run="$work/$name"
-    mkdir -p "$run"
+    mkdir -p "$run/data"
+    # Signed in today already, so the daily sign-in does not open over the screens.
+    python3 -c 'import datetime, json, sys; json.dump({"format": 1, "floats": {}, "strings": {}, "ints": {
+        "Scrapfur_signInTimes": 1, "Scrapfur_lastSignInDay": (datetime.date.today() - datetime.date(1970, 1, 1)).days}},
+        open(sys.argv[1], "w"))' "$run/data/prefs.json"
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$run/display" 2>/dev/null &
     local xvfb=$!
     for _ in $(seq 1 40); do [ -s "$run/display" ] && break; sleep 0.25; done
