@@ -63,9 +63,9 @@ def write(name, doc):
 WEIGHTS = (30, 20, 20, 2, 10, 10, 5, 3)
 # (icon, label on the wheel, name in the prize list)
 PRIZES = (("UIArt/award_coin", "500", "500金币"), ("UIArt/award_diamond", "50", "50钻石"),
-          ("UIArt/award_coin", "1000", "1000金币"), ("GunIcon/gun15", "武器", "武器:重型狙击枪"),
+          ("UIArt/award_coin", "1000", "1000金币"), ("GunIcon/gun15", "武器", "重型狙击枪"),
           ("UIArt/award_coin", "2000", "2000金币"), ("UIArt/award_diamond", "100", "100钻石"),
-          ("UIArt/award_coin", "3000", "3000金币"), ("RoleIcon/Lion", "角色", "角色:狮王"))
+          ("UIArt/award_coin", "3000", "3000金币"), ("RoleIcon/Lion", "角色", "狮王"))
 WHEEL = 440
 
 
@@ -201,7 +201,7 @@ def page(i):
                            fillAmount=0)),
         ]),
         node("txtProcess", {"anchor": "left", "pos": [376, -20], "size": [130, 32]},
-             text=text(f"(0/{TARGETS[i]})", 22, "#2f6a2f", align="middleLeft")),
+             text=text(f"(0/{TARGETS[i]})", 22, "#2f6a2f", align="middleLeft", bestFit=True, minSize=12, maxSize=22)),
         node("imgReward", {"anchor": "left", "pos": [512, 0], "size": [50, 50]}, image=img(reward_icon)),
         node("txtReward", {"anchor": "left", "pos": [564, 0], "size": [90, 40]},
              text=text(f"x{reward}", 26, "#e0701a", align="middleLeft")),
