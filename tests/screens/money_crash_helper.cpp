@@ -100,7 +100,8 @@ bool Cycle(std::int32_t& done) {
     auto buyAll = [&] {
         for (int id = 1; id <= 13; ++id) {
             panels.talents->OnClickTalent(id);
-            panels.talents->btnOk->onClick().Invoke();
+            // As a player can: only while the unlock question is up.
+            if (panels.talents->btnOk->gameObject()->activeInHierarchy()) panels.talents->btnOk->onClick().Invoke();
             player.Step();
             Report(done++);
         }

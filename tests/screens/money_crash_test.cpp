@@ -84,9 +84,9 @@ TEST(MoneyCrash, AKilledGameKeepsTheStateBeforeOrAfterEachPayment) {
     TempDir dir;
     const std::string file = (dir.Path() / "prefs.json").string();
     std::mt19937 rng(20270103);
-    std::uniform_int_distribution<int> delayUs(0, 150'000);
+    std::uniform_int_distribution<int> delayUs(0, 300'000);
     int kills = 0;
-    std::int32_t operations = 0;
+    std::int32_t operations = 0; // finished in all runs together
     for (int run = 0; kills < 40 && run < 120; ++run) {
         Testing::CrashChild child = Testing::SpawnCrashChild(money_crash_helper_PATH, file);
         ASSERT_GT(child.pid, 0) << "cannot start " << money_crash_helper_PATH;
@@ -98,7 +98,10 @@ TEST(MoneyCrash, AKilledGameKeepsTheStateBeforeOrAfterEachPayment) {
         ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "helper ended by itself, status " << status;
         ++kills;
-        while (Testing::ReadCrashReport(child.reports, report, 20000)) operations = std::max(operations, report);
+        const std::int32_t ready = report;
+        while (Testing::ReadCrashReport(child.reports, report, 20000)) {
+        }
+        operations += report - ready;
         ::close(child.reports);
 
         Engine::LogCapture log;
@@ -109,5 +112,5 @@ TEST(MoneyCrash, AKilledGameKeepsTheStateBeforeOrAfterEachPayment) {
         ASSERT_EQ(Check(store), "");
     }
     EXPECT_GE(kills, 40);
-    EXPECT_GT(operations, 31); // at least one whole cycle ran in some run
+    EXPECT_GT(operations, 100); // the kills fell all over the cycle, not only on its start
 }
