@@ -123,6 +123,7 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
     Engine::World& world = run.world();
+    Engine::ConnectTextInput(world, window);
     Engine::FrameInput& frameInput = Engine::FrameInput::Of(world);
     WindowPointers pointers(world, WindowPointers::MappingOf(window));
     auto handle = [&input, &frameInput, &pointers, &world](const SDL_Event& event) {

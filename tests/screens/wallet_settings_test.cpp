@@ -218,11 +218,13 @@ TEST_F(WalletSettingsTest, ATypedNameIsSavedAndUnsafeOrEmptyNamesAreRefusedWithA
         {"abc\x1b[2J", "昵称含有不能使用的字符"},
         {"名\xe2\x80\xae字", "昵称含有不能使用的字符"}, // a right-to-left override
         {"\xff\xfe", "昵称含有不能使用的字符"},
+        {"<size=200>熊", "昵称含有不能使用的字符"}, // would restyle every label showing it
+        {"熊>_<", "昵称含有不能使用的字符"},
         {"一二三四五六七八九十甲乙丙", "昵称最多12个字"},
     };
     for (const Case& c : refused) EXPECT_EQ(Scrapfur::NicknameProblem(c.name).value_or(""), c.tip) << c.name;
     // What can be typed is refused by the panel with the tip, and nothing is stored.
-    for (const Case& c : {refused[0], refused[1], refused[6]}) {
+    for (const Case& c : {refused[0], refused[1], refused[6], refused[8]}) {
         settings->nameField->SetText("");
         keyboard.Type(c.name);
         ASSERT_EQ(settings->userName(), c.name);

@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     if (!window) return 1;
 
     Engine::World world(std::make_unique<Engine::SystemTimeSource>());
+    Engine::ConnectTextInput(world, *window);
     // A look at the panels leaves nothing in the player's data folder.
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "scrapfur_wallet_helper";
     std::filesystem::create_directories(scratch);

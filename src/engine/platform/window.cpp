@@ -137,6 +137,15 @@ Vector2 Window::WindowToScreen(Vector2 windowPoint) const {
     return OutputToScreen(windowPoint.x * density, windowPoint.y * density, gameViewport());
 }
 
+Vector2 Window::ScreenToWindow(Vector2 screenPoint) const {
+    int points = 0, pointsHigh = 0;
+    SDL_GetWindowSize(m_Window, &points, &pointsHigh);
+    float density = points > 0 ? static_cast<float>(outputWidth()) / static_cast<float>(points) : 1.0f;
+    const SDL_Rect view = gameViewport();
+    return {(screenPoint.x + static_cast<float>(view.x)) / density,
+            (static_cast<float>(view.y + view.h) - screenPoint.y) / density};
+}
+
 void Window::BeginFrame() {
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_Renderer);

@@ -56,6 +56,8 @@ public:
     /// view's output pixels, origin at its bottom-left, y up. HiDPI screens have more output
     /// pixels than window points.
     Vector2 WindowToScreen(Vector2 windowPoint) const;
+    /// The other way: a UI screen pixel → window points.
+    Vector2 ScreenToWindow(Vector2 screenPoint) const;
 
     /// Clears the whole output to black (the bars) before a frame is drawn.
     void BeginFrame();
