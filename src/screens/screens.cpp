@@ -7,6 +7,7 @@
 #include "screens/flow/flow_panels.h"
 #include "screens/platform/demo_ad_panels.h"
 #include "screens/progression/progression_panels.h"
+#include "screens/progression/shop/shop_panels.h"
 
 namespace Scrapfur {
 
@@ -18,6 +19,7 @@ void RegisterScreens(Engine::World& world) {
     RegisterProgressionPanels(classes);
     RegisterPlatformPanels(classes);
     RegisterResultsPanels(classes);
+    RegisterShopPanels(classes);
 }
 
 } // namespace Scrapfur
