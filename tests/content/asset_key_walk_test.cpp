@@ -104,8 +104,8 @@ std::vector<PendingKey> PendingKeys() {
         for (const char* name : names) keys.push_back({AssetKind::Template, std::string("UI/") + name});
     };
     // Progression screens, the wallet and the player card with their large coin and diamond.
-    panels({"DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI", "LimitedRoleUI", "RecommendRoleUI",
-            "TipGiftUI", "HiddenRoleUI", "DouyinRecordUI", "DouyinSidebarUI"});
+    panels({"DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI", "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI",
+            "HiddenRoleUI", "DouyinRecordUI", "DouyinSidebarUI"});
     for (const char* icon : {"icon_coin", "icon_diamond", "icon_coin_small", "icon_diamond_small"}) {
         keys.push_back({AssetKind::Sprite, std::string("EffectArt/") + icon});
     }

@@ -95,11 +95,9 @@ TEST(ShopRules, TheDetailOffersWhatTheItemsStateAllows) {
     };
     const GunCase guns[] = {
         {&videoGun, false, false, 0, WeaponOffer::None}, // only guns sold for diamonds offer anything
-        {&videoGun, true, true, 2, WeaponOffer::None},
-        {&diamondGun, false, false, 0, WeaponOffer::Unlock},
+        {&videoGun, true, true, 2, WeaponOffer::None},      {&diamondGun, false, false, 0, WeaponOffer::Unlock},
         {&diamondGun, true, false, 5, WeaponOffer::Equip}, // another owned gun is equipped first
-        {&diamondGun, true, true, 4, WeaponOffer::Upgrade},
-        {&diamondGun, true, true, 5, WeaponOffer::Max},
+        {&diamondGun, true, true, 4, WeaponOffer::Upgrade}, {&diamondGun, true, true, 5, WeaponOffer::Max},
     };
     for (const GunCase& c : guns)
         EXPECT_EQ(ShopRules::WeaponOfferFor(*c.gun, c.owned, c.equipped, c.level), c.offer)

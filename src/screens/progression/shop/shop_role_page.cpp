@@ -100,13 +100,14 @@ void ShopUI::LoadRoleSpine() {
     if (!role) return;
     m_RoleSpineCacheDic[id] = Portrait{{}, true};
     Engine::Ref<ShopUI> self(this);
-    LoadTemplateAsync(std::string(Constants::Path_RoleSkeleton) + role->Res, trsRoleSpineRoot.get(), [self, id](Engine::GameObject* portrait) {
-        if (ShopUI* shop = self.get()) {
-            shop->OnPortraitLoaded(id, portrait);
-        } else if (portrait) {
-            VantaFramework::Korvo::Asset()->ReleaseInstance(portrait);
-        }
-    });
+    LoadTemplateAsync(std::string(Constants::Path_RoleSkeleton) + role->Res, trsRoleSpineRoot.get(),
+                      [self, id](Engine::GameObject* portrait) {
+                          if (ShopUI* shop = self.get()) {
+                              shop->OnPortraitLoaded(id, portrait);
+                          } else if (portrait) {
+                              VantaFramework::Korvo::Asset()->ReleaseInstance(portrait);
+                          }
+                      });
 }
 
 void ShopUI::OnPortraitLoaded(int roleID, Engine::GameObject* portrait) {

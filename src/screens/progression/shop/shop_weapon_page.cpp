@@ -1,6 +1,6 @@
+#include "battle/presentation/role_spine_controller.h"
 #include "data/save/data_mgr.h"
 #include "data/tables/constants.h"
-#include "battle/presentation/role_spine_controller.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -34,10 +34,9 @@ void ShopUI::RefreshGunData() {
     const bool owned = weapons.HasWeapon(id);
     const int level = owned ? weapons.GetSaveWeaponTable(id).lv : 0;
     LightStars(trsWeaponStarRoot.get(), level);
-    for (Engine::Component* hidden :
-         std::initializer_list<Engine::Component*>{btnUnlockWeaponByDiamond.get(), btnUnlockWeaponByAD.get(),
-                                                   btnUpgradeWeaponByCoin.get(), btnUpgradeWeaponByAD.get(),
-                                                   btnEquipWeapon.get(), btnBuyWeapon.get(), objMax.get(), objRank.get()})
+    for (Engine::Component* hidden : std::initializer_list<Engine::Component*>{
+             btnUnlockWeaponByDiamond.get(), btnUnlockWeaponByAD.get(), btnUpgradeWeaponByCoin.get(),
+             btnUpgradeWeaponByAD.get(), btnEquipWeapon.get(), btnBuyWeapon.get(), objMax.get(), objRank.get()})
         SetActive(hidden, false);
     if (!gun) {
         Engine::Log::Error("ShopUI: gun " + std::to_string(id) + " is not in the table");
