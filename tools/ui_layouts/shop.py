@@ -59,8 +59,8 @@ def priced(name, pos, words, icon, price_name):
     """A yellow button: its words above, the currency and the price below."""
     return button(name, pos, PAIR, "UIArt/btn_yellow", [
         label("txt", rect("top", (0, -6), (170, 30)), words, 24, "#6a3c08"),
-        picture("imgIcon", rect("bottom", (-38, 18), (32, 32)), icon, preserveAspect=True),
-        label(price_name, rect("bottom", (18, 16), (100, 36)), "0", 28, "#6a3c08", align="middleLeft")])
+        picture("imgIcon", rect("bottom", (-46, 18), (32, 32)), icon, preserveAspect=True),
+        label(price_name, rect("bottom", (28, 16), (104, 36)), "0", 28, "#6a3c08", align="middleLeft")])
 
 
 def video(name, pos, words, size=PAIR):
