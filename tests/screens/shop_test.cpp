@@ -119,8 +119,13 @@ protected:
 } // namespace
 
 TEST_F(Shop, TheListsHoldEveryGunAndEveryFighterOnSaleOrHiddenInTableOrder) {
-    ShopUI* shop = OpenShop();
+    Engine::LogCapture log;
+    // Opened on the gun page: the fighter items are filled while their page is hidden.
+    ShopUI* shop = OpenShop(IShopUI::kGunsPage);
     ASSERT_NE(shop, nullptr);
+    frames().Step(3); // the last pictures arrive
+    EXPECT_EQ(log.CountContaining(Engine::LogLevel::Warning, ""), 0);
+    EXPECT_EQ(log.CountContaining(Engine::LogLevel::Error, ""), 0);
     std::vector<int> guns, listed;
     for (const Table::WeaponTable* gun : DataMgr::weapon().GetAllWeaponTable()) guns.push_back(gun->ID);
     for (const Transform* item : shop->trsShopWepoanRoot->children())
@@ -136,6 +141,15 @@ TEST_F(Shop, TheListsHoldEveryGunAndEveryFighterOnSaleOrHiddenInTableOrder) {
     for (int id = 1; id <= 24; ++id)
         if (id != 22 && id != 23) roles.push_back(id);
     EXPECT_EQ(listed, roles);
+    for (const auto& item : shop->m_ObjShopRoleList) {
+        EXPECT_EQ(item->txtRoleName->text(), DataMgr::role().GetRoleTable(item->id())->Name);
+        EXPECT_TRUE(item->imgRole->enabled() && item->imgRole->sprite()) << item->id();
+    }
+    // The page switch follows the tabs.
+    shop->btnRole->SetIsOn(true);
+    EXPECT_TRUE(Shown(shop->pageRole.get()) && !Shown(shop->pageWeapon.get()));
+    shop->btnWeapon->SetIsOn(true);
+    EXPECT_TRUE(Shown(shop->pageWeapon.get()) && !Shown(shop->pageRole.get()));
 }
 
 TEST_F(Shop, TheItemsMarkTheCarriedTheShownAndWhatTheOthersCost) {

@@ -11,7 +11,7 @@
 
 namespace Scrapfur {
 
-void ObjShopRole::Awake() {
+void ObjShopRole::FindWidgets() {
     btnSelect = Find<Engine::Button>("btnSelect");
     imgBg = Find<Engine::Image>("imgBg");
     imgHight = Find<Engine::Transform>("imgBg/imgHight");
@@ -26,6 +26,7 @@ void ObjShopRole::Awake() {
 }
 
 void ObjShopRole::Init(const Table::RoleTable& record, ShopUI& shop) {
+    FindWidgets();
     m_RoleTable = &record;
     m_Shop = &shop;
     SetText(txtRoleName.get(), record.Name);

@@ -37,13 +37,15 @@ public:
     Engine::Ref<Engine::Transform> ObjBuyTips;
     const Table::RoleTable* m_RoleTable = nullptr;
 
-    void Awake() override;
+    void Awake() override { FindWidgets(); }
     void Init(const Table::RoleTable& record, ShopUI& shop);
     void RefreshButton(int currentClickRoleID);
     int id() const { return m_RoleTable ? m_RoleTable->ID : -1; }
     void Dispose() override;
 
 private:
+    /// Also from Init: an item built under the hidden page has not woken yet when it is filled.
+    void FindWidgets();
     void OnBtnSelect();
     Engine::Ref<ShopUI> m_Shop;
 };

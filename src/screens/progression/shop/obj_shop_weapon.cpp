@@ -11,7 +11,7 @@
 
 namespace Scrapfur {
 
-void ObjShopWeapon::Awake() {
+void ObjShopWeapon::FindWidgets() {
     btnSelect = Find<Engine::Button>("btnSelect");
     imgBg = Find<Engine::Image>("imgBg");
     imgHight = Find<Engine::Transform>("imgBg/imgHight");
@@ -24,6 +24,7 @@ void ObjShopWeapon::Awake() {
 }
 
 void ObjShopWeapon::Init(const Table::WeaponTable& record, ShopUI& shop) {
+    FindWidgets();
     m_WeaponTable = &record;
     m_Shop = &shop;
     SetText(txtWeaponName.get(), record.Name);

@@ -34,7 +34,7 @@ public:
     Engine::Ref<Engine::Transform> objBuyTip;
     const Table::WeaponTable* m_WeaponTable = nullptr;
 
-    void Awake() override;
+    void Awake() override { FindWidgets(); }
     /// Fills the item from the record and follows the panel's selection from now on.
     void Init(const Table::WeaponTable& record, ShopUI& shop);
     /// Lights the frame when `currentClickWeaponID` is this gun and shows the marks.
@@ -46,6 +46,8 @@ public:
     void Dispose() override;
 
 private:
+    /// Also from Init: an item built under the hidden page has not woken yet when it is filled.
+    void FindWidgets();
     void OnBtnSelect();
     Engine::Ref<ShopUI> m_Shop;
 };
