@@ -12,6 +12,8 @@
 #include "framework/core/korvo.h"
 #include "framework/event/event_manager.h"
 #include "framework/ui/ui_listener.h"
+#include "home_run.h"
+#include "screens/flow/home_ui.h"
 #include "screens/progression/coin_and_diamond_ui.h"
 #include "screens/progression/shop/obj_shop_role.h"
 #include "screens/progression/shop/obj_shop_weapon.h"
@@ -21,6 +23,7 @@
 #include "screens/screens.h"
 #include "services/demo/demo_sdk_settings.h"
 #include "services/services_run.h"
+#include "support/temp_prefs.h"
 
 #include <gtest/gtest.h>
 
@@ -487,4 +490,30 @@ TEST_F(Shop, ThePortraitIsTheLastSelectedFighterHoldingTheShownGun) {
     frames().Step(2);
     EXPECT_EQ(ui()->GetBase<ShopUI>(), nullptr);
     EXPECT_EQ(log.CountContaining(Engine::LogLevel::Error, ""), 0);
+}
+
+TEST(ShopFromHome, EachHomeButtonOpensItsPageAndTheShopGivesTheHomeBackOnReturn) {
+    struct Case {
+        Engine::Ref<Engine::Button> HomeUI::*button;
+        bool gunsPage;
+    };
+    for (const Case c : {Case{&HomeUI::btnWeapons, true}, Case{&HomeUI::btnRole, false}}) {
+        TempPrefs prefs;
+        HomeRun::Run run;
+        DataMgr::activity().isFirstLoginInToday = false; // no sign-in pop-up in the way
+        HomeUI* home = run.OpenHome();
+        ASSERT_NE(home, nullptr);
+        (home->*c.button)->onClick().Invoke();
+        ASSERT_TRUE(run.StepUntil([&run] { return run.ui()->GetBase<ShopUI>() != nullptr; }, 20));
+        ShopUI* shop = run.ui()->GetBase<ShopUI>();
+        run.StepUntil([shop] { return shop->ListsBuilt(); }, 400);
+        EXPECT_EQ(shop->pageWeapon->gameObject()->activeSelf(), c.gunsPage);
+        EXPECT_EQ(shop->pageRole->gameObject()->activeSelf(), !c.gunsPage);
+        EXPECT_EQ(shop->btnWeapon->isOn(), c.gunsPage);
+        EXPECT_FALSE(home->gameObject()->activeSelf());
+        shop->btnReturn->onClick().Invoke();
+        run.StepUntil([&run] { return run.ui()->GetBase<ShopUI>() == nullptr; }, 10);
+        EXPECT_EQ(run.ui()->GetBase<ShopUI>(), nullptr);
+        EXPECT_TRUE(home->gameObject()->activeSelf());
+    }
 }
