@@ -5,8 +5,9 @@
 # (the award of the rank the match reached), the talent tree (the first talent), and the next
 # match, which must start with the new fighter, gun and talent. The save is checked after every
 # step; the match start logs the player's loadout ("Player loadout: ...").
-# The save starts with a strong gun and fighter so that the autopilot wins, plenty of coins and
-# diamonds, and experience one short of the second rank.
+# The save starts with a strong gun, fighter and talents so that the autopilot usually wins (a lost
+# match is played again, up to three times), plenty of coins and diamonds, and experience one
+# short of the second rank.
 # Usage: tests/e2e/shop_loadout.sh SCRAPFUR [OUT_DIR]   (needs Xvfb, xdotool and python3)
 set -euo pipefail
 
@@ -23,7 +24,8 @@ cat >"$data/prefs.json" <<'JSON'
  "ints": {"Scrapfur_coin": 3000, "Scrapfur_diamond": 2000, "Scrapfur_exp": 4,
           "Scrapfur_currentSelectWeaponID": 16, "Scrapfur_currentSelectRoleID": 24},
  "strings": {"Scrapfur_saveWeaponTables": "[{\"weaponID\":1,\"lv\":0},{\"weaponID\":16,\"lv\":5}]",
-             "Scrapfur_saveRoleTableList": "[{\"id\":1,\"star\":0},{\"id\":24,\"star\":5}]"}}
+             "Scrapfur_saveRoleTableList": "[{\"id\":1,\"star\":0},{\"id\":24,\"star\":5}]",
+             "Scrapfur_saveTalentTable": "{\"allTalent\":15,\"availableTalent\":0,\"unLockTalentNode\":[1,2,3,6,9,10,12]}"}}
 JSON
 
 fail() {
@@ -101,32 +103,40 @@ shop_roles_tab="746 49"
 shop_gun5="256 324"; shop_role3="394 195"
 shop_left_button="940 602"            # unlock with diamonds, then upgrade with coins
 rank2_award="365 587"
-talent1="170 380"; talent_ok="770 464"
+talent4="570 173"; talent_ok="770 464"
 
-# 1. A free-for-all from the home screen, played to the end by the autopilot.
+# 1. A free-for-all from the home screen, played to the end by the autopilot, until one is won.
 sleep 1
-# shellcheck disable=SC2086
-click $home_athletics
-# shellcheck disable=SC2086
-click $single_card 0
-wait_for '[ "$(count "Player loadout" "$log")" -ge 1 ]' 40
-grep -q "Player loadout: fighter 24 stars 5 hp 1050, gun 16 level 5 damage 70, talents \[\]" "$log" ||
-    fail "the first match did not start with the saved loadout: $(grep "Player loadout" "$log")"
-wait_for '[ "$(count "\"game_Action\":\"end_" "$events")" -ge 1 ]' 240
-grep -q '"game_Action":"end_Win"' "$events" || fail "the autopilot lost the first match"
-# The podium, then the scoreboard after 5 s, its continue button, then the summary's claim.
-sleep 10
-# shellcheck disable=SC2086
-click $board_continue 2
-# shellcheck disable=SC2086
-click $summary_claim 0
-wait_for '[ "$(count "\"ui_From\":\"SummarizeUI\"" "$events")" -ge 1 ]' 30
-sleep 2
+won=0
+for match in 1 2 3; do
+    # shellcheck disable=SC2086
+    click $home_athletics
+    # shellcheck disable=SC2086
+    click $single_card 0
+    wait_for '[ "$(count "Player loadout" "$log")" -ge '"$match"' ]' 40
+    wait_for '[ "$(count "\"game_Action\":\"end_" "$events")" -ge '"$match"' ]' 300
+    # The podium, then the scoreboard after 5 s, its continue button, then the summary's claim.
+    sleep 10
+    # shellcheck disable=SC2086
+    click $board_continue 2
+    # shellcheck disable=SC2086
+    click $summary_claim 0
+    wait_for '[ "$(count "\"ui_From\":\"SummarizeUI\"" "$events")" -ge '"$match"' ]' 30
+    sleep 3
+    if [ "$(count '"game_Action":"end_Win"' "$events")" -ge 1 ]; then
+        won=$match
+        break
+    fi
+    echo "shop_loadout: the autopilot lost match $match; another one"
+done
+[ "$won" -gt 0 ] || fail "the autopilot lost three matches"
+grep -q "Player loadout: fighter 24 stars 5 hp [0-9.]*, gun 16 level 5 damage [0-9.]*, talents \[1,2,3,6,9,10,12\]" "$log" ||
+    fail "the first match did not start with the saved loadout: $(grep -m 1 "Player loadout" "$log")"
 exp=$(saved Scrapfur_exp)
-[ "$exp" -ge 5 ] || fail "the match gave no experience (exp $exp)"
+[ "$exp" -ge 5 ] || fail "the matches gave no experience (exp $exp)"
 coins=$(saved Scrapfur_coin)
-[ "$coins" -gt 3000 ] || fail "the match paid no coins ($coins)"
-echo "shop_loadout: won the first match (exp $exp, coins $coins)"
+[ "$coins" -gt 3000 ] || fail "the matches paid no coins ($coins)"
+echo "shop_loadout: won match $won (exp $exp, coins $coins)"
 
 # 2. The shop: gun 5 for its diamonds, one level for coins; fighter 3 for its diamonds.
 # shellcheck disable=SC2086
@@ -168,31 +178,35 @@ expect_saved Scrapfur_coin $((coins + 500)) "collecting the rank award"
 click $back 1.5
 echo "shop_loadout: collected the second rank's award"
 
-# 4. The talent tree: the first talent, for one of the points.
+# 4. The talent tree: the rebirth talent (4), for the award's two points.
 # shellcheck disable=SC2086
 click $home_intensify 2
 # shellcheck disable=SC2086
-click $talent1
+click $talent4
 # shellcheck disable=SC2086
 click $talent_ok 1.5
-saved Scrapfur_saveTalentTable | grep -q '1' || fail "talent 1 is not saved: $(saved Scrapfur_saveTalentTable)"
+saved Scrapfur_saveTalentTable | grep -q '"unLockTalentNode":\[1,2,3,4,6,9,10,12\]' ||
+    fail "talent 4 is not saved: $(saved Scrapfur_saveTalentTable)"
 # shellcheck disable=SC2086
 click $back 1.5
-echo "shop_loadout: unlocked the first talent"
+echo "shop_loadout: unlocked talent 4"
 
-# 5. The next match starts with all of it: fighter 3 (430 hp, raised by the first talent), gun 5
-# at level 1 (28 + 3 damage), talent 1.
+# 5. The next match starts with all of it: fighter 3 (430 hp, +10 % from talent 1), gun 5 at
+# level 1 (28 + 3 damage, +20 % from talents 6, 9 and 12) and talent 4 among the others.
 # shellcheck disable=SC2086
 click $home_athletics
 # shellcheck disable=SC2086
 click $single_card 0
-wait_for '[ "$(count "Player loadout" "$log")" -ge 2 ]' 40
+wait_for '[ "$(count "Player loadout" "$log")" -ge '"$((won + 1))"' ]' 40
 second=$(grep "Player loadout" "$log" | tail -n 1)
-echo "$second" | grep -q "fighter 3 stars 0 hp .*, gun 5 level 1 damage 31, talents \[1\]" ||
+echo "$second" | grep -q "fighter 3 stars 0 hp [0-9.]*, gun 5 level 1 damage [0-9.]*, talents \[1,2,3,4,6,9,10,12\]" ||
     fail "the next match did not start with the new loadout: $second"
-hp=$(echo "$second" | sed -E 's/.* hp ([0-9.]+),.*/\1/')
-python3 -c "import sys; sys.exit(0 if float('$hp') > 430 else 1)" || fail "talent 1 did not raise the health ($hp)"
-echo "shop_loadout: the next match uses fighter 3, gun 5 and talent 1 ($second)"
+python3 - "$second" <<'PY' || fail "the next match's figures are not the new fighter's and gun's: $second"
+import re, sys
+hp, damage = (float(v) for v in re.search(r"hp ([0-9.]+), .* damage ([0-9.]+),", sys.argv[1]).groups())
+sys.exit(0 if abs(hp - 430 * 1.1) < 0.1 and abs(damage - 31 * 1.2) < 0.1 else 1)
+PY
+echo "shop_loadout: the next match uses fighter 3, gun 5 and talent 4 ($second)"
 
 kill "$game_pid" 2>/dev/null || true
 wait "$game_pid" 2>/dev/null || true

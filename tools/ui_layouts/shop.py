@@ -224,13 +224,13 @@ def corner_tip(name, sprite):
 weapon_item = item("Obj_ShopWeapon", "ObjShopWeapon", (130, 136), [
     {"name": "imgWeapon", "rect": rect("center", (0, 14), (104, 62)),
      "image": {"color": CLEAR, "preserveAspect": True, "raycastTarget": False}},
-    label("txtWeaponName", rect("bottom", (0, 18), (116, 30)), "", 20, INK, bestFit=True, minSize=12, maxSize=20),
+    label("txtWeaponName", rect("bottom", (0, 18), (104, 30)), "", 20, INK, bestFit=True, minSize=12, maxSize=20),
     lock([corner_tip("ObjLockTip", "UIArt/BattleWindows/icon_video"), corner_tip("objBuyTip", "UIArt/award_diamond")])])
 role_item = item("Obj_ShopRole", "ObjShopRole", (130, 150), [
     {"name": "imgRoleBg", "rect": rect("center", (0, 16), (88, 88)), "image": {"color": CLEAR, "raycastTarget": False},
      "children": [{"name": "imgRole", "rect": rect("center", (0, 0), (78, 78)),
                    "image": {"color": CLEAR, "preserveAspect": True, "raycastTarget": False}}]},
-    label("txtRoleName", rect("bottom", (0, 17), (116, 28)), "", 20, INK, bestFit=True, minSize=12, maxSize=20),
+    label("txtRoleName", rect("bottom", (0, 17), (104, 28)), "", 20, INK, bestFit=True, minSize=12, maxSize=20),
     lock([corner_tip("ObjLockTips", "UIArt/BattleWindows/icon_video"), corner_tip("ObjHiddenTips", "UIArt/shop_hidden"),
           corner_tip("ObjBuyTips", "UIArt/award_diamond")])])
 write("UIItem/Obj_ShopWeapon", weapon_item)
