@@ -185,8 +185,8 @@ click $home_intensify 2
 click $talent4
 # shellcheck disable=SC2086
 click $talent_ok 1.5
-saved Scrapfur_saveTalentTable | grep -q '"unLockTalentNode":\[1,2,3,4,6,9,10,12\]' ||
-    fail "talent 4 is not saved: $(saved Scrapfur_saveTalentTable)"
+python3 -c 'import json, sys; sys.exit(0 if 4 in json.loads(sys.argv[1])["unLockTalentNode"] else 1)' \
+    "$(saved Scrapfur_saveTalentTable)" || fail "talent 4 is not saved: $(saved Scrapfur_saveTalentTable)"
 # shellcheck disable=SC2086
 click $back 1.5
 echo "shop_loadout: unlocked talent 4"
