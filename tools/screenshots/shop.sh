@@ -63,6 +63,6 @@ shoot() {
 }
 
 # shellcheck disable=SC2086
-shoot Shop-Weapons 420 $weapons 0.5 $item 2.5
+shoot Shop-Weapons 360 $weapons 0.5 $item 2
 # shellcheck disable=SC2086
 shoot Shop-Roles 380 $roles 0.5
