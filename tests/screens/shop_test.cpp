@@ -13,6 +13,7 @@
 #include "framework/event/event_manager.h"
 #include "framework/ui/ui_listener.h"
 #include "home_run.h"
+#include "panel_checks.h"
 #include "screens/flow/home_ui.h"
 #include "screens/progression/coin_and_diamond_ui.h"
 #include "screens/progression/shop/obj_shop_role.h"
@@ -515,5 +516,35 @@ TEST(ShopFromHome, EachHomeButtonOpensItsPageAndTheShopGivesTheHomeBackOnReturn)
         run.StepUntil([&run] { return run.ui()->GetBase<ShopUI>() == nullptr; }, 10);
         EXPECT_EQ(run.ui()->GetBase<ShopUI>(), nullptr);
         EXPECT_TRUE(home->gameObject()->activeSelf());
+    }
+}
+
+TEST_F(Shop, ThePartsStandApartAndEveryNameFitsItsBox) {
+    DataMgr::weapon().UnlockWeapon(2);
+    ShopUI* shop = OpenShop(IShopUI::kGunsPage);
+    ASSERT_NE(shop, nullptr);
+    const Transform* panel = shop->transform();
+    PanelChecks::ExpectApart(panel, {"btnReturn", "tabs", "pageWeapon/list", "trsStage", "pageWeapon/detail"});
+    // Every gun in the detail, each with the buttons of its state.
+    for (const Table::WeaponTable* gun : DataMgr::weapon().GetAllWeaponTable()) {
+        SCOPED_TRACE(gun->Name);
+        shop->OnSelectWeapon(gun->ID);
+        PanelChecks::ExpectTextsFit(panel);
+        std::vector<std::string> parts{"pageWeapon/detail/txtWeaponName", "pageWeapon/detail/trsWeaponStarRoot",
+                                       "pageWeapon/detail/attrs"};
+        for (const std::string& offered : Offered(shop->pageWeapon.get()))
+            parts.push_back("pageWeapon/detail/" + offered);
+        PanelChecks::ExpectApart(panel, parts);
+    }
+    shop->btnRole->SetIsOn(true);
+    PanelChecks::ExpectApart(panel, {"pageRole/list", "trsStage", "pageRole/detail"});
+    for (const auto& item : shop->m_ObjShopRoleList) {
+        SCOPED_TRACE(item->id());
+        shop->OnSelectRole(item->id());
+        PanelChecks::ExpectTextsFit(panel);
+        std::vector<std::string> parts{"pageRole/detail/txtRoleName", "pageRole/detail/trsRoleStarRoot",
+                                       "pageRole/detail/attrs", "pageRole/detail/hp"};
+        for (const std::string& offered : Offered(shop->pageRole.get())) parts.push_back("pageRole/detail/" + offered);
+        PanelChecks::ExpectApart(panel, parts);
     }
 }
