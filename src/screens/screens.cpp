@@ -9,6 +9,7 @@
 #include "screens/progression/activity/activity_panels.h"
 #include "screens/progression/draw/draw_panels.h"
 #include "screens/progression/progression_panels.h"
+#include "screens/progression/shop/shop_panels.h"
 
 namespace Scrapfur {
 
@@ -22,6 +23,7 @@ void RegisterScreens(Engine::World& world) {
     RegisterActivityPanels(classes);
     RegisterPlatformPanels(classes);
     RegisterResultsPanels(classes);
+    RegisterShopPanels(classes);
 }
 
 } // namespace Scrapfur
