@@ -17,8 +17,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Places on the 1280x720 view: the home screen's buttons.
-draw_btn="84 540"
-activity_btn="84 283"
+draw_btn="85 569"
+activity_btn="85 317"
 
 # The save of a shot: ints and texts (without the key prefix); "TODAY" is the day number of
 # today's local date, as the game stores it.
