@@ -96,7 +96,7 @@ click() {
 
 # Places on the 1280x720 window.
 home_athletics="1005 619"; single_card="472 390"
-home_weapons="226 625"; home_rank="84 420"; home_intensify="1196 445"
+home_weapons="226 625"; home_rank="85 443"; home_intensify="1196 445"
 board_continue="640 652"; summary_claim="490 550"
 back="95 46"                          # every full-screen panel's return button
 shop_roles_tab="746 49"
