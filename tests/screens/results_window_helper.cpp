@@ -150,10 +150,14 @@ int main(int argc, char** argv) {
             Scrapfur::GameManager* gm = Scrapfur::GameManager::Instance.get();
             Scrapfur::Role* player = gm ? gm->player.get() : nullptr;
             Scrapfur::Zombie* zombie = LiveZombie(gm);
-            if (player && zombie) {
-                player->GetDamage(player->hp + 1, zombie, player->transform()->position());
-            } else {
-                std::fprintf(stderr, "no player or no zombie to bite it\n");
+            // Bites until the player falls: armour takes its share, and a fighter just reborn
+            // shrugs bites off for a moment.
+            for (int bite = 0; player && zombie && !player->IsDeath() && bite < 500; ++bite) {
+                player->GetDamage(player->maxHp, zombie, player->transform()->position());
+                session.Step(1);
+            }
+            if (!player || !player->IsDeath()) {
+                std::fprintf(stderr, "the player did not fall to a zombie\n");
                 status = 1;
             }
             shown = 1.0; // the mask fades in and the window scales up
