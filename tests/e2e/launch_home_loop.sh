@@ -15,7 +15,7 @@ events="$out/analytics.jsonl"
 log="$out/scrapfur.log"
 rm -rf "$data" "$events"
 
-# shellcheck source=window_driver.sh
+# shellcheck source-path=SCRIPTDIR source=window_driver.sh
 . "$(dirname "$0")/window_driver.sh"
 start_display
 # No interstitial is ready on the demo channel: the menus and matchmaking ask for one, and the

@@ -16,7 +16,7 @@ events="$out/analytics.jsonl"
 log="$out/scrapfur.log"
 rm -rf "$data" "$events"
 
-# shellcheck source=window_driver.sh
+# shellcheck source-path=SCRIPTDIR source=window_driver.sh
 . "$(dirname "$0")/window_driver.sh"
 start_display
 # No interstitials, so that every click lands on the screen under test; a one-second video.

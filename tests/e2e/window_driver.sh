@@ -1,6 +1,8 @@
+# shellcheck shell=bash disable=SC2034,SC2154
 # Helpers of the end-to-end runs that drive the window like a player under a virtual display of
-# their own (sourced, not run). Before sourcing set `out` (the run's folder) and `log` (where the
-# game's output goes); then call start_display, start_game ARGS..., find_window.
+# their own (sourced, not run). Before sourcing set `out` (the run's folder), `log` (where the
+# game's output goes) and `events` (its analytics file); then call start_display,
+# start_game ARGS..., find_window. `menu` and `card` are for the scripts that source this.
 
 fail() {
     echo "$(basename "$0"): $*" >&2
