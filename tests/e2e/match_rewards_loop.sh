@@ -93,7 +93,9 @@ for mode in Blast CaptureFlag; do
         hold $fire 1.0 0
         presses=$((presses + 1))
     done
-    echo "match_rewards_loop: $mode ended after $presses rounds of the controls"
+    kills=$(grep -o '"game_Action":"end_[A-Za-z]*"[^}]*"endScore_killnum":[0-9]*' "$events" | sed -n "${trip}p" |
+        sed -E 's/.*"endScore_killnum":([0-9]+)/\1/' || true)
+    echo "match_rewards_loop: $mode ended after $presses rounds of the controls, the player's kills: ${kills:-?}"
 
     # The podium, then the scoreboard 5 s later: continue leads to the summary.
     deadline=$((SECONDS + 30))
