@@ -5,6 +5,8 @@
 # podium, the scoreboard's continue button, the summary claimed twice over by the demo channel's
 # rewarded video, and home again. After each match the saved coins, diamonds and rank experience
 # must have grown by exactly what the summary credited (its "Summary claimed" log line).
+# The bomb match is the shortest; zombie survival lasts its two minutes whatever the fighters do
+# (a capture-the-flag match may take three), and a fall to a zombie is revived by video.
 # Usage: tests/e2e/match_rewards_loop.sh SCRAPFUR [OUT_DIR]   (needs Xvfb and xdotool)
 set -euo pipefail
 
@@ -44,6 +46,7 @@ fire="1150 590"
 jump="995 625"
 continue_btn="640 608"
 double_btn="790 545"
+revive_btn="773 510"
 
 # Holds the left button at $1 $2 for $3 seconds, dragged by $4 pixels sideways after the press.
 hold() {
@@ -57,12 +60,27 @@ ended() { count '"game_Action":"end_'; }
 summaries() { count '"ui_Panel":"SummarizeUI"'; }
 returns() { count '"ui_From":"SummarizeUI"'; }
 claims() { count 'Summary claimed (doubled)' "$log"; }
+revive_panels() { count '"game_Action":"game_RevivePanel"'; }
+revivals() { count '"game_Action":"game_Revived"'; }
+
+# Zombie survival: the revive window counts down 5 s before it sends the player home without a
+# summary, so it is answered between any two presses: its video, then the video's own closing.
+revived=0
+answer_revive() {
+    [ "$(revive_panels)" -gt "$revived" ] || return 0
+    revived=$((revived + 1))
+    sleep 0.6 # the window scales in
+    # shellcheck disable=SC2086
+    click $revive_btn
+    wait_for '[ "$(revivals)" -ge '"$revived"' ]' 15
+    sleep 2.5 # "奖励已发放", then the video panel closes itself
+}
 
 wait_for '[ "$(count "\"ui_Panel\":\"HomeUI\"")" -ge 1 ]' 60
 find_window
 
 trip=0
-for mode in Blast CaptureFlag; do
+for mode in Blast Biochemical; do
     trip=$((trip + 1))
     before=$(wallet)
     sleep 1 # the home panel is up
@@ -82,20 +100,18 @@ for mode in Blast CaptureFlag; do
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the $mode match"
         [ $SECONDS -lt $deadline ] || fail "the $mode match did not end"
         # shellcheck disable=SC2086
-        hold $stick 1.2 110
-        # shellcheck disable=SC2086
-        hold $fire 1.0 0
-        # shellcheck disable=SC2086
-        click $jump
-        # shellcheck disable=SC2086
-        hold $stick 1.2 -110
-        # shellcheck disable=SC2086
-        hold $fire 1.0 0
+        for press in "hold $stick 1.2 110" "hold $fire 1.0 0" "click $jump" "hold $stick 1.2 -110" "hold $fire 1.0 0"; do
+            answer_revive
+            [ "$(ended)" -lt "$trip" ] || break
+            $press
+        done
         presses=$((presses + 1))
     done
+    [ "$(returns)" -lt "$trip" ] || fail "the $mode match went home without its summary"
     kills=$(grep -o '"game_Action":"end_[A-Za-z]*"[^}]*"endScore_killnum":[0-9]*' "$events" | sed -n "${trip}p" |
         sed -E 's/.*"endScore_killnum":([0-9]+)/\1/' || true)
-    echo "match_rewards_loop: $mode ended after $presses rounds of the controls, the player's kills: ${kills:-?}"
+    echo "match_rewards_loop: $mode ended after $presses rounds of the controls, the player's kills: ${kills:-?}," \
+        "revived $revived times"
 
     # The podium, then the scoreboard 5 s later: continue leads to the summary.
     deadline=$((SECONDS + 30))
