@@ -1,7 +1,9 @@
 // Frame time of a six-fighter Team match in the window with its battle panel (controls, health
 // bars, score bar, kill feed), simulation and drawing, vsync and the frame limiter off, on the two renderers a display
-// without a GPU gives: SDL's own ("software") and Mesa's OpenGL on llvmpipe ("opengl"). Needs a display; tools/bench.sh
-// starts Xvfb when there is none. SCRAPFUR_BENCH_SCREENSHOTS=DIR saves the last measured frame of each renderer.
+// without a GPU gives: SDL's own ("software") and Mesa's OpenGL on llvmpipe ("opengl"). The end cases play the same
+// match to its end without drawing and time the ten seconds after it: the game-over tip over the battle, the podium
+// with its six figures, then the scoreboard over it. Needs a display; tools/bench.sh starts Xvfb when there is none.
+// SCRAPFUR_BENCH_SCREENSHOTS=DIR saves the last measured frame of each case.
 #include "app/game_run.h"
 #include "battle/headless/match_session.h"
 #include "battle/match/game_manager.h"
@@ -33,6 +35,9 @@
 namespace {
 
 constexpr int kMeasuredFrames = 1200;
+constexpr int kMeasuredEndFrames = 600;
+/// Frames a Team match may take to end (its longest seeds end within three minutes).
+constexpr int kMaxMatchFrames = 60 * 60 * 5;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kMaxCountDownFrames = 60 * 30;
 
@@ -54,7 +59,9 @@ private:
     std::filesystem::path m_Dir;
 };
 
-void BM_MatchFrame(benchmark::State& state, const char* driver) {
+enum class Span { Match, End };
+
+void BM_MatchFrame(benchmark::State& state, const char* driver, Span span) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
     Engine::WindowOptions options;
     options.vsync = false;
@@ -87,7 +94,9 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
         Scrapfur::Content::ArtLoader::Install(world);
         Engine::SceneRenderer scene(window->renderer());
         Engine::UIDrawPass ui(world, std::make_unique<Engine::CachedTextureSource>(scene.textures()));
+        bool drawing = true;
         world.AddPhaseHandler(Engine::FramePhase::Render, [&] {
+            if (!drawing) return;
             scene.Draw(world, window->gameViewport());
             ui.Draw(window->renderer(), window->gameViewport());
         });
@@ -105,17 +114,32 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
             frame();
             SDL_RenderPresent(window->renderer());
         }
+        const int measured = span == Span::End ? kMeasuredEndFrames : kMeasuredFrames;
+        if (span == Span::End) {
+            // The match itself undrawn; the pictures of the end screens are new to the caches.
+            drawing = false;
+            const auto ended = [&] {
+                Scrapfur::GameManager* match = session.gameManager();
+                return match && match->result.decided;
+            };
+            for (int i = 0; i < kMaxMatchFrames && !ended(); ++i) session.Step();
+            drawing = true;
+            if (!ended()) {
+                state.SkipWithError("the match did not end");
+                return;
+            }
+        }
         std::vector<double> ms;
-        ms.reserve(kMeasuredFrames);
+        ms.reserve(measured);
         for (auto _ : state) {
-            for (int i = 0; i < kMeasuredFrames; ++i) {
+            for (int i = 0; i < measured; ++i) {
                 const auto start = std::chrono::steady_clock::now();
                 frame();
-                if (i == kMeasuredFrames - 1) {
+                if (i == measured - 1) {
                     if (const char* dir = std::getenv("SCRAPFUR_BENCH_SCREENSHOTS")) {
                         std::filesystem::create_directories(dir);
-                        Engine::SaveRenderTarget(window->renderer(), std::filesystem::path(dir) /
-                                                                         (std::string("match_") + driver + ".png"));
+                        const std::string name = std::string(span == Span::End ? "end_" : "match_") + driver + ".png";
+                        Engine::SaveRenderTarget(window->renderer(), std::filesystem::path(dir) / name);
                     }
                 }
                 SDL_RenderPresent(window->renderer());
@@ -130,7 +154,9 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
     }
     Engine::Log::SetConsoleEnabled(true);
 }
-BENCHMARK_CAPTURE(BM_MatchFrame, software, "software")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_MatchFrame, opengl, "opengl")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, software, "software", Span::Match)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, opengl, "opengl", Span::Match)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, end_software, "software", Span::End)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, end_opengl, "opengl", Span::End)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "screens/flow/home_ui.h"
 
 #include "battle/core/game_data.h"
-#include "battle/hud/headless_battle_screens.h"
 #include "battle/presentation/role_spine_controller.h"
 #include "data/save/data_mgr.h"
 #include "engine/core/log.h"
@@ -14,7 +13,6 @@
 #include "screens/common/red_point_rules.h"
 #include "screens/flow/athletics_ui.h"
 #include "screens/flow/leisure_ui.h"
-#include "screens/flow/match_screens.h"
 #include "screens/progression/obj_player_info.h"
 #include "services/channel/app_config.h"
 #include "services/game/sdk_extension.h"
@@ -99,8 +97,6 @@ void HomeUI::OnInit(const VantaFramework::ObjectArgs& /*args*/) {
     VantaFramework::UIManager* ui = VantaFramework::Korvo::UI();
     ui->InitEffect();
     ui->CloseOther<HomeUI>(true);
-    // The stand-in HUD of a match is not a managed panel: it goes with the others.
-    if (HeadlessBattleScreens* headless = MatchScreens::HeadlessInUse(world())) headless->CloseAllPanels();
 
     if (ShouldPopSignIn() && InBuild(kSignInPanel)) ui->Open(kSignInPanel);
 
