@@ -16,12 +16,16 @@ namespace Scrapfur {
 
 /// The panels around a match, over the UI manager: the battle panel PlayUI, the start
 /// count-down CountDownUI, the scoreboard ScoreUI (filled and hidden at the start) and the podium
-/// GameOverUI open as panels, and closing the panels is the UI manager's (every one but the home
+/// GameOverUI open as panels (with the record button DouyinRecordUI over the battle panel on the
+/// short-video channels), and closing the panels is the UI manager's (every one but the home
 /// panel, which closes the battle's itself). The matchmaking transition and its background keep
 /// the headless screens' timings until the matchmaking screen exists, so the match runs exactly as
 /// it will with it.
 class PanelBattleScreens final : public IBattleScreens {
 public:
+    /// Opened over the battle panel on the short-video channels.
+    static constexpr const char* kRecordPanel = "DouyinRecordUI";
+
     /// Makes the world's battle screens these (BattleScreens::Install).
     static void Install(Engine::World& world);
 
