@@ -40,7 +40,7 @@ bool ScreenRecorder::Start(const std::filesystem::path& file) {
 std::optional<VideoRecording> ScreenRecorder::Stop() {
     if (!recording()) return std::nullopt;
     m_Seconds = Now() - m_StartedAt;
-    std::optional<VideoRecording> clip = m_Recorder.Stop();
+    std::optional<VideoRecording> clip = m_Recorder.Stop(std::llround(m_Seconds * kFps));
     if (clip && !clip->error.empty() && !m_FailureLogged)
         Log::Error("Screen recording failed: " + clip->error + "; the game goes on without it");
     return clip;

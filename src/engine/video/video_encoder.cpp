@@ -8,6 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <array>
 
 namespace Engine {
@@ -61,6 +62,9 @@ struct VideoEncoder::State {
     AVStream* stream = nullptr;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
+    /// The last packet out of the encoder, held back until the next one says how long it shows.
+    AVPacket* pending = nullptr;
+    bool hasPending = false;
     SwsContext* scaler = nullptr;
     bool headerWritten = false;
     bool finished = false;
@@ -69,6 +73,7 @@ struct VideoEncoder::State {
     ~State() {
         sws_freeContext(scaler);
         av_packet_free(&packet);
+        av_packet_free(&pending);
         av_frame_free(&frame);
         avcodec_free_context(&codec);
         if (format) {
@@ -91,18 +96,31 @@ struct VideoEncoder::State {
                 error = "encoding failed: " + AvError(code);
                 return false;
             }
-            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
-            packet->stream_index = stream->index;
-            code = av_interleaved_write_frame(format, packet);
-            if (code < 0) {
-                error = "cannot write " + file.string() + ": " + AvError(code);
-                return false;
-            }
+            if (hasPending && !WritePending(packet->pts, error)) return false;
+            av_packet_move_ref(pending, packet);
+            hasPending = true;
         }
+    }
+
+    /// Writes the held packet, showing until `until` (codec time): a picture the game held, or
+    /// frames dropped after it, stay on screen for the time they covered.
+    bool WritePending(int64_t until, std::string& error) {
+        hasPending = false;
+        pending->duration = std::max<int64_t>(1, until - pending->pts);
+        av_packet_rescale_ts(pending, codec->time_base, stream->time_base);
+        pending->stream_index = stream->index;
+        const int code = av_interleaved_write_frame(format, pending);
+        if (code < 0) {
+            error = "cannot write " + file.string() + ": " + AvError(code);
+            return false;
+        }
+        return true;
     }
 };
 
 std::unique_ptr<VideoEncoder> VideoEncoder::Open(const VideoEncoderSettings& settings, std::string& error) {
+    // The libraries report every clip's statistics on the console; failures come back as codes.
+    av_log_set_level(AV_LOG_ERROR);
     const int width = Even(settings.width);
     const int height = Even(settings.height);
     if (width <= 0 || height <= 0 || settings.fps <= 0) {
@@ -137,7 +155,8 @@ std::unique_ptr<VideoEncoder> VideoEncoder::Open(const VideoEncoderSettings& set
     state->codec = avcodec_alloc_context3(encoder);
     state->frame = av_frame_alloc();
     state->packet = av_packet_alloc();
-    if (!state->stream || !state->codec || !state->frame || !state->packet) {
+    state->pending = av_packet_alloc();
+    if (!state->stream || !state->codec || !state->frame || !state->packet || !state->pending) {
         error = "out of memory";
         return nullptr;
     }
@@ -187,7 +206,7 @@ VideoEncoder::VideoEncoder(std::unique_ptr<State> state) : m_State(std::move(sta
 
 VideoEncoder::~VideoEncoder() {
     std::string ignored;
-    Finish(ignored);
+    Finish(-1, ignored);
 }
 
 bool VideoEncoder::Encode(const uint8_t* rgba, int width, int height, int pitch, int64_t frameIndex,
@@ -217,11 +236,12 @@ bool VideoEncoder::Encode(const uint8_t* rgba, int width, int height, int pitch,
     return s.Drain(s.frame, error);
 }
 
-bool VideoEncoder::Finish(std::string& error) {
+bool VideoEncoder::Finish(int64_t endIndex, std::string& error) {
     State& s = *m_State;
     if (s.finished) return true;
     s.finished = true;
     bool ok = s.Drain(nullptr, error);
+    if (ok && s.hasPending) ok = s.WritePending(std::max(endIndex, s.lastIndex + 1), error);
     if (s.headerWritten) {
         const int code = av_write_trailer(s.format);
         if (code < 0 && ok) {

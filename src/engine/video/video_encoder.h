@@ -33,8 +33,9 @@ public:
     /// `frameIndex` / fps seconds. Indices must grow; a skipped index leaves the previous
     /// picture on screen longer. False, with the reason in `error`, when encoding failed.
     bool Encode(const uint8_t* rgba, int width, int height, int pitch, int64_t frameIndex, std::string& error);
-    /// Flushes the encoder and writes the file's index. False with the reason when that failed.
-    bool Finish(std::string& error);
+    /// Flushes the encoder and writes the file's index; the clip ends at `endIndex` / fps seconds
+    /// (at least one frame after the last one given). False with the reason when that failed.
+    bool Finish(int64_t endIndex, std::string& error);
 
     const std::filesystem::path& file() const;
     int width() const;

@@ -79,7 +79,7 @@ std::optional<std::string> VideoRecorder::TakeFailure() {
     return m_Error;
 }
 
-std::optional<VideoRecording> VideoRecorder::Stop() {
+std::optional<VideoRecording> VideoRecorder::Stop(int64_t endIndex) {
     if (!recording()) return std::nullopt;
     {
         std::lock_guard lock(m_Mutex);
@@ -91,7 +91,7 @@ std::optional<VideoRecording> VideoRecorder::Stop() {
     VideoRecording result;
     result.file = m_Encoder->file();
     std::string finishError;
-    const bool finished = m_Encoder->Finish(finishError);
+    const bool finished = m_Encoder->Finish(endIndex, finishError);
     m_Encoder.reset();
     std::lock_guard lock(m_Mutex);
     result.framesWritten = m_Written;

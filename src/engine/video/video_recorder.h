@@ -65,8 +65,10 @@ public:
     /// The encoder's failure, once: the recording goes on dropping frames until it is stopped.
     std::optional<std::string> TakeFailure();
 
-    /// Encodes what is queued, finishes the file and joins the worker. Nothing when not recording.
-    std::optional<VideoRecording> Stop();
+    /// Encodes what is queued, finishes the file and joins the worker. The clip lasts until frame
+    /// `endIndex` (default: one frame after the last submitted), so frames dropped at the end
+    /// still count. Nothing when not recording.
+    std::optional<VideoRecording> Stop(int64_t endIndex = -1);
 
     int64_t framesDropped() const { return m_Dropped; }
 
