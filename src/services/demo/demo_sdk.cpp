@@ -159,8 +159,9 @@ void DemoSdk::ShareRecord(Callback success, FailCallback fail, Callback, const s
                           const std::vector<std::string>& topics) {
     VantaSdk::Log(fmt::format("[DemoSdk] ShareRecord title：{} topics：{}", title, fmt::join(topics, ",")));
     DemoRecording* clip = recording();
+    // Without a screen the channel cannot record at all, as the BaseSdk answers.
     std::string error = "no support";
-    std::optional<std::filesystem::path> kept = clip ? clip->Share(error) : std::nullopt;
+    std::optional<std::filesystem::path> kept = clip && clip->CanRecord() ? clip->Share(error) : std::nullopt;
     if (!kept) {
         if (fail) fail(error);
         return;
