@@ -80,7 +80,8 @@ TEST(DemoRecordingPathsTest, TheFacadesRecordStopAndSharePaths) {
         {"headless: nothing to record", false, 3, false, false, false, false, "fail:no support", false},
         {"a clip is shared", true, 3, false, true, true, true, "success", true},
         {"a cleared clip cannot be shared", true, 3, true, true, true, false, "fail:no clip", false},
-        {"a stop right after the start has no frame to share", true, 0, false, true, true, false, "fail:no clip", false},
+        {"a stop right after the start has no frame to share", true, 0, false, true, true, false, "fail:no clip",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

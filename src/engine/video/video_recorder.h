@@ -83,7 +83,7 @@ private:
     std::vector<std::unique_ptr<VideoFrame>> m_Free; // encoded, ready for reuse
     size_t m_Made = 0;                               // buffers that exist, at most kFramesInFlight
     bool m_Closing = false;
-    std::string m_Error;   // the worker's first failure
+    std::string m_Error; // the worker's first failure
     bool m_ErrorTaken = false;
     int64_t m_Written = 0; // worker's count, read under the lock
     int64_t m_Dropped = 0; // game thread only

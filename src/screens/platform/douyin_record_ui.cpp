@@ -61,7 +61,8 @@ void DouyinRecordUI::Update() {
     if (!isRecording) return;
     SetText(txtMessage.get(), FormatDuration(Sdk()->GetRecordDuration()));
     // The light blinks once a second, on real time so a paused game still shows it recording.
-    if (Engine::Image* dot = imgDot.get()) dot->SetAlpha(std::fmod(Engine::Time::realtimeSinceStartup(), 1.0f) < 0.6f ? 1.0f : 0.0f);
+    if (Engine::Image* dot = imgDot.get())
+        dot->SetAlpha(std::fmod(Engine::Time::realtimeSinceStartup(), 1.0f) < 0.6f ? 1.0f : 0.0f);
 }
 
 void DouyinRecordUI::OnBtnRecord() {

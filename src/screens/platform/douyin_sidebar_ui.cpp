@@ -17,7 +17,9 @@ namespace Scrapfur {
 using VantaFramework::Korvo;
 using VantaFramework::MessageName;
 
-bool DouyinSidebarUI::RewardTaken() { return VantaFramework::SaveKit::GetInt(RedPointRules::kSidebarRewardKey, 0) == 1; }
+bool DouyinSidebarUI::RewardTaken() {
+    return VantaFramework::SaveKit::GetInt(RedPointRules::kSidebarRewardKey, 0) == 1;
+}
 
 void DouyinSidebarUI::Awake() {
     imgMask = Find<Engine::Image>("imgMask");
@@ -45,7 +47,8 @@ void DouyinSidebarUI::OnBtnSidebar() {
     Engine::Ref<DouyinSidebarUI> self(this);
     Vanta::VantaSdk::Instance()->NavigateToSidebar(
         [self] {
-            if (DouyinSidebarUI* panel = self.get()) PopupAnimation::Close(panel, panel->imgMask.get(), panel->main.get());
+            if (DouyinSidebarUI* panel = self.get())
+                PopupAnimation::Close(panel, panel->imgMask.get(), panel->main.get());
         },
         [](const std::string&) { Korvo::UI()->ShowTips(kNavigateFailed); });
 }

@@ -10,10 +10,10 @@
 namespace Vanta {
 
 /// What the desktop shows for the demo channel's advertisements, so that a person can play
-/// every advertising path (and find the clips that sharing a screen recording keeps). The screens install their handlers on the run's world; a handler
-/// left empty (or none installed: headless runs, tests) makes the demo play that kind
-/// unattended: a video succeeds after its count-down, an interstitial closes on the next frame,
-/// a banner only logs.
+/// every advertising path (and find the clips that sharing a screen recording keeps). The screens install their
+/// handlers on the run's world; a handler left empty (or none installed: headless runs, tests) makes the demo play that
+/// kind unattended: a video succeeds after its count-down, an interstitial closes on the next frame, a banner only
+/// logs.
 class DemoAdPresenter final : public Engine::WorldSubsystem {
 public:
     /// true when the count-down ran out, false when the player closed the video early. Call it

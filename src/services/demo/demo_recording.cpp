@@ -73,10 +73,10 @@ float DemoRecording::Duration() const {
 }
 
 std::filesystem::path DemoRecording::SharedName(const std::filesystem::path& clip) const {
-    const auto now = std::chrono::sys_time<std::chrono::milliseconds>(
-        std::chrono::milliseconds(m_World.timeSource().UtcMillis()));
-    const std::string stem = fmt::format("{}{:%Y%m%d_%H%M%S}", kSharedPrefix,
-                                         std::chrono::floor<std::chrono::seconds>(now));
+    const auto now =
+        std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(m_World.timeSource().UtcMillis()));
+    const std::string stem =
+        fmt::format("{}{:%Y%m%d_%H%M%S}", kSharedPrefix, std::chrono::floor<std::chrono::seconds>(now));
     const std::filesystem::path folder = clip.parent_path();
     std::filesystem::path name = folder / (stem + clip.extension().string());
     for (int n = 2; std::filesystem::exists(name); ++n)
