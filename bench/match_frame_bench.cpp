@@ -2,6 +2,8 @@
 // bars, score bar, kill feed), simulation and drawing, vsync and the frame limiter off, on the two renderers a display
 // without a GPU gives: SDL's own ("software") and Mesa's OpenGL on llvmpipe ("opengl"). Needs a display; tools/bench.sh
 // starts Xvfb when there is none. SCRAPFUR_BENCH_SCREENSHOTS=DIR saves the last measured frame of each renderer.
+// The "_recording" cases record the window as the demo channel does (read back after each frame, encoded on a worker
+// thread) and count the frames the encoder had to drop.
 #include "app/game_run.h"
 #include "battle/headless/match_session.h"
 #include "battle/match/game_manager.h"
@@ -15,6 +17,7 @@
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_draw_pass.h"
+#include "engine/video/screen_recorder.h"
 #include "screens/battle/panel_battle_screens.h"
 #include "screens/screens.h"
 
@@ -26,6 +29,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +58,7 @@ private:
     std::filesystem::path m_Dir;
 };
 
-void BM_MatchFrame(benchmark::State& state, const char* driver) {
+void BM_MatchFrame(benchmark::State& state, const char* driver, bool recording) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
     Engine::WindowOptions options;
     options.vsync = false;
@@ -105,6 +109,13 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
             frame();
             SDL_RenderPresent(window->renderer());
         }
+        Engine::ScreenRecorder& recorder = Engine::ScreenRecorder::Install(world);
+        const std::filesystem::path clip =
+            std::filesystem::temp_directory_path() / ("scrapfur-frame-bench-clip-" + std::to_string(::getpid()));
+        if (recording) {
+            Engine::ScreenRecorder::AfterDraw(world, window->renderer(), window->gameViewport()); // learns the size
+            recorder.Start(clip);
+        }
         std::vector<double> ms;
         ms.reserve(kMeasuredFrames);
         for (auto _ : state) {
@@ -118,10 +129,16 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
                                                                          (std::string("match_") + driver + ".png"));
                     }
                 }
+                Engine::ScreenRecorder::AfterDraw(world, window->renderer(), window->gameViewport());
                 SDL_RenderPresent(window->renderer());
                 ms.push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             }
+        }
+        if (std::optional<Engine::VideoRecording> done = recorder.Stop()) {
+            state.counters["clip_frames"] = static_cast<double>(done->framesWritten);
+            state.counters["dropped"] = static_cast<double>(done->framesDropped);
+            std::filesystem::remove(done->file);
         }
         std::sort(ms.begin(), ms.end());
         state.counters["median_ms"] = ms[ms.size() / 2];
@@ -130,7 +147,9 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
     }
     Engine::Log::SetConsoleEnabled(true);
 }
-BENCHMARK_CAPTURE(BM_MatchFrame, software, "software")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_MatchFrame, opengl, "opengl")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, software, "software", false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, opengl, "opengl", false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, software_recording, "software", true)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, opengl_recording, "opengl", true)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
