@@ -4,6 +4,8 @@
 // match to its end without drawing and time the ten seconds after it: the game-over tip over the battle, the podium
 // with its six figures, then the scoreboard over it. Needs a display; tools/bench.sh starts Xvfb when there is none.
 // SCRAPFUR_BENCH_SCREENSHOTS=DIR saves the last measured frame of each case.
+// The "_recording" cases record the window as the demo channel does (read back after each frame, encoded on a worker
+// thread) and count the frames the encoder had to drop.
 #include "app/game_run.h"
 #include "battle/headless/match_session.h"
 #include "battle/match/game_manager.h"
@@ -17,11 +19,13 @@
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_draw_pass.h"
+#include "engine/video/screen_recorder.h"
 #include "screens/battle/panel_battle_screens.h"
 #include "screens/screens.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,7 +65,7 @@ private:
 
 enum class Span { Match, End };
 
-void BM_MatchFrame(benchmark::State& state, const char* driver, Span span) {
+void BM_MatchFrame(benchmark::State& state, const char* driver, Span span, bool recording) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
     Engine::WindowOptions options;
     options.vsync = false;
@@ -129,6 +133,13 @@ void BM_MatchFrame(benchmark::State& state, const char* driver, Span span) {
                 return;
             }
         }
+        Engine::ScreenRecorder& recorder = Engine::ScreenRecorder::Install(world);
+        const std::filesystem::path clip =
+            std::filesystem::temp_directory_path() / ("scrapfur-frame-bench-clip-" + std::to_string(::getpid()));
+        if (recording) {
+            Engine::ScreenRecorder::AfterDraw(world, window->renderer(), window->gameViewport()); // learns the size
+            recorder.Start(clip);
+        }
         std::vector<double> ms;
         ms.reserve(measured);
         for (auto _ : state) {
@@ -142,10 +153,16 @@ void BM_MatchFrame(benchmark::State& state, const char* driver, Span span) {
                         Engine::SaveRenderTarget(window->renderer(), std::filesystem::path(dir) / name);
                     }
                 }
+                Engine::ScreenRecorder::AfterDraw(world, window->renderer(), window->gameViewport());
                 SDL_RenderPresent(window->renderer());
                 ms.push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             }
+        }
+        if (std::optional<Engine::VideoRecording> done = recorder.Stop()) {
+            state.counters["clip_frames"] = static_cast<double>(done->framesWritten);
+            state.counters["dropped"] = static_cast<double>(done->framesDropped);
+            std::filesystem::remove(done->file);
         }
         std::sort(ms.begin(), ms.end());
         state.counters["median_ms"] = ms[ms.size() / 2];
@@ -154,9 +171,15 @@ void BM_MatchFrame(benchmark::State& state, const char* driver, Span span) {
     }
     Engine::Log::SetConsoleEnabled(true);
 }
-BENCHMARK_CAPTURE(BM_MatchFrame, software, "software", Span::Match)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_MatchFrame, opengl, "opengl", Span::Match)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_MatchFrame, end_software, "software", Span::End)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_MatchFrame, end_opengl, "opengl", Span::End)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, software, "software", Span::Match, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, opengl, "opengl", Span::Match, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, end_software, "software", Span::End, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, end_opengl, "opengl", Span::End, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, software_recording, "software", Span::Match, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, opengl_recording, "opengl", Span::Match, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace

@@ -8,6 +8,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev zlib1g-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libx264-164
+  ffmpeg # ffprobe: the tests read recorded clips back
   fonts-wqy-microhei
   python3
 )

@@ -25,6 +25,7 @@
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_draw_pass.h"
+#include "engine/video/screen_recorder.h"
 #include "screens/battle/panel_battle_screens.h"
 #include "screens/flow/flow_hooks.h"
 #include "screens/flow/flow_scenes.h"
@@ -141,6 +142,7 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
             if (state != Engine::FrameCapture::State::Waiting)
                 return state == Engine::FrameCapture::State::Saved ? 0 : 1;
         }
+        Engine::ScreenRecorder::AfterDraw(world, window.renderer(), window.gameViewport());
         window.Present();
     }
     return 0;
@@ -191,6 +193,8 @@ int RunWindowApp(const AppOptions& options) {
     DesktopInput input(PlayerControls::Of(world));
     // The demo channel's advertisements show as panels on the desktop.
     InstallDemoAdPanels(world);
+    // The window is a screen the demo channel can record.
+    Engine::ScreenRecorder::Install(world);
 
     const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     Engine::Random::InitState(seed);

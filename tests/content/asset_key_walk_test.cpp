@@ -314,6 +314,8 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/DemoVideoUI", "DemoVideoUI"},
             {"UI/DemoIntersUI", "DemoIntersUI"},
             {"UI/DemoBannerUI", "DemoBannerUI"},
+            {"UI/DouyinRecordUI", "DouyinRecordUI"},
+            {"UI/DouyinSidebarUI", "DouyinSidebarUI"},
             {"UI/CountDownUI", "CountDownUI"},
             {"UI/UIItem/Obj_KillTips", "Obj_KillTips"},
             {"UI/PlayUI/ScoreWindow", "ScoreWindow"},

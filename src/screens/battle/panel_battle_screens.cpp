@@ -10,6 +10,7 @@
 #include "screens/battle/windows/count_down_ui.h"
 #include "screens/flow/home_ui.h"
 #include "screens/flow/match_ui.h"
+#include "services/channel/app_config.h"
 
 namespace Scrapfur {
 
@@ -63,6 +64,10 @@ void PanelBattleScreens::OpenPlayUI(std::function<void(IBattleHud*)> opened) {
     VantaFramework::Korvo::UI()->Open<PlayUI>([opened = std::move(opened)](PlayUI* panel) {
         if (opened) opened(panel);
     });
+    // The short-video channels lay their record button over the battle panel.
+    const Vanta::AppChannel channel = Vanta::AppConfig::CHANNEL();
+    if (channel == Vanta::AppChannel::Douyin_Lumen_Android || channel == Vanta::AppChannel::Douyin_Lumen_IOS)
+        VantaFramework::Korvo::UI()->Open(kRecordPanel);
 }
 
 void PanelBattleScreens::StartCountDown(std::function<void()> done) { OpenStartCountDown(std::move(done)); }
