@@ -25,13 +25,13 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <optional>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
