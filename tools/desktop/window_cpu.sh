@@ -56,7 +56,7 @@ measure "home, idle"
 xev -geometry 200x100+1000+600 >/dev/null 2>&1 &
 pids+=("$!")
 sleep 1
-other=$(xdotool search --sync --pid "$!" | head -n 1)
+other=$(xdotool search --sync --name "^Event Tester$" | head -n 1)
 xdotool windowfocus --sync "$other" 2>/dev/null || true
 sleep 1
 measure "home, unfocused"

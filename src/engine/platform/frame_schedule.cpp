@@ -11,9 +11,4 @@ FrameSchedule ScheduleFrame(WindowActivity activity, bool idle, bool loading) {
     return {idle && !loading ? kQuietFrameRate : kFullFrameRate, true};
 }
 
-bool IdleWatch::Idle(double now, bool busy) {
-    if (busy) m_LastTouch = now;
-    return now - m_LastTouch >= kIdleAfterSeconds;
-}
-
 } // namespace Engine

@@ -35,9 +35,9 @@ public:
 
     /// The player did something (a key, the mouse, a pad, a finger, the window moved or resized).
     void Touched(double now) { m_LastTouch = now; }
-    /// `busy`: something plays that wants every frame (a match, a tween, a scene loading); it
-    /// keeps the rate up and starts the quiet wait again once it ends.
-    bool Idle(double now, bool busy);
+    /// `busy`: something plays that wants every frame (a match, a tween, a load); the rate drops
+    /// again as soon as it ends, since only the player's input is waited out.
+    bool Idle(double now, bool busy) const { return !busy && now - m_LastTouch >= kIdleAfterSeconds; }
 
 private:
     double m_LastTouch = 0;
