@@ -1,5 +1,7 @@
 # `cmake --install` and the Debian package: the program, its assets, the desktop entry and the
-# icon under the prefix. Only the game installs; tests, benchmarks and helpers stay in the build.
+# icon under the prefix. Only the game installs; tests, benchmarks and helpers stay in the build,
+# so installing needs only the game built (not every test program).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 install(TARGETS scrapfur RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${SCRAPFUR_ASSETS_INSTALL_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/linux/scrapfur.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
