@@ -140,6 +140,11 @@ void Window::SetFullscreen(bool fullscreen) {
         return;
     }
     m_Fullscreen = fullscreen;
+    if (fullscreen) return;
+    // Back to the window the player had: on the way out SDL (and some window managers) report
+    // the fullscreen size first, which would otherwise be taken for the window's.
+    SDL_SetWindowSize(m_Window, m_Windowed.width, m_Windowed.height);
+    if (m_Windowed.corner) SDL_SetWindowPosition(m_Window, m_Windowed.corner->x, m_Windowed.corner->y);
 }
 
 void Window::TrackPlacement(const SDL_WindowEvent& event) {
