@@ -176,6 +176,9 @@ TEST_F(WalletSettingsTest, TheVibrationSwitchShowsWhileAControllerCanRumble) {
     SettingUI* settings = Opened<SettingUI>();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->btnShake->transform()->parent()->gameObject()->activeSelf());
+    // The row stands over the name's caption, which gives way.
+    EXPECT_FALSE(
+        VantaFramework::SimpleMono::Find<Engine::Transform>(settings, "main/txtNameLabel")->gameObject()->activeSelf());
     Engine::DeviceVibration::Install(world(), nullptr);
 }
 

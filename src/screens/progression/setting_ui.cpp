@@ -47,7 +47,10 @@ void SettingUI::Awake() {
         s.toggle->onValueChanged().AddListener([set = s.set](bool on) { (Korvo::Audio()->*set)(on); });
     }
     // The vibration switch shows only while something can vibrate: a game controller with motors.
-    SetActive(btnShake.get() ? btnShake->transform()->parent() : nullptr, Engine::DeviceVibration::CanVibrate(world()));
+    // Its row takes the place of the name's caption (the hint under the box still explains it).
+    const bool vibrates = Engine::DeviceVibration::CanVibrate(world());
+    SetActive(btnShake.get() ? btnShake->transform()->parent() : nullptr, vibrates);
+    if (vibrates) SetActive(Find<Engine::Transform>("main/txtNameLabel"), false);
 
     if (Engine::Transform* box = Find<Engine::Transform>("main/nameBox")) {
         nameField = box->gameObject()->AddComponent<Engine::InputField>();
