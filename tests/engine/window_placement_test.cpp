@@ -156,3 +156,16 @@ TEST(FramePacer, HoldsASlowerRateEvenWhereVsyncHoldsTheFullOne) {
     EXPECT_NEAR(pacer.WaitAfter(1.3), 0.0, 1e-9);
     EXPECT_FALSE(pacer.limiting());
 }
+
+// Hidden frames are not presented, so vsync cannot hold them: the pacer does, at any rate, and
+// their quick succession is no proof that vsync fails once frames are presented again.
+TEST(FramePacer, FramesNotPresentedAreHeldWithoutJudgingVsync) {
+    FramePacer pacer(60, true);
+    double t = 1.0;
+    for (int i = 0; i < 2 * FramePacer::kFastFramesForProof; ++i) {
+        EXPECT_NEAR(pacer.WaitAfter(t, false), 1.0 / 60, 1e-9);
+        t += 1.0 / 60;
+    }
+    EXPECT_FALSE(pacer.limiting());
+    EXPECT_EQ(pacer.WaitAfter(t + 0.001), 0.0); // presented again: vsync keeps the rate
+}

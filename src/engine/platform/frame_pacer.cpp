@@ -11,8 +11,9 @@ FramePacer::FramePacer(double targetFps, bool vsync)
 
 void FramePacer::SetRate(double fps) { m_Interval = std::max(m_TargetInterval, 1.0 / fps); }
 
-double FramePacer::WaitAfter(double now) {
-    if (!m_Limiting) {
+double FramePacer::WaitAfter(double now, bool presented) {
+    if (!presented) m_Previous = -1;
+    if (!m_Limiting && presented) {
         bool fast = m_Previous >= 0 && now - m_Previous < 0.6 * m_TargetInterval;
         m_Previous = now;
         m_FastFrames = fast ? m_FastFrames + 1 : 0;

@@ -17,9 +17,10 @@ public:
     /// target).
     void SetRate(double fps);
 
-    /// Called after each present with the time (seconds, monotonic); returns the seconds to
-    /// wait before the next frame begins.
-    double WaitAfter(double now);
+    /// Called after each frame with the time (seconds, monotonic); returns the seconds to wait
+    /// before the next frame begins. A frame that was not presented had no vsync to wait for:
+    /// the pacer keeps its rate and it says nothing about vsync.
+    double WaitAfter(double now, bool presented = true);
     /// True while the pacer itself keeps the rate.
     bool limiting() const { return m_Limiting; }
 

@@ -206,14 +206,14 @@ void Window::BeginFrame() {
 
 void Window::Present() {
     SDL_RenderPresent(m_Renderer);
-    WaitForNextFrame();
+    WaitForNextFrame(true);
 }
 
-void Window::SkipPresent() { WaitForNextFrame(); }
+void Window::SkipPresent() { WaitForNextFrame(false); }
 
-void Window::WaitForNextFrame() {
+void Window::WaitForNextFrame(bool presented) {
     double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-    double wait = m_Pacer.WaitAfter(now);
+    double wait = m_Pacer.WaitAfter(now, presented);
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 

@@ -85,7 +85,7 @@ public:
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const WindowOptions& options);
     void TrackPlacement(const SDL_WindowEvent& event);
-    void WaitForNextFrame();
+    void WaitForNextFrame(bool presented);
 
     SDL_Window* m_Window;
     SDL_Renderer* m_Renderer;
