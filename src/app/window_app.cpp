@@ -228,6 +228,7 @@ int RunWindowApp(const AppOptions& options) {
 
     window = Engine::Window::Open(WindowOptionsFor(options, RememberedWindowPlacement()));
     if (!window) return 1;
+    window->SetIcon(Engine::AssetCatalog::DefaultRoot() / "App/Icon.png");
     controllers.emplace();
     Engine::World& world = run.world();
     Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));

@@ -2,7 +2,8 @@
 """Draws the program's icon, the fox fighter's head on a sunny badge with a muzzle-flash star,
 with the fighters' own drawing code (tools/art), and writes it where the install rules take it:
 
-    tools/icon/generate.py    # packaging/linux/icons/scrapfur.svg and scrapfur-48/128/256.png
+    tools/icon/generate.py    # packaging/linux/icons/scrapfur.svg and scrapfur-48/128/256.png,
+                              # and assets/App/Icon.png (the window's own icon, 128 px)
 
 The PNGs come from rsvg-convert (apt-get install librsvg2-bin). Same bytes on every run; the
 output is checked in, so neither the build nor CI runs this tool.
@@ -50,6 +51,9 @@ def main():
         png = os.path.join(OUT, f"scrapfur-{size}.png")
         subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", png, svg_path], check=True)
         print(png)
+    window_icon = os.path.join(ROOT, "assets", "App", "Icon.png")
+    subprocess.run(["rsvg-convert", "-w", "128", "-h", "128", "-o", window_icon, svg_path], check=True)
+    print(window_icon)
     print(svg_path)
 
 

@@ -163,6 +163,16 @@ WindowPlacement Window::placement() const {
     return placement;
 }
 
+void Window::SetIcon(const std::filesystem::path& picture) {
+    SDL_Surface* icon = IMG_Load(picture.string().c_str());
+    if (!icon) {
+        Log::Warning("Window icon not readable: " + picture.string() + " (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(m_Window, icon);
+    SDL_FreeSurface(icon);
+}
+
 WindowActivity Window::activity() const {
     const Uint32 flags = SDL_GetWindowFlags(m_Window);
     if ((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return WindowActivity::Hidden;

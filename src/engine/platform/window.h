@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,9 @@ public:
     WindowPlacement placement() const;
     /// What the player can see of it now.
     WindowActivity activity() const;
+    /// The picture the desktop shows for the window (task bar, switcher). A warning line when
+    /// it cannot be read; the window keeps the system's.
+    void SetIcon(const std::filesystem::path& picture);
 
     /// Pixels of the drawable area.
     int outputWidth() const;
