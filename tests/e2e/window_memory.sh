@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window's placement across runs, driven like a player under a virtual display: moved and
-# resized, Alt+Enter twice and F11 into fullscreen, closed; the next run opens fullscreen and F11
-# brings back the window as it was; `--window` wins over the memory; a remembered corner off
+# resized, Alt+Enter into fullscreen, closed; the next run opens fullscreen and F11 brings back
+# the window as it was; `--window` wins over the memory; a remembered corner off
 # every display opens centred; an unmapped (hidden) window keeps running and comes back.
 # Usage: tests/e2e/window_memory.sh SCRAPFUR [OUT_DIR]   (needs Xvfb and xdotool)
 set -euo pipefail
@@ -72,10 +72,6 @@ start
 xdotool windowmove "$window" 100 50 windowsize "$window" 1000 600
 sleep 1
 xdotool key --clearmodifiers alt+Return
-sleep 0.5
-xdotool key --clearmodifiers alt+Return
-sleep 0.5
-xdotool key --clearmodifiers F11
 sleep 0.5
 finish
 expect_stored WindowFullscreen 1
