@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 # `tools/deps.sh fuzz` adds what the fuzzing build needs (clang, libFuzzer, the symbolizer);
-# `tools/deps.sh format` adds the formatter the style check uses.
+# `tools/deps.sh format` adds the formatter the style check uses; `tools/deps.sh package` what
+# the Debian package is made with (dpkg-shlibdeps).
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config make
@@ -21,6 +22,9 @@ if [ "${1:-}" = fuzz ]; then
 fi
 if [ "${1:-}" = format ]; then
   packages+=(clang-format)
+fi
+if [ "${1:-}" = package ]; then
+  packages+=(dpkg-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -5,17 +5,21 @@
 #include "app/input/window_pointers.h"
 #include "app/match_mode.h"
 #include "app/run_options.h"
+#include "app/window_memory.h"
 #include "battle/headless/player_autopilot.h"
 #include "battle/hud/player_controls.h"
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "content/art_loader.h"
+#include "engine/asset/asset_catalog.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer_audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
+#include "engine/platform/device_vibration.h"
+#include "engine/platform/frame_schedule.h"
 #include "engine/platform/screenshot.h"
 #include "engine/platform/text_input_events.h"
 #include "engine/platform/window.h"
@@ -24,6 +28,7 @@
 #include "engine/render/sdl/cached_texture_source.h"
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_system.h"
 #include "engine/ui/ui_draw_pass.h"
 #include "engine/video/screen_recorder.h"
 #include "screens/battle/panel_battle_screens.h"
@@ -84,6 +89,7 @@ public:
           m_Scene(window.renderer()),
           m_Ui(world, std::make_unique<Engine::CachedTextureSource>(m_Scene.textures())) {
         m_Handler = world.AddPhaseHandler(Engine::FramePhase::Render, [this] {
+            if (!m_On) return;
             m_Scene.Draw(m_World, m_Window.gameViewport());
             m_Ui.Draw(m_Window.renderer(), m_Window.gameViewport());
         });
@@ -92,6 +98,9 @@ public:
     FrameDrawing(const FrameDrawing&) = delete;
     FrameDrawing& operator=(const FrameDrawing&) = delete;
 
+    /// Off while nobody can see the window: the world still runs its frames.
+    void SetOn(bool on) { m_On = on; }
+
 private:
     Engine::World& m_World;
     Engine::Window& m_Window;
@@ -99,6 +108,7 @@ private:
     Engine::SceneRenderer m_Scene;
     Engine::UIDrawPass m_Ui;
     int m_Handler;
+    bool m_On = true;
 };
 
 /// The device back key: Escape on the desktop, the back button of a phone.
@@ -115,9 +125,43 @@ void DriveThePlayer() {
         player->gameObject()->AddComponent<PlayerAutopilot>();
 }
 
+/// Anything the player does to the game or its window.
+bool IsPlayerInput(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_WINDOWEVENT: return true;
+    default: return false;
+    }
+}
+
+/// Something plays that wants every frame: anything but the home screen (the launch, a match),
+/// a tween (panels opening, coins flying), a load.
+bool WantsEveryFrame(Engine::World& world) {
+    return world.activeSceneName() != "Home" || Engine::TweenSystem::Of(world).activeCount() > 0 ||
+           Engine::AssetCatalog::Of(world).loading();
+}
+
+double SecondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 /// Shows a run in the window: its world drawn into the game view each frame, the SDL events to
 /// the pointers and the desktop input, one `step` per frame, until the window closes or the
-/// screenshot is saved.
+/// screenshot is saved. The frames come as ScheduleFrame says: slower while the window is
+/// unfocused or the home screen is left alone, undrawn while the window is hidden. A screenshot
+/// run keeps the full rate, as its frames stand for time.
 int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const AppOptions& options,
               const std::function<void()>& step) {
     FrameDrawing drawing(run.world(), window);
@@ -127,7 +171,9 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
     Engine::ConnectTextInput(world, window);
     Engine::FrameInput& frameInput = Engine::FrameInput::Of(world);
     WindowPointers pointers(world, WindowPointers::MappingOf(window));
-    auto handle = [&input, &frameInput, &pointers, &world](const SDL_Event& event) {
+    Engine::IdleWatch idle;
+    auto handle = [&input, &frameInput, &pointers, &world, &idle](const SDL_Event& event) {
+        if (IsPlayerInput(event)) idle.Touched(SecondsNow());
         // A focused text field takes what is typed, so typing never reaches the game's keys.
         if (Engine::FeedTextInput(world, event)) return;
         if (IsBackKey(event)) frameInput.ReportBackKey();
@@ -135,15 +181,27 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
         input.HandleEvent(event);
     };
     while (window.PumpEvents(handle)) {
-        window.BeginFrame();
+        Engine::FrameSchedule schedule;
+        if (!capture) {
+            const bool loading = Engine::AssetCatalog::Of(world).loading();
+            schedule =
+                Engine::ScheduleFrame(window.activity(), idle.Idle(SecondsNow(), WantsEveryFrame(world)), loading);
+        }
+        window.SetFrameRate(schedule.fps);
+        drawing.SetOn(schedule.draw);
+        if (schedule.draw) window.BeginFrame();
         step();
         if (capture) {
             Engine::FrameCapture::State state = capture->AfterFrame(window.renderer());
             if (state != Engine::FrameCapture::State::Waiting)
                 return state == Engine::FrameCapture::State::Saved ? 0 : 1;
         }
-        Engine::ScreenRecorder::AfterDraw(world, window.renderer(), window.gameViewport());
-        window.Present();
+        if (schedule.draw) {
+            Engine::ScreenRecorder::AfterDraw(world, window.renderer(), window.gameViewport());
+            window.Present();
+        } else {
+            window.SkipPresent();
+        }
     }
     return 0;
 }
@@ -174,14 +232,9 @@ int RunWindowApp(const AppOptions& options) {
     GameRun run(runSettings, std::make_unique<Engine::SystemTimeSource>());
     if (!ApplyRunOptions(options)) return 2;
 
-    Engine::WindowOptions windowOptions;
-    windowOptions.fullscreen = options.fullscreen;
-    if (options.windowWidth > 0) {
-        windowOptions.width = options.windowWidth;
-        windowOptions.height = options.windowHeight;
-    }
-    window = Engine::Window::Open(windowOptions);
+    window = Engine::Window::Open(WindowOptionsFor(options, RememberedWindowPlacement()));
     if (!window) return 1;
+    window->SetIcon(Engine::AssetCatalog::DefaultRoot() / "App/Icon.png");
     controllers.emplace();
     Engine::World& world = run.world();
     Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
@@ -205,10 +258,15 @@ int RunWindowApp(const AppOptions& options) {
     } else {
         run.LoadScene("Launch");
     }
-    return FrameLoop(*window, run, input, options, [&run, &options] {
+    Engine::DeviceVibration::Install(world, &input);
+    const int exitCode = FrameLoop(*window, run, input, options, [&run, &options] {
         run.StepFrame();
         if (options.autopilot) DriveThePlayer();
     });
+    Engine::DeviceVibration::Install(world, nullptr);
+    // A screenshot run is a tool's, not the player's: it leaves the remembered window alone.
+    if (!options.screenshot) RememberWindowPlacement(window->placement());
+    return exitCode;
 }
 
 } // namespace Scrapfur

@@ -4,6 +4,7 @@
 #include "engine/asset/sprite.h"
 #include "engine/core/log.h"
 #include "engine/object/rect_transform.h"
+#include "engine/platform/device_vibration.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -163,6 +164,22 @@ TEST_F(WalletSettingsTest, TheSwitchesMuteAtOnceAndAreStoredUnderTheirOwnKeys) {
     EXPECT_FALSE(VantaFramework::SaveKit::GetBool("IsMuteAudio", true));
     settings->btnShake->SetIsOn(true);
     EXPECT_TRUE(VantaFramework::SaveKit::GetBool("IsMuteShake", false));
+}
+
+// The vibration row shows only while something can vibrate (a game controller with motors).
+TEST_F(WalletSettingsTest, TheVibrationSwitchShowsWhileAControllerCanRumble) {
+    struct Pad final : Engine::IVibrationDevice {
+        bool CanVibrate() const override { return true; }
+        void Vibrate() override {}
+    } pad;
+    Engine::DeviceVibration::Install(world(), &pad);
+    SettingUI* settings = Opened<SettingUI>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->btnShake->transform()->parent()->gameObject()->activeSelf());
+    // The row stands over the name's caption, which gives way.
+    EXPECT_FALSE(
+        VantaFramework::SimpleMono::Find<Engine::Transform>(settings, "main/txtNameLabel")->gameObject()->activeSelf());
+    Engine::DeviceVibration::Install(world(), nullptr);
 }
 
 TEST_F(WalletSettingsTest, ARandomNameIsKeptOnlyBySavingIt) {
