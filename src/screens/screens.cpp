@@ -6,6 +6,8 @@
 #include "screens/battle/windows/battle_windows.h"
 #include "screens/flow/flow_panels.h"
 #include "screens/platform/demo_ad_panels.h"
+#include "screens/progression/hidden/hidden_panels.h"
+#include "screens/progression/offers/offer_panels.h"
 #include "screens/progression/progression_panels.h"
 
 namespace Scrapfur {
@@ -18,6 +20,8 @@ void RegisterScreens(Engine::World& world) {
     RegisterProgressionPanels(classes);
     RegisterPlatformPanels(classes);
     RegisterResultsPanels(classes);
+    RegisterOfferPanels(classes);
+    RegisterHiddenPanels(classes);
 }
 
 } // namespace Scrapfur

@@ -104,8 +104,7 @@ std::vector<PendingKey> PendingKeys() {
         for (const char* name : names) keys.push_back({AssetKind::Template, std::string("UI/") + name});
     };
     // Progression screens, the wallet and the player card with their large coin and diamond.
-    panels({"ShopUI", "DrawUI", "SevenSignInUI", "ActivityUI", "GoldWeaponUI", "LimitedRoleUI", "RecommendRoleUI",
-            "TipGiftUI", "HiddenRoleUI", "DouyinRecordUI", "DouyinSidebarUI"});
+    panels({"ShopUI", "DrawUI", "SevenSignInUI", "ActivityUI", "TipGiftUI", "DouyinRecordUI", "DouyinSidebarUI"});
     for (const char* icon : {"icon_coin", "icon_diamond", "icon_coin_small", "icon_diamond_small"}) {
         keys.push_back({AssetKind::Sprite, std::string("EffectArt/") + icon});
     }
@@ -333,7 +332,11 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/GameOverUI", "GameOverUI"},
             {"UI/ScoreUI", "ScoreUI"},
             {"UI/SummarizeUI", "SummarizeUI"},
-            {"UI/UIItem/Obj_Score", "Obj_Score"}};
+            {"UI/UIItem/Obj_Score", "Obj_Score"},
+            {"UI/GoldWeaponUI", "GoldWeaponUI"},
+            {"UI/LimitedRoleUI", "LimitedRoleUI"},
+            {"UI/RecommendRoleUI", "RecommendRoleUI"},
+            {"UI/HiddenRoleUI", "HiddenRoleUI"}};
 }
 
 void WalkPanels(Walk& walk) {

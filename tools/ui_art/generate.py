@@ -19,7 +19,7 @@ OWNED = "UIArt"
 # layouts in assets/UI: the tool owns every SVG directly in that folder, and nothing else there.
 NAMED = "UI"
 MODULES = ("frames", "buttons", "tips", "demo_ads", "battle_bar", "kill_feed", "digits",
-           "battle_popups", "scenes", "progression", "wallet", "home", "modes", "match", "battle_hud", "results")
+           "battle_popups", "scenes", "progression", "wallet", "home", "modes", "match", "battle_hud", "results", "offers")
 
 
 def pictures():

@@ -28,11 +28,14 @@ void Open(Engine::Image* mask, Engine::Transform* main) {
     }
 }
 
-void Close(VantaFramework::BaseUI* panel, Engine::Image* mask, Engine::Transform* main) {
+void Close(VantaFramework::BaseUI* panel, Engine::Image* mask, Engine::Transform* main, std::function<void()> closed) {
     Stop(mask, main);
     Engine::Ref<VantaFramework::BaseUI> closing(panel);
-    auto closePanel = [closing] {
-        if (VantaFramework::BaseUI* live = closing.get()) live->Close();
+    auto closePanel = [closing, closed = std::move(closed)] {
+        VantaFramework::BaseUI* live = closing.get();
+        if (!live) return;
+        live->Close();
+        if (closed) closed();
     };
     if (mask) Engine::Tween::Fade(mask, 0.0f, kSeconds).SetUnscaledTime();
     if (!main) {
