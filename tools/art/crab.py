@@ -52,7 +52,8 @@ def legs(side):
 
 def build_crab():
     rig = Rig("UI_PangXie")
-    rig.bone("root", None, 0, 0)
+    # Drawn large for clean outlines, shown at 0.6: about 120 px wide on the menu's beach.
+    rig.bone("root", None, 0, 0, scale=0.6)
     rig.bone("body", "root", 0, 0.42)
     for side, s in ((-1, "L"), (1, "R")):
         rig.bone("leg" + s, "body", side * 0.5, -0.12)
