@@ -55,6 +55,8 @@ void LimitedRoleUI::OnShow() {
     for (const Engine::Ref<Engine::GameObject>& icon : objAdIcons) SetActive(icon.get(), OperationMgr::rc_show_ad_icon);
     SdkExtension::ShowInters("LimitedRoleUI");
     SdkExtension::ShowBanner(Vanta::BannerType::Bottom);
+    // Every fighter of the offer owned by now: nothing to show.
+    if (!ShowSlots()) Dismiss();
 }
 
 void LimitedRoleUI::Refresh() {
@@ -105,13 +107,13 @@ void LimitedRoleUI::ReleaseRoleSpine(int stageIndex) {
     m_RoleSpineDic.erase(it);
 }
 
-void LimitedRoleUI::ShowSlots() {
+bool LimitedRoleUI::ShowSlots() {
     bool any = false;
     for (int i = 0; i < kSlots; ++i) {
         SetActive(objCharacters[i].get(), SlotOnOffer(i));
         any = any || SlotOnOffer(i);
     }
-    if (!any) Dismiss();
+    return any;
 }
 
 void LimitedRoleUI::Update() {
@@ -150,7 +152,7 @@ void LimitedRoleUI::OnReceived(int index, int roleID) {
     ReleaseRoleSpine(index);
     m_LimitedRoleList = DataMgr::role().GetLimitedRoleList();
     if (SlotOnOffer(index)) LoadRoleSpine(index, m_LimitedRoleList[index]);
-    ShowSlots();
+    if (!ShowSlots()) Dismiss();
 }
 
 void LimitedRoleUI::OnBtnClose() {

@@ -67,8 +67,8 @@ protected:
 
 private:
     void ReleaseRoleSpine(int stageIndex);
-    /// Shows the slots that hold a fighter; with none left the panel goes.
-    void ShowSlots();
+    /// Shows the slots that hold a fighter; false when none does.
+    bool ShowSlots();
     void Dismiss();
     /// The reward of a watched video for slot `index`, taken while it offered `roleID`.
     void OnReceived(int index, int roleID);
