@@ -369,13 +369,19 @@ TEST(RecommendRoleOffer, WithNoFighterToOfferTheMatchGoesAheadAtOnce) {
 }
 
 TEST(RecommendRoleOffer, TheModeMenusReachItThroughTheirSeam) {
-    Shots run;
-    EXPECT_TRUE(VantaFramework::PanelClasses::Of(run.world()).Has("RecommendRoleUI"));
-    ModeEntry::EnterGame(6, "RecommendRoleUI", "LeisureUI_BtnCaptureFlag", false);
-    run.frames().StepSeconds(0.5);
-    RecommendRoleUI* panel = run.ui()->GetBase<RecommendRoleUI>();
-    ASSERT_NE(panel, nullptr);
-    run.Click(panel->btnNormalGame.get());
-    run.frames().StepSeconds(0.6);
-    EXPECT_NE(run.ui()->GetBase("MatchUI"), nullptr);
+    for (bool nothingToOffer : {false, true}) {
+        SCOPED_TRACE(nothingToOffer ? "every diamond fighter owned" : "a fresh save");
+        Shots run;
+        if (nothingToOffer) OwnEveryDiamondRoleBut({});
+        ModeEntry::EnterGame(6, "RecommendRoleUI", "LeisureUI_BtnCaptureFlag", false);
+        run.frames().StepSeconds(0.5);
+        RecommendRoleUI* panel = run.ui()->GetBase<RecommendRoleUI>();
+        if (!nothingToOffer) {
+            ASSERT_NE(panel, nullptr);
+            run.Click(panel->btnNormalGame.get());
+        }
+        run.frames().StepSeconds(0.6);
+        EXPECT_FALSE(run.IsOpen<RecommendRoleUI>());
+        EXPECT_NE(run.ui()->GetBase("MatchUI"), nullptr);
+    }
 }

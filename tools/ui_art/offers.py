@@ -5,7 +5,8 @@ import math
 
 from picture import HIGHLIGHT, OUTLINE, Picture, darken, lighten
 
-GEM_COLOURS = ("#e8384a", "#3f7fe8", "#f08a24", "#9a4fd6", "#3fbf5a", "#f4cc2a")
+# Gem 4 hides on the shop's health value, "the only red spot": it is the red one.
+GEM_COLOURS = ("#3fbf5a", "#3f7fe8", "#f08a24", "#9a4fd6", "#e8384a", "#f4cc2a")
 SAND = "#f3d48a"
 SEA = "#3fb6e0"
 

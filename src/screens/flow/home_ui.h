@@ -26,10 +26,10 @@ class RoleSpineController;
 ///
 /// Each button opens the panel registered under the name below (the panel implements the seam of
 /// screens/common/panel_seams.h where a step is named): BtnGoldBox, BtnDiamondBox →
-/// "CoinAndDiamondUI" (IWalletUI::OpenPage); BtnIntensify → "IntensifyUI"; BtnRank → "RankUI".
+/// "CoinAndDiamondUI" (IWalletUI::OpenPage); BtnIntensify → "IntensifyUI"; BtnRank → "RankUI";
+/// BtnGoldWeapons → "GoldWeaponUI"; BtnLimitedRole → "LimitedRoleUI" (after its own check).
 /// Buttons whose panel is not in the build yet show the tip kComingSoon instead, and open the
 /// panel once its class is registered:
-/// - BtnGoldWeapons → "GoldWeaponUI"; BtnLimitedRole → "LimitedRoleUI" (after its own check);
 /// - BtnWeapons, BtnRole → "ShopUI" (IShopUI::Init, guns or fighters page);
 /// - BtnActivity → "ActivityUI"; BtnSign → "SevenSignInUI" (also the daily pop-up, which opens
 ///   nothing until then); BtnLuckDraw → "DrawUI"; BtnSidebar → "DouyinSidebarUI".
