@@ -79,6 +79,10 @@ declare -A menu=([Single]="1005 619" [Blast]="1005 619" [OuterSpace]="735 619" [
 declare -A card=([Single]="472 390" [Blast]="808 390" [OuterSpace]="211 390" [CaptureFlag]="497 390"
                  [Grenades]="783 390" [Biochemical]="1069 390")
 entered() { grep -c "加载场景完成,正在进入" "$log" || true; }
+# The fighter offer shows on the way into a match unless the player is new to the competitive menu
+# (the first trip): "直接开始" goes on without it.
+declare -A offer=([Single]=0 [Grenades]=1 [Blast]=1)
+normal_game="510 548"
 
 trip=0
 for mode in Single Grenades Blast; do
@@ -89,6 +93,11 @@ for mode in Single Grenades Blast; do
     sleep 1  # the menu is up
     # shellcheck disable=SC2086
     click ${card[$mode]}
+    if [ "${offer[$mode]}" = 1 ]; then
+        sleep 1 # the offer pops up
+        # shellcheck disable=SC2086
+        click $normal_game
+    fi
     # Matchmaking reveals the heads, then loads the match.
     wait_for '[ "$(entered)" -ge '"$trip"' ]' 30
     # A click that missed would leave the game on the home screen, where the back key below ends

@@ -72,6 +72,30 @@ store = json.load(open(sys.argv[1]))
 print(store.get(sys.argv[2], {}).get("Scrapfur_" + sys.argv[3], ""))
 PY
 }
+# Waits up to $2 seconds for the shell test $1 to hold.
+wait_for() {
+    local deadline=$((SECONDS + $2))
+    until eval "$1"; do
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
+        [ $SECONDS -lt $deadline ] || fail "timed out waiting for: $1"
+        sleep 0.25
+    done
+}
+# Lines of the analytics so far that mention $1.
+reports() { grep -c -F "$1" "$data/analytics.jsonl" 2>/dev/null || true; }
+gun_raised() {
+    python3 - "$(stored strings saveWeaponTables)" <<'PY'
+import json, sys
+guns = {g["weaponID"]: g["lv"] for g in json.loads(sys.argv[1] or "[]")}
+sys.exit(0 if guns.get(1) == 5 else 1)
+PY
+}
+gem_held() {
+    python3 - "$(stored strings saveHideRoleTable)" <<'PY'
+import json, sys
+sys.exit(0 if 3 in json.loads(sys.argv[1] or "{}").get("gemList", []) else 1)
+PY
+}
 today=$(python3 -c 'import datetime, time; print((datetime.date.fromtimestamp(time.time()) - datetime.date(1970, 1, 1)).days)')
 
 # Places on the 1280x720 view: the home screen's gold gun and coin chest, the gold gun's video
@@ -84,26 +108,24 @@ coin_gem="702 350"
 start
 # shellcheck disable=SC2086
 click $gold_gun
+wait_for '[ "$(reports "\"ui_Panel\":\"GoldWeaponUI\"")" -ge 1 ]' 20
+sleep 1 # the popup has grown
 # shellcheck disable=SC2086
-click $full_level 3.5 # the one-second video, its reward and the panel's closing
-python3 - "$(stored strings saveWeaponTables)" <<'PY' || fail "gun 1 is not at level 5 in the store"
-import json, sys
-guns = {g["weaponID"]: g["lv"] for g in json.loads(sys.argv[1])}
-sys.exit(0 if guns.get(1) == 5 else 1)
-PY
+click $full_level
+wait_for gun_raised 30 # the one-second video and its reward
 [ "$(stored ints lastRefreshGoldWeaponDay)" = "$today" ] || fail "the gold gun's day is not today ($today)"
-videos=$(grep -c '"GoldWeaponUI_BtnGoldWeapon"' "$data/analytics.jsonl" || true)
+videos=$(reports '"GoldWeaponUI_BtnGoldWeapon"')
 [ "$videos" -eq 2 ] || fail "expected the button and the video reported once each, found $videos lines"
 echo "offers_eggs: the gold gun was taken by video and saved"
+sleep 2 # the tip and the panel's closing
 
 # shellcheck disable=SC2086
 click $coin_box
+wait_for '[ "$(reports "\"ui_Panel\":\"CoinAndDiamondUI\"")" -ge 1 ]' 20
+sleep 1
 # shellcheck disable=SC2086
 click $coin_gem
-python3 - "$(stored strings saveHideRoleTable)" <<'PY' || fail "gem 3 is not in the store"
-import json, sys
-sys.exit(0 if 3 in json.loads(sys.argv[1]).get("gemList", []) else 1)
-PY
+wait_for gem_held 20
 echo "offers_eggs: the coin chest's gem was collected and saved"
 stop
 
@@ -111,8 +133,10 @@ stop
 start
 # shellcheck disable=SC2086
 click $gold_gun
+wait_for '[ "$(reports "\"ui_Panel\":\"GoldWeaponUI\"")" -ge 2 ]' 20
+sleep 1
 # shellcheck disable=SC2086
-click $full_level 1.5 # where the video button was: nothing plays
+click $full_level 2 # where the video button was: nothing plays
 stop
 [ "$(grep -c '"GoldWeaponUI_BtnGoldWeapon"' "$data/analytics.jsonl")" -eq 2 ] || fail "the used-up offer asked for a video"
 [ "$(stored ints lastRefreshGoldWeaponDay)" = "$today" ] || fail "the gold gun's day changed"

@@ -351,6 +351,9 @@ TEST(RecommendRoleOffer, EveryWayOutGoesOnToTheMatchOnce) {
         EXPECT_EQ(continued, 0); // not before the popup has gone or the video has ended
         run.WatchVideo();
         EXPECT_EQ(continued, 1);
+        if (!press.starts_with("video")) {
+            EXPECT_FALSE(Shots::Shown(panel));
+        }
         EXPECT_EQ(DataMgr::role().HasRole(offered), c.unlocked);
         EXPECT_EQ(DataMgr::role().CurrentSelectRoleID() == offered, c.unlocked);
     }
@@ -365,7 +368,7 @@ TEST(RecommendRoleOffer, WithNoFighterToOfferTheMatchGoesAheadAtOnce) {
     run.frames().Step(2);
     EXPECT_EQ(continued, 1);
     run.frames().StepSeconds(0.5);
-    EXPECT_FALSE(run.IsOpen<RecommendRoleUI>());
+    EXPECT_FALSE(Shots::Shown(run.ui()->GetBase<RecommendRoleUI>()));
 }
 
 TEST(RecommendRoleOffer, TheModeMenusReachItThroughTheirSeam) {

@@ -69,7 +69,7 @@ void RecommendRoleUI::Init(std::function<void()> callback) {
         // Every diamond fighter is owned while a normal one is missing: nothing to offer, and
         // the player should not wait on an empty popup.
         m_Closing = true;
-        PopupAnimation::Close(this, imgMask.get(), main.get());
+        Hide();
         Continue();
         return;
     }
@@ -101,7 +101,8 @@ void RecommendRoleUI::OnBtnClose() {
     // The continuation belongs to the panel: take it along, the panel is gone when it runs.
     std::function<void()> callback = std::move(m_Callback);
     m_Callback = nullptr;
-    PopupAnimation::Close(this, imgMask.get(), main.get(), [callback] {
+    PopupAnimation::Shrink(imgMask.get(), main.get(), [self, callback] {
+        if (RecommendRoleUI* panel = self.get()) panel->Hide();
         if (callback) callback();
     });
 }
@@ -130,6 +131,8 @@ void RecommendRoleUI::Continue() {
     m_Callback = nullptr;
     if (callback) callback();
 }
+
+void RecommendRoleUI::OnHide() { SdkExtension::HideBanner(); }
 
 void RecommendRoleUI::OnClose() { SdkExtension::HideBanner(); }
 

@@ -20,7 +20,8 @@ class RoleSpineController;
 class SaveRole;
 
 /// On the way into a match: one diamond fighter the player does not own, free for one video.
-/// Whatever the player does, the match goes ahead afterwards (the continuation runs once).
+/// Whatever the player does, the match goes ahead afterwards (the continuation runs once). The
+/// panel only hides itself: matchmaking closes it with the other panels and drops its layout.
 class RecommendRoleUI : public VantaFramework::BaseUI, public IRecommendRoleUI {
 public:
     static constexpr const char* kScene = "RecommendRoleUI_GetRecommendRole";
@@ -42,6 +43,7 @@ public:
 
     void Awake() override;
     void OnShow() override;
+    void OnHide() override;
     void OnClose() override;
     void Dispose() override;
     /// Keeps the continuation and draws the fighter. With no fighter to offer the panel goes at
