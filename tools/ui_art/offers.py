@@ -78,17 +78,18 @@ def gem(index):
 
 
 def beach():
-    """A corner of beach: the sea's edge with foam over warm sand, a few pebbles and a shell."""
+    """A corner of beach: the sea's edge with foam over warm sand, a few pebbles. The left side
+    slopes down into the ground of the menu instead of ending in a straight cut."""
     w, h = 560, 300
     pic = Picture("UIArt/Offers/beach", w, h)
     d = pic.doc
-    d.poly([(0, 70), (140, 50), (300, 66), (430, 44), (560, 60), (560, 300), (0, 300)], d.linear(
+    d.poly([(150, 60), (300, 66), (430, 44), (560, 60), (560, 300), (40, 300), (70, 180)], d.linear(
         [(0, lighten(SEA, 0.15)), (1, darken(SEA, 0.15))]), OUTLINE, 4)
-    sand = [(0, 150), (90, 124), (200, 136), (320, 112), (450, 128), (560, 110), (560, 300), (0, 300)]
-    d.poly(sand, d.linear([(0, lighten(SAND, 0.1)), (1, darken(SAND, 0.12))]), OUTLINE, 4)
-    d.line([(10, 146), (90, 120), (200, 132), (320, 108), (450, 124), (550, 107)], "#ffffff", 7, opacity=0.8,
+    sand = [(0, 300), (20, 250), (70, 186), (130, 150), (200, 136), (320, 112), (450, 128), (560, 110), (560, 300)]
+    d.blob(sand, d.linear([(0, lighten(SAND, 0.1)), (1, darken(SAND, 0.12))]), OUTLINE, 4, tension=0.4)
+    d.line([(76, 178), (130, 146), (200, 132), (320, 108), (450, 124), (550, 107)], "#ffffff", 7, opacity=0.8,
            smooth=True)
-    for x, y, r in ((70, 240, 7), (250, 270, 5), (470, 230, 6), (360, 200, 4)):
+    for x, y, r in ((120, 250, 7), (250, 270, 5), (470, 230, 6), (360, 200, 4)):
         d.ellipse(x, y, r * 1.4, r, darken(SAND, 0.3), OUTLINE, 2)
     return pic
 
