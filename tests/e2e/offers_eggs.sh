@@ -12,6 +12,7 @@ out=${2:-$(mktemp -d)}
 mkdir -p "$out"
 data="$out/data"
 rm -rf "$data"
+run=0
 
 fail() {
     echo "offers_eggs: $*" >&2
@@ -20,23 +21,33 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 1 40); do
-    [ -s "$out/display" ] && break
-    sleep 0.25
+# A display of our own: Xvfb picks a free number and writes it on fd 3. Two servers starting at
+# the same moment (parallel tests) can race for a number, so a display that does not answer is
+# started again.
+xvfb_pid=""
+for _ in 1 2 3; do
+    rm -f "$out/display"
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 1 40); do
+        [ -s "$out/display" ] && break
+        sleep 0.25
+    done
+    export DISPLAY=":$(head -n 1 "$out/display" 2>/dev/null)"
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+    sleep 1
 done
-[ -s "$out/display" ] || { echo "offers_eggs: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$out/display")"
+[ -n "$xvfb_pid" ] || { echo "offers_eggs: Xvfb did not start" >&2; cat "$out/xvfb.log" >&2; exit 1; }
 game_pid=""
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 
-run=0
 window=""
 # Starts the game over the store and waits for the home screen.
 start() {
@@ -45,7 +56,7 @@ start() {
         >"$out/run$run.log" 2>&1 &
     game_pid=$!
     local deadline=$((SECONDS + 60))
-    until grep -q "首场景加载完成" "$out/run$run.log"; do
+    until grep -q "首场景加载完成" "$out/run$run.log" 2>/dev/null; do
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before the home screen"
         [ $SECONDS -lt $deadline ] || fail "no home screen"
         sleep 0.25
