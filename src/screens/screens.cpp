@@ -8,6 +8,8 @@
 #include "screens/platform/demo_ad_panels.h"
 #include "screens/progression/activity/activity_panels.h"
 #include "screens/progression/draw/draw_panels.h"
+#include "screens/progression/hidden/hidden_panels.h"
+#include "screens/progression/offers/offer_panels.h"
 #include "screens/progression/progression_panels.h"
 #include "screens/progression/shop/shop_panels.h"
 
@@ -24,6 +26,8 @@ void RegisterScreens(Engine::World& world) {
     RegisterPlatformPanels(classes);
     RegisterResultsPanels(classes);
     RegisterShopPanels(classes);
+    RegisterOfferPanels(classes);
+    RegisterHiddenPanels(classes);
 }
 
 } // namespace Scrapfur

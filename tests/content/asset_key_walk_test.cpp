@@ -104,8 +104,7 @@ std::vector<PendingKey> PendingKeys() {
         for (const char* name : names) keys.push_back({AssetKind::Template, std::string("UI/") + name});
     };
     // Progression screens, the wallet and the player card with their large coin and diamond.
-    panels({"GoldWeaponUI", "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI", "DouyinRecordUI",
-            "DouyinSidebarUI"});
+    panels({"TipGiftUI"});
     for (const char* icon : {"icon_coin", "icon_diamond", "icon_coin_small", "icon_diamond_small"}) {
         keys.push_back({AssetKind::Sprite, std::string("EffectArt/") + icon});
     }
@@ -344,7 +343,11 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/UIItem/Obj_Score", "Obj_Score"},
             {"UI/ShopUI", "ShopUI"},
             {"UI/UIItem/Obj_ShopWeapon", "Obj_ShopWeapon"},
-            {"UI/UIItem/Obj_ShopRole", "Obj_ShopRole"}};
+            {"UI/UIItem/Obj_ShopRole", "Obj_ShopRole"},
+            {"UI/GoldWeaponUI", "GoldWeaponUI"},
+            {"UI/LimitedRoleUI", "LimitedRoleUI"},
+            {"UI/RecommendRoleUI", "RecommendRoleUI"},
+            {"UI/HiddenRoleUI", "HiddenRoleUI"}};
 }
 
 void WalkPanels(Walk& walk) {

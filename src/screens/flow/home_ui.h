@@ -29,9 +29,8 @@ class RoleSpineController;
 /// "CoinAndDiamondUI" (IWalletUI::OpenPage); BtnIntensify → "IntensifyUI"; BtnRank → "RankUI";
 /// BtnActivity → "ActivityUI"; BtnSign → "SevenSignInUI" (also the daily pop-up); BtnLuckDraw →
 /// "DrawUI"; BtnWeapons, BtnRole → "ShopUI" (IShopUI::Init, guns or fighters page); BtnSidebar →
-/// "DouyinSidebarUI" (shown only where the channel has a side bar). Buttons whose panel is not in
-/// the build yet show the tip kComingSoon instead, and open the panel once its class is registered:
-/// - BtnGoldWeapons → "GoldWeaponUI"; BtnLimitedRole → "LimitedRoleUI" (after its own check);
+/// "DouyinSidebarUI" (shown only where the channel has a side bar); BtnGoldWeapons →
+/// "GoldWeaponUI"; BtnLimitedRole → "LimitedRoleUI" (after its own check).
 /// The player card (ObjPlayerInfo: name, rank, coins, diamonds, wallet and settings) is the part
 /// kPlayerCard, loaded into the node "main/ObjPlayerInfo"; the coin and diamond fly-ins land on
 /// its counter icons (the UI manager's "CoinTarget" and "DiamondTarget" follow them).
