@@ -2,8 +2,8 @@
 """Writes the shop's layouts: assets/UI/ShopUI.prefab.json and its two list items
 (assets/UI/UIItem/Obj_ShopWeapon.prefab.json, Obj_ShopRole.prefab.json). The list sits on the
 left, the fighter's stage in the middle (shared by both pages: it holds the selected gun too) and
-the detail on the right. "Gem0" (behind the stage) and "Gem4" (over the health value) are empty
-places for the easter-egg gems. Run it after changing anything here."""
+the detail on the right. "Gem0" (behind the stage) and "Gem4" (over the health value) hold
+easter-egg gems 0 and 4. Run it after changing anything here."""
 import json
 import os
 
@@ -17,6 +17,12 @@ def text(content, size, color="#ffffff", style="bold", align="middleCenter", **k
     t = {"content": content, "size": size, "color": color, "style": style, "alignment": align}
     t.update(kw)
     return t
+
+
+def gem(gem_id, where):
+    """An easter-egg gem: the widget reads its id from the node's name."""
+    return {"name": f"ObjGem_{gem_id}", "class": "ObjGem", "rect": where,
+            "image": {"sprite": f"UIArt/Offers/gem_{gem_id}"}, "button": True}
 
 
 def rect(anchor, pos=(0, 0), size=(100, 100), **kw):
@@ -151,7 +157,7 @@ role_page = {"name": "pageRole", "active": False, "rect": {"anchor": "stretch"},
          "image": {"sprite": "UIArt/tip_pill", "type": "sliced", "raycastTarget": False}, "children": [
             picture("imgHeart", rect("left", (14, 0), (44, 40)), "UIArt/shop_heart", preserveAspect=True),
             label("txtRoleHp", rect("right", (-20, 0), (130, 48)), "0", 34, "#ffffff", align="middleRight"),
-            {"name": "Gem4", "rect": rect("right", (-20, 0), (130, 48))}]},
+            {"name": "Gem4", "rect": rect("right", (-20, 0), (130, 48)), "children": [gem(4, rect("right", (-30, 0), (48, 48)))]}]},
         priced("btnUnlockRoleByDiamond", LEFT, "解锁", "UIArt/award_diamond", "txtRoleBuyPrice"),
         video("btnUnlockRoleByAD", RIGHT, "免费解锁"),
         video("btnUnlockHiddenRoleByAD", MIDDLE, "免费解锁", SINGLE),
@@ -189,7 +195,8 @@ shop = {"builder": "panel", "formatVersion": 1, "layer": "Bottom", "root": {
          "button": True, "children": [label("txt", rect("stretch", inset={"bottom": 8}), "返回", 30)]},
         {"name": "tabs", "rect": rect("top", (0, -14), (420, 70)), "toggleGroup": {"allowSwitchOff": False},
          "children": [tab("btnWeapon", -106, "枪械"), tab("btnRole", 106, "角色")]},
-        {"name": "Gem0", "rect": rect("center", (STAGE[0], STAGE[1] - 120), (120, 120))},
+        {"name": "Gem0", "rect": rect("center", (STAGE[0], STAGE[1] - 120), (120, 120)),
+         "children": [gem(0, rect("center", (0, 0), (56, 56)))]},
         stage,
         weapon_page,
         role_page]}}
