@@ -105,6 +105,7 @@ void Transform::UpdateWorld() const {
         m_WorldScale = m_LocalScale;
     }
     m_Dirty = false;
+    m_InverseDirty = true;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -152,7 +153,11 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     UpdateWorld();
-    return m_World.Inverse().Apply(p);
+    if (m_InverseDirty) {
+        m_WorldInverse = m_World.Inverse();
+        m_InverseDirty = false;
+    }
+    return m_WorldInverse.Apply(p);
 }
 
 void Transform::DetachFromParent() {

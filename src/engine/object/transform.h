@@ -93,6 +93,10 @@ private:
     mutable bool m_LocalDirty = true; // m_Local is out of date: this transform's own change
     mutable Affine m_Local;
     mutable Affine m_World;
+    // The inverse of m_World, worked out when first asked for after a change: children placed
+    // in world coordinates (bone followers, a walker) ask their parent for it every frame.
+    mutable Affine m_WorldInverse;
+    mutable bool m_InverseDirty = true;
     mutable Quaternion m_WorldRotation;
     mutable Vector3 m_WorldScale{1, 1, 1};
 };

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 #if defined(__linux__)
 // Box2D times every step, island and solver phase for a profile we never read: two clock reads
