@@ -169,9 +169,11 @@ void PhysicsWorld::SyncCollider(Collider2D* c, float dt) {
     }
     Transform* t = c->transform();
     if (t->changeCount() == c->m_SyncedChange) return;
-    // Reparented under another body (or away from one)? Only a hierarchy change can tell.
+    // Reparented under another body (or away from one)? Only a hierarchy change at the collider
+    // or above it can tell.
     if (c->m_BodyChecked != m_World.hierarchyChanges()) {
-        if (c->gameObject()->GetComponentInParent<Rigidbody2D>() != c->m_Attached) {
+        if (t->latestHierarchyChange() > c->m_BodyChecked &&
+            c->gameObject()->GetComponentInParent<Rigidbody2D>() != c->m_Attached) {
             Rebuild(c);
             return;
         }
