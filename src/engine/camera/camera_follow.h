@@ -43,7 +43,7 @@ private:
     Ref<CameraImpulseListener> m_Impulse;
     Ref<Camera> m_Lens;
     uint64_t m_PartnersAt = 0; // Transform::latestHierarchyChange() at the last look
-    Vector2 m_Centre; // confined centre without the shake
+    Vector2 m_Centre;          // confined centre without the shake
     bool m_Placed = false;
 };
 
