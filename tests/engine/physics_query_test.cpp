@@ -287,3 +287,31 @@ TEST_F(PhysicsQueryTest, QueriesSeePiecesRemadeMovedOrPutAwayAtOnce) {
     }
     Physics2D::SetQueriesHitTriggers(true);
 }
+
+TEST_F(PhysicsQueryTest, CollidersMovedByHandAreFoundWhereTheyWentAfterTheStep) {
+    // A crate on its own body, and a post with no body (Box2D never moves its box itself).
+    Rigidbody2D* crate = BodyBox("Crate", {0, 0}, {1, 1}, "Role");
+    crate->SetGravityScale(0);
+    Collider2D* post = StaticBox("Post", {0, 10}, {1, 1}, "Role");
+    w.Step();
+    const int role = LayerMask::GetMask({"Role"});
+    struct Case {
+        Collider2D* moved;
+        Vector2 to;
+        bool jump; // farther than a walk goes in a step
+    };
+    Collider2D* crateBox = crate->GetComponent<BoxCollider2D>();
+    const Case cases[] = {
+        {crateBox, {0.1f, 0}, false},  {crateBox, {0.3f, 0.2f}, false}, {crateBox, {6, 4}, true},
+        {crateBox, {6.05f, 4}, false}, {post, {0.1f, 10}, false},       {post, {-6, 12}, true},
+    };
+    for (const Case& c : cases) {
+        Vector3 from = c.moved->transform()->position();
+        c.moved->transform()->SetPosition(c.to);
+        w.Step();
+        EXPECT_EQ(Physics2D::OverlapCircle(c.to, 0.1f, role), c.moved) << c.moved->name() << " " << c.to.x;
+        if (c.jump) {
+            EXPECT_EQ(Physics2D::OverlapCircle({from.x, from.y}, 0.1f, role), nullptr) << c.moved->name();
+        }
+    }
+}
