@@ -16,6 +16,7 @@
 #include "framework/persistence/save_kit.h"
 #include "framework/ui/res_fly_effect.h"
 #include "framework/ui/simple_mono.h"
+#include "panel_checks.h"
 #include "screens/common/popup_animation.h"
 #include "screens/progression/coin_and_diamond_ui.h"
 #include "screens/progression/nickname_rule.h"
@@ -179,6 +180,16 @@ TEST_F(WalletSettingsTest, TheVibrationSwitchShowsWhileAControllerCanRumble) {
     // The row stands over the name's caption, which gives way.
     EXPECT_FALSE(
         VantaFramework::SimpleMono::Find<Engine::Transform>(settings, "main/txtNameLabel")->gameObject()->activeSelf());
+    // Three switch rows then fit above the name box without touching it.
+    const std::vector<std::string> parts = {"main/rowMusic", "main/rowAudio", "main/rowShake", "main/nameBox",
+                                            "main/btnRandomName"};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_FALSE(PanelChecks::BoxOf(settings->transform()->Find(parts[i]))
+                             .Overlaps(PanelChecks::BoxOf(settings->transform()->Find(parts[j]))))
+                << parts[i] << " and " << parts[j];
+        }
+    }
     Engine::DeviceVibration::Install(world(), nullptr);
 }
 

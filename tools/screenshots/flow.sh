@@ -18,6 +18,8 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# A fresh save is a new player's, whom no fighter is offered on the way into the first match, so
+# matchmaking follows the card's click directly.
 # Places on the 1280x720 view: the home screen's menu buttons, a card of each menu (with the team
 # card hidden, the competitive menu shows two), the first info button of the leisure menu.
 leisure="735 619"
@@ -38,9 +40,7 @@ shoot() {
     local run="$work/$name"
     mkdir -p "$run/data"
     # Signed in today already, so the daily sign-in does not open over the screens.
-    python3 -c 'import datetime, json, sys; json.dump({"format": 1, "floats": {}, "strings": {}, "ints": {
-        "Scrapfur_signInTimes": 1, "Scrapfur_lastSignInDay": (datetime.date.today() - datetime.date(1970, 1, 1)).days}},
-        open(sys.argv[1], "w"))' "$run/data/prefs.json"
+    python3 tools/screenshots/lib/save.py "$run/data/prefs.json"
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$run/display" 2>/dev/null &
     local xvfb=$!
     for _ in $(seq 1 40); do [ -s "$run/display" ] && break; sleep 0.25; done

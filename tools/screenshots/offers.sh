@@ -26,19 +26,14 @@ leisure="735 619"
 flag_card="497 390"
 coin_gem="702 350"
 
-# A store as an earlier run left it: the save keys given as JSON sections.
-seed() {
-    mkdir -p "$1"
-    printf '{"format": 1, "ints": {%s}, "floats": {}, "strings": {%s}}\n' "$2" "$3" >"$1/prefs.json"
-}
-
-# shoot NAME FRAMES [x y pause]...: a run over the store in $work/NAME/data that waits for the
-# home screen, clicks each point after its pause in seconds, and saves the window at frame FRAMES.
+# shoot NAME FRAMES SAVE [x y pause]...: a fresh run over the given save (pairs for lib/save.py,
+# signed in today) that waits for the home screen, clicks each point after its pause in seconds,
+# and saves the window at frame FRAMES.
 shoot() {
-    local name=$1 frames=$2
-    shift 2
+    local name=$1 frames=$2 save=$3
+    shift 3
     local run="$work/$name"
-    mkdir -p "$run"
+    python3 tools/screenshots/lib/save.py "$run/data/prefs.json" "$save"
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$run/display" 2>/dev/null &
     local xvfb=$!
     for _ in $(seq 1 40); do [ -s "$run/display" ] && break; sleep 0.25; done
@@ -62,12 +57,10 @@ shoot() {
 }
 
 # shellcheck disable=SC2086
-shoot GoldWeapon 260 $gold_gun 1.0
+shoot GoldWeapon 260 "" $gold_gun 1.0
 # shellcheck disable=SC2086
-shoot LimitedRole 260 $limited 1.0
-seed "$work/RecommendRole/data" '"Scrapfur_isNewUser": 0' ''
+shoot LimitedRole 260 "" $limited 1.0
 # shellcheck disable=SC2086
-shoot RecommendRole 330 $leisure 1.0 $flag_card 0.8
-seed "$work/HiddenRole/data" '' '"Scrapfur_saveHideRoleTable": "{\"gemList\":[0,1,2,4,5],\"canUnlockList\":[]}"'
+shoot RecommendRole 330 "isNewUser=0" $leisure 1.0 $flag_card 0.8
 # shellcheck disable=SC2086
-shoot HiddenRole 360 $coin_box 1.0 $coin_gem 0.8
+shoot HiddenRole 360 'saveHideRoleTable={"gemList":[0,1,2,4,5],"canUnlockList":[]}' $coin_box 1.0 $coin_gem 0.8

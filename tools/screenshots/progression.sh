@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 # Places on the 1280x720 view: the home screen's talent and rank buttons, the card's coin
 # counter and gear.
 talents="1196 440"
-ranks="85 440"
+ranks="85 443"
 coins="410 41"
 gear="538 44"
 
@@ -29,7 +29,8 @@ shoot() {
     local name=$1 frames=$2
     shift 2
     local run="$work/$name"
-    mkdir -p "$run"
+    # Signed in today already, so the daily sign-in does not open over the screens.
+    python3 tools/screenshots/lib/save.py "$run/data/prefs.json"
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$run/display" 2>/dev/null &
     local xvfb=$!
     for _ in $(seq 1 40); do [ -s "$run/display" ] && break; sleep 0.25; done

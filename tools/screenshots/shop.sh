@@ -22,16 +22,10 @@ weapons="226 625"
 roles="354 625"
 item="256 324"
 
-save() {
-    mkdir -p "$1"
-    cat >"$1/prefs.json" <<'JSON'
-{"format": 1,
- "ints": {"Scrapfur_coin": 2600, "Scrapfur_diamond": 480, "Scrapfur_currentSelectWeaponID": 3,
-          "Scrapfur_currentSelectRoleID": 2},
- "strings": {"Scrapfur_saveWeaponTables": "[{\"weaponID\":1,\"lv\":2},{\"weaponID\":3,\"lv\":3},{\"weaponID\":2,\"lv\":5}]",
-             "Scrapfur_saveRoleTableList": "[{\"id\":1,\"star\":1},{\"id\":2,\"star\":2},{\"id\":10,\"star\":0}]"}}
-JSON
-}
+# Signed in today, with some coins and diamonds, three guns and three fighters.
+save='coin=2600 diamond=480 currentSelectWeaponID=3 currentSelectRoleID=2
+saveWeaponTables=[{"weaponID":1,"lv":2},{"weaponID":3,"lv":3},{"weaponID":2,"lv":5}]
+saveRoleTableList=[{"id":1,"star":1},{"id":2,"star":2},{"id":10,"star":0}]'
 
 # shoot NAME FRAMES [x y pause]...: a fresh run over the prepared save that waits for the home
 # screen, clicks each point after its pause in seconds, and saves the window at frame FRAMES.
@@ -39,7 +33,7 @@ shoot() {
     local name=$1 frames=$2
     shift 2
     local run="$work/$name"
-    save "$run/data"
+    python3 tools/screenshots/lib/save.py "$run/data/prefs.json" "$save"
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$run/display" 2>/dev/null &
     local xvfb=$!
     for _ in $(seq 1 40); do [ -s "$run/display" ] && break; sleep 0.25; done

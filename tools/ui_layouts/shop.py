@@ -72,8 +72,8 @@ def priced(name, pos, words, icon, price_name):
 def video(name, pos, words, size=PAIR):
     """A green button with the video sign: what a video gets."""
     return button(name, pos, size, "UIArt/btn_video", [
-        picture("imgVideo", rect("left", (16, 6), (40, 40)), "UIArt/BattleWindows/icon_video", preserveAspect=True),
-        label("txt", rect("stretch", inset={"left": 56, "right": 10, "bottom": 12}), words, 28)])
+        picture("imgVideo", rect("left", (14, 6), (36, 36)), "UIArt/BattleWindows/icon_video", preserveAspect=True),
+        label("txt", rect("stretch", inset={"left": 50, "right": 8, "bottom": 12}), words, 28)])
 
 
 def plain(name, pos, words, size=SINGLE, sprite="UIArt/btn_blue", active=True):
