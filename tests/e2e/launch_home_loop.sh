@@ -31,9 +31,8 @@ find_window
 
 entered() { grep -c "加载场景完成,正在进入" "$log" || true; }
 # The fighter offer shows on the way into a match unless the player is new to the competitive menu
-# (the first trip): "直接开始" goes on without it.
+# (the first trip).
 declare -A offer=([Single]=0 [Grenades]=1 [Blast]=1)
-normal_game="510 548"
 
 # A first start: the daily sign-in opens over the home screen. Its first gift is collected, so it
 # does not open again when the game comes home from a match, and it is closed.
@@ -47,16 +46,8 @@ trip=0
 for mode in Single Grenades Blast; do
     trip=$((trip + 1))
     sleep 1  # the home panel is up
-    # shellcheck disable=SC2086
-    click ${menu[$mode]}
-    sleep 1  # the menu is up
-    # shellcheck disable=SC2086
-    click ${card[$mode]}
-    if [ "${offer[$mode]}" = 1 ]; then
-        sleep 1 # the offer pops up
-        # shellcheck disable=SC2086
-        click $normal_game
-    fi
+    enter_mode $mode
+    [ "$offer_shown" = "${offer[$mode]}" ] || fail "the fighter offer before $mode: shown $offer_shown, expected ${offer[$mode]}"
     # Matchmaking reveals the heads, then loads the match.
     wait_for '[ "$(entered)" -ge '"$trip"' ]' 30
     # A click that missed would leave the game on the home screen, where the back key below ends

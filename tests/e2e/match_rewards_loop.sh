@@ -20,6 +20,7 @@ rm -rf "$data" "$events"
 
 # shellcheck source-path=SCRIPTDIR source=window_driver.sh
 . "$(dirname "$0")/window_driver.sh"
+signed_in_today "$data"
 start_display
 # No interstitials, so that every click lands on the screen under test; a one-second video.
 start_game "$bin" --data-dir "$data" --analytics "$events" --seed 11 --window 1280x720 --no-interstitials \
@@ -84,11 +85,7 @@ for mode in Blast Biochemical; do
     trip=$((trip + 1))
     before=$(wallet)
     sleep 1 # the home panel is up
-    # shellcheck disable=SC2086
-    click ${menu[$mode]}
-    sleep 1 # the menu is up
-    # shellcheck disable=SC2086
-    click ${card[$mode]}
+    enter_mode $mode
     wait_for '[ "$(count "加载场景完成,正在进入" "$log")" -ge '"$trip"' ]' 30
     # The scene load, the transition and the start count-down.
     sleep 6

@@ -28,46 +28,13 @@ cat >"$data/prefs.json" <<'JSON'
              "Scrapfur_saveTalentTable": "{\"allTalent\":15,\"availableTalent\":0,\"unLockTalentNode\":[1,2,3,6,9,10,12]}"}}
 JSON
 
-fail() {
-    echo "shop_loadout: $*" >&2
-    echo "--- last lines of $log" >&2
-    tail -n 30 "$log" >&2 || true
-    exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=window_driver.sh
+. "$(dirname "$0")/window_driver.sh"
+signed_in_today "$data"
+start_display
+start_game "$bin" --data-dir "$data" --analytics "$events" --seed 11 --autopilot --window 1280x720 \
+    --no-interstitials --ad-seconds 1
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 1 40); do
-    [ -s "$out/display" ] && break
-    sleep 0.25
-done
-[ -s "$out/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$out/display")"
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --analytics "$events" --seed 11 --autopilot --window 1280x720 \
-    --no-interstitials --ad-seconds 1 >"$log" 2>&1 &
-game_pid=$!
-
-wait_for() {
-    local deadline=$((SECONDS + $2))
-    until eval "$1"; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
-        [ $SECONDS -lt $deadline ] || fail "timed out waiting for: $1"
-        sleep 0.5
-    done
-}
-count() {
-    local n
-    n=$(grep -c -- "$1" "$2" 2>/dev/null) || true
-    echo "${n:-0}"
-}
 # One stored value of the save, as JSON ("" when absent).
 saved() {
     python3 - "$data/prefs.json" "$1" <<'PY'
@@ -85,19 +52,12 @@ expect_saved() {
     [ "$got" = "$2" ] || fail "after $3: saved $1 is '$got', expected '$2'"
 }
 
-wait_for '[ "$(count "\"ui_Panel\":\"HomeUI\"" "$events")" -ge 1 ]' 60
-window=$(xdotool search --sync --name '^Scrapfur$' | head -n 1)
-[ -n "$window" ] || fail "no game window"
-xdotool windowmove "$window" 0 0
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep "${3:-1}"
-}
+wait_for '[ "$(count "\"ui_Panel\":\"HomeUI\"")" -ge 1 ]' 60
+find_window
 
 # Places on the 1280x720 window.
-home_athletics="1005 619"; single_card="472 390"
 home_weapons="226 625"; home_rank="85 443"; home_intensify="1196 445"
-board_continue="640 652"; summary_claim="490 550"
+board_continue="640 608"; summary_claim="490 550"
 back="95 46"                          # every full-screen panel's return button
 shop_roles_tab="746 49"
 shop_gun5="256 324"; shop_role3="394 195"
@@ -109,10 +69,7 @@ talent4="570 173"; talent_ok="770 464"
 sleep 1
 won=0
 for match in 1 2 3; do
-    # shellcheck disable=SC2086
-    click $home_athletics
-    # shellcheck disable=SC2086
-    click $single_card 0
+    enter_mode Single
     wait_for '[ "$(count "Player loadout" "$log")" -ge '"$match"' ]' 40
     wait_for '[ "$(count "\"game_Action\":\"end_" "$events")" -ge '"$match"' ]' 300
     # The podium, then the scoreboard after 5 s, its continue button, then the summary's claim.
@@ -142,7 +99,7 @@ echo "shop_loadout: won match $won (exp $exp, coins $coins)"
 # shellcheck disable=SC2086
 click $home_weapons 2
 # shellcheck disable=SC2086
-click $shop_gun5
+click $shop_gun5 1
 diamonds=$(saved Scrapfur_diamond)
 # shellcheck disable=SC2086
 click $shop_left_button 1.5
@@ -156,7 +113,7 @@ saved Scrapfur_saveWeaponTables | grep -q '{"weaponID":5,"lv":1}' ||
 # shellcheck disable=SC2086
 click $shop_roles_tab 2
 # shellcheck disable=SC2086
-click $shop_role3
+click $shop_role3 1
 # shellcheck disable=SC2086
 click $shop_left_button 1.5
 expect_saved Scrapfur_currentSelectRoleID 3 "buying fighter 3"
@@ -182,7 +139,7 @@ echo "shop_loadout: collected the second rank's award"
 # shellcheck disable=SC2086
 click $home_intensify 2
 # shellcheck disable=SC2086
-click $talent4
+click $talent4 1
 # shellcheck disable=SC2086
 click $talent_ok 1.5
 python3 -c 'import json, sys; sys.exit(0 if 4 in json.loads(sys.argv[1])["unLockTalentNode"] else 1)' \
@@ -193,10 +150,7 @@ echo "shop_loadout: unlocked talent 4"
 
 # 5. The next match starts with all of it: fighter 3 (430 hp, +10 % from talent 1), gun 5 at
 # level 1 (28 + 3 damage, +20 % from talents 6, 9 and 12) and talent 4 among the others.
-# shellcheck disable=SC2086
-click $home_athletics
-# shellcheck disable=SC2086
-click $single_card 0
+enter_mode Single
 wait_for '[ "$(count "Player loadout" "$log")" -ge '"$((won + 1))"' ]' 40
 second=$(grep "Player loadout" "$log" | tail -n 1)
 echo "$second" | grep -q "fighter 3 stars 0 hp [0-9.]*, gun 5 level 1 damage [0-9.]*, talents \[1,2,3,4,6,9,10,12\]" ||
