@@ -16,6 +16,7 @@
 #include "framework/ui/panel_classes.h"
 #include "screens/battle/windows/score_board_link.h"
 #include "screens/battle/windows/window_widgets.h"
+#include "screens/common/role_head.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -131,7 +132,7 @@ void ScoreWindow::SetUpZombieHeader() {
         m_RoleDeadMaskDic.emplace_back(role, dead ? dead->gameObject() : nullptr);
         auto* picture = Find<Engine::Image>(head, "ImgRoleHead");
         HoldPicture(picture);
-        LoadSpriteAsync(picture, role->RoleData().userIconPath);
+        LoadSpriteAsync(picture, RoleHeadPicture(role->RoleData()));
     }
 }
 
