@@ -126,6 +126,9 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
     Engine::ConnectTextInput(world, window);
     Engine::FrameInput& frameInput = Engine::FrameInput::Of(world);
     WindowPointers pointers(world, WindowPointers::MappingOf(window));
+    input.toScreen = WindowPointers::MappingOf(window).toScreen;
+    // The autopilot plays with the automatic aim, like the headless runs.
+    input.aimByHand = !options.autopilot;
     auto handle = [&input, &frameInput, &pointers, &world](const SDL_Event& event) {
         // A focused text field takes what is typed, so typing never reaches the game's keys.
         if (Engine::FeedTextInput(world, event)) return;

@@ -2,6 +2,9 @@
 
 #include "battle/core/match_access.h"
 #include "battle/role/role.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_registry.h"
+#include "engine/ui/ui_system.h"
 
 namespace Scrapfur {
 
@@ -9,7 +12,11 @@ namespace {
 bool Running() { return MatchAccess::Statue() == GameStatue::Running; }
 } // namespace
 
-PlayerControls& PlayerControls::Of(Engine::World& world) { return world.GetOrAddSubsystem<PlayerControls>(); }
+PlayerControls& PlayerControls::Of(Engine::World& world) {
+    PlayerControls& controls = world.GetOrAddSubsystem<PlayerControls>();
+    controls.m_World = &world;
+    return controls;
+}
 
 void PlayerControls::SetPlayer(Role* role) { m_Player = role; }
 
@@ -76,6 +83,41 @@ void PlayerControls::ReleaseIf(const std::function<bool(ControlHolder)>& match) 
     if (m_Bomb.ReleaseIf(match)) {
         if (Role* role = player()) role->CancelInstallOrUnInstallC4Bomb();
     }
+}
+
+void PlayerControls::AimAtScreen(Engine::Vector2 screenPoint) {
+    m_Aim = Aim::Screen;
+    m_AimScreen = screenPoint;
+}
+
+void PlayerControls::AimAlong(Engine::Vector2 dir) {
+    if (dir.sqrMagnitude() <= 0) return;
+    m_Aim = Aim::Direction;
+    m_AimDir = dir.normalized();
+}
+
+void PlayerControls::AimAutomatically() { m_Aim = Aim::Auto; }
+
+std::optional<Engine::Vector3> PlayerControls::AimTarget(Engine::Vector3 from) const {
+    switch (m_Aim) {
+    case Aim::Auto: return std::nullopt;
+    case Aim::Direction: return from + Engine::Vector3(m_AimDir * kStickAimReach);
+    case Aim::Screen: break;
+    }
+    const Engine::Camera* camera = m_World ? Engine::RenderRegistry::Of(*m_World).mainCamera() : nullptr;
+    const Engine::Vector2 screen = m_World ? Engine::UISystem::Of(*m_World).screenSize() : Engine::Vector2{};
+    if (!camera || screen.x <= 0 || screen.y <= 0) return std::nullopt;
+    return camera->ScreenToWorldPoint(m_AimScreen, screen);
+}
+
+std::optional<Engine::Vector2> PlayerControls::AimScreenPoint(Engine::Vector2 screenSize) const {
+    if (m_Aim == Aim::Screen) return m_AimScreen;
+    const Role* role = player();
+    const Engine::Camera* camera = m_World ? Engine::RenderRegistry::Of(*m_World).mainCamera() : nullptr;
+    if (m_Aim != Aim::Direction || !role || !camera || screenSize.y <= 0) return std::nullopt;
+    const Engine::Transform* torso = role->body.get();
+    const Engine::Vector3 from = torso ? torso->position() : role->transform()->position();
+    return camera->WorldToScreenPoint(*AimTarget(from), screenSize);
 }
 
 } // namespace Scrapfur

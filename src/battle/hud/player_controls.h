@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 
 #include <functional>
+#include <optional>
 
 namespace Scrapfur {
 
@@ -54,12 +55,35 @@ public:
     /// with a finger still down), as if each had been released.
     void ReleaseIf(const std::function<bool(ControlHolder)>& match);
 
+    /// The player's own aim, used instead of the automatic one while set: a point of the game
+    /// view (the mouse pointer, in screen pixels, origin bottom-left) or a direction from the
+    /// fighter (a controller's stick). Nothing sets it in headless runs or for the autopilot.
+    void AimAtScreen(Engine::Vector2 screenPoint);
+    void AimAlong(Engine::Vector2 dir);
+    void AimAutomatically();
+    bool aimsByHand() const { return m_Aim != Aim::Auto; }
+    /// The world point the player aims at from `from`, or nullopt for the automatic aim.
+    std::optional<Engine::Vector3> AimTarget(Engine::Vector3 from) const;
+    /// Where the crosshair shows: the aimed point on a screen of `screenSize` pixels.
+    std::optional<Engine::Vector2> AimScreenPoint(Engine::Vector2 screenSize) const;
+
+    /// The scoreboard key: the board shows while it is held (the battle panel connects it).
+    void OnScoreboard(bool held) {
+        if (onScoreboard) onScoreboard(held);
+    }
+    std::function<void(bool held)> onScoreboard;
+
     /// Called with true when the fighter started a reload (the ammo count hides until it ends),
     /// false when it refused.
     std::function<void(bool started)> onReload;
 
 private:
     static constexpr ControlHolder kPointers = 1ull << 32;
+    /// How far along a stick's direction the aimed point lies, world units: far enough that the
+    /// fighter's own size does not bend the line.
+    static constexpr float kStickAimReach = 6.0f;
+
+    enum class Aim { Auto, Screen, Direction };
 
     void Walk();
     void StopShooting();
@@ -68,6 +92,10 @@ private:
     HeldDirection m_Walk;
     HeldControl m_Fire;
     HeldControl m_Bomb;
+    Aim m_Aim = Aim::Auto;
+    Engine::Vector2 m_AimScreen;
+    Engine::Vector2 m_AimDir;
+    Engine::World* m_World = nullptr;
 };
 
 } // namespace Scrapfur

@@ -1,4 +1,5 @@
 #include "battle/ai/search_scope.h"
+#include "battle/hud/player_controls.h"
 #include "battle/role/role.h"
 #include "engine/animation/animator.h"
 #include "engine/core/math.h"
@@ -22,6 +23,17 @@ void SetRoll(Engine::Transform* joint, float degrees) {
 
 void Role::AutoAim() {
     if (isOutControl) return;
+    // The player may aim by hand (the mouse or a stick); the bots and the autopilot never do.
+    if (isPlayer && !IsDeath()) {
+        PlayerControls& controls = PlayerControls::Of(world());
+        const Engine::Transform* torso = body.get();
+        if (controls.player() == this && torso) {
+            if (std::optional<Engine::Vector3> aim = controls.AimTarget(torso->position())) {
+                LookAt(*aim);
+                return;
+            }
+        }
+    }
     Unit* target = searchScope ? searchScope->GetHpLeastRole() : nullptr;
     if (!IsDeath() && target) {
         Engine::Transform* aim = target->centerPoint.get();
