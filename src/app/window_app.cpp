@@ -10,6 +10,7 @@
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "content/art_loader.h"
+#include "engine/input/input_capture.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer_audio_output.h"
 #include "engine/core/log.h"
@@ -132,6 +133,8 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
     auto handle = [&input, &frameInput, &pointers, &world](const SDL_Event& event) {
         // A focused text field takes what is typed, so typing never reaches the game's keys.
         if (Engine::FeedTextInput(world, event)) return;
+        // A settings page waiting for a key to bind takes it, Esc included.
+        if (Engine::InputCapture::Of(world).Offer(event)) return;
         if (IsBackKey(event)) frameInput.ReportBackKey();
         pointers.HandleEvent(event);
         input.HandleEvent(event);

@@ -328,6 +328,7 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/SevenSignInUI", "SevenSignInUI"},
             {"UI/ActivityUI", "ActivityUI"},
             {"UI/SettingUI", "SettingUI"},
+            {"UI/ControlSettingUI", "ControlSettingUI"},
             {"UI/UIItem/Obj_PlayerInfo", "Obj_PlayerInfo"},
             {"UI/AthleticsUI", "AthleticsUI"},
             {"UI/LeisureUI", "LeisureUI"},

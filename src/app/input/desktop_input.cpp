@@ -14,10 +14,12 @@ DesktopInput::~DesktopInput() {
 
 void DesktopInput::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_CONTROLLERDEVICEADDED) OpenController(event.cdevice.which);
-    if (event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID && aimByHand && toScreen) {
-        if (PlayerOptions::aimMode() == AimMode::Mouse)
-            m_Controls.AimAtScreen(toScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
-    }
+    const bool byHand = aimByHand && PlayerOptions::aimMode() == AimMode::Mouse;
+    // The setting may have changed on the settings page since the last aim.
+    if (!byHand && m_Controls.aimsByHand()) m_Controls.AimAutomatically();
+    if (byHand && event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID && toScreen)
+        m_Controls.AimAtScreen(toScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+    m_Mapper.rightMouseFires = byHand;
     for (const ControlAction& action : m_Mapper.Map(event)) Apply(action);
     if (event.type == SDL_CONTROLLERDEVICEREMOVED) CloseController(event.cdevice.which);
 }

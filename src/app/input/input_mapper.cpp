@@ -11,6 +11,7 @@ namespace {
 using Kind = ControlAction::Kind;
 
 constexpr uint64_t kPad = 2ull << 40;
+constexpr uint64_t kRightMouse = 3ull << 40;
 /// Stick and trigger codes sit above the button codes of a controller.
 constexpr uint64_t kPadAxis = 0x80;
 
@@ -35,6 +36,13 @@ std::vector<ControlAction> InputMapper::Map(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONUP:
         PadButton(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
         break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_RIGHT || event.button.which == SDL_TOUCH_MOUSEID) break;
+        // A release always counts, so turning the aim setting off never leaves fire held.
+        if (rightMouseFires || event.type == SDL_MOUSEBUTTONUP)
+            Input(BattleControl::Fire, kRightMouse, event.type == SDL_MOUSEBUTTONDOWN);
+        break;
     case SDL_CONTROLLERAXISMOTION: PadAxis(event.caxis.which, event.caxis.axis, event.caxis.value); break;
     case SDL_CONTROLLERDEVICEREMOVED: ReleasePad(event.cdevice.which); break;
     default: break;
@@ -53,7 +61,8 @@ void InputMapper::PadButton(SDL_JoystickID pad, uint8_t button, bool down) {
 
 void InputMapper::Input(std::optional<BattleControl> pressed, Source source, bool down) {
     if (down) {
-        if (!pressed || !m_Down.emplace(source, *pressed).second) return;
+        if (!pressed) return;
+        m_Down[source] = *pressed;
         Press(*pressed, source, true);
         return;
     }

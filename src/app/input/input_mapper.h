@@ -34,6 +34,10 @@ public:
     /// direction stays, so letting go of the stick does not drop the aim.
     static constexpr int kAimDeadZone = 12000;
 
+    /// With the mouse aim the right mouse button holds fire too (the left one stays the pointer
+    /// of the on-screen controls).
+    bool rightMouseFires = false;
+
     /// The bindings in force; the stored ones by default.
     std::function<ControlBindings()> bindings;
 

@@ -1,10 +1,8 @@
 #include "battle/hud/player_controls.h"
 
 #include "battle/core/match_access.h"
+#include "battle/core/player_aim.h"
 #include "battle/role/role.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_registry.h"
-#include "engine/ui/ui_system.h"
 
 namespace Scrapfur {
 
@@ -85,39 +83,26 @@ void PlayerControls::ReleaseIf(const std::function<bool(ControlHolder)>& match) 
     }
 }
 
+// A world of its own (tests make one without a world) keeps the aim automatic.
 void PlayerControls::AimAtScreen(Engine::Vector2 screenPoint) {
-    m_Aim = Aim::Screen;
-    m_AimScreen = screenPoint;
+    if (m_World) PlayerAim::Of(*m_World).AtScreen(screenPoint);
 }
 
 void PlayerControls::AimAlong(Engine::Vector2 dir) {
-    if (dir.sqrMagnitude() <= 0) return;
-    m_Aim = Aim::Direction;
-    m_AimDir = dir.normalized();
+    if (m_World) PlayerAim::Of(*m_World).Along(dir);
 }
 
-void PlayerControls::AimAutomatically() { m_Aim = Aim::Auto; }
-
-std::optional<Engine::Vector3> PlayerControls::AimTarget(Engine::Vector3 from) const {
-    switch (m_Aim) {
-    case Aim::Auto: return std::nullopt;
-    case Aim::Direction: return from + Engine::Vector3(m_AimDir * kStickAimReach);
-    case Aim::Screen: break;
-    }
-    const Engine::Camera* camera = m_World ? Engine::RenderRegistry::Of(*m_World).mainCamera() : nullptr;
-    const Engine::Vector2 screen = m_World ? Engine::UISystem::Of(*m_World).screenSize() : Engine::Vector2{};
-    if (!camera || screen.x <= 0 || screen.y <= 0) return std::nullopt;
-    return camera->ScreenToWorldPoint(m_AimScreen, screen);
+void PlayerControls::AimAutomatically() {
+    if (m_World) PlayerAim::Of(*m_World).Automatically();
 }
+
+bool PlayerControls::aimsByHand() const { return m_World && PlayerAim::Of(*m_World).byHand(); }
 
 std::optional<Engine::Vector2> PlayerControls::AimScreenPoint(Engine::Vector2 screenSize) const {
-    if (m_Aim == Aim::Screen) return m_AimScreen;
     const Role* role = player();
-    const Engine::Camera* camera = m_World ? Engine::RenderRegistry::Of(*m_World).mainCamera() : nullptr;
-    if (m_Aim != Aim::Direction || !role || !camera || screenSize.y <= 0) return std::nullopt;
+    if (!m_World || !role) return std::nullopt;
     const Engine::Transform* torso = role->body.get();
-    const Engine::Vector3 from = torso ? torso->position() : role->transform()->position();
-    return camera->WorldToScreenPoint(*AimTarget(from), screenSize);
+    return PlayerAim::Of(*m_World).ScreenPoint(torso ? torso->position() : role->transform()->position(), screenSize);
 }
 
 } // namespace Scrapfur

@@ -55,16 +55,14 @@ public:
     /// with a finger still down), as if each had been released.
     void ReleaseIf(const std::function<bool(ControlHolder)>& match);
 
-    /// The player's own aim, used instead of the automatic one while set: a point of the game
-    /// view (the mouse pointer, in screen pixels, origin bottom-left) or a direction from the
-    /// fighter (a controller's stick). Nothing sets it in headless runs or for the autopilot.
+    /// The player's hand aim (see PlayerAim): the mouse pointer in screen pixels, a stick's
+    /// direction, or back to the automatic aim.
     void AimAtScreen(Engine::Vector2 screenPoint);
     void AimAlong(Engine::Vector2 dir);
     void AimAutomatically();
-    bool aimsByHand() const { return m_Aim != Aim::Auto; }
-    /// The world point the player aims at from `from`, or nullopt for the automatic aim.
-    std::optional<Engine::Vector3> AimTarget(Engine::Vector3 from) const;
-    /// Where the crosshair shows: the aimed point on a screen of `screenSize` pixels.
+    bool aimsByHand() const;
+    /// Where the crosshair shows on a screen of `screenSize` pixels; nullopt while the gun aims
+    /// by itself or no fighter is connected.
     std::optional<Engine::Vector2> AimScreenPoint(Engine::Vector2 screenSize) const;
 
     /// The scoreboard key: the board shows while it is held (the battle panel connects it).
@@ -79,11 +77,6 @@ public:
 
 private:
     static constexpr ControlHolder kPointers = 1ull << 32;
-    /// How far along a stick's direction the aimed point lies, world units: far enough that the
-    /// fighter's own size does not bend the line.
-    static constexpr float kStickAimReach = 6.0f;
-
-    enum class Aim { Auto, Screen, Direction };
 
     void Walk();
     void StopShooting();
@@ -92,9 +85,6 @@ private:
     HeldDirection m_Walk;
     HeldControl m_Fire;
     HeldControl m_Bomb;
-    Aim m_Aim = Aim::Auto;
-    Engine::Vector2 m_AimScreen;
-    Engine::Vector2 m_AimDir;
     Engine::World* m_World = nullptr;
 };
 

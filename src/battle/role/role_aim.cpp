@@ -1,5 +1,5 @@
 #include "battle/ai/search_scope.h"
-#include "battle/hud/player_controls.h"
+#include "battle/core/player_aim.h"
 #include "battle/role/role.h"
 #include "engine/animation/animator.h"
 #include "engine/core/math.h"
@@ -24,14 +24,10 @@ void SetRoll(Engine::Transform* joint, float degrees) {
 void Role::AutoAim() {
     if (isOutControl) return;
     // The player may aim by hand (the mouse or a stick); the bots and the autopilot never do.
-    if (isPlayer && !IsDeath()) {
-        PlayerControls& controls = PlayerControls::Of(world());
-        const Engine::Transform* torso = body.get();
-        if (controls.player() == this && torso) {
-            if (std::optional<Engine::Vector3> aim = controls.AimTarget(torso->position())) {
-                LookAt(*aim);
-                return;
-            }
+    if (isPlayer && !IsDeath() && body) {
+        if (std::optional<Engine::Vector3> aim = PlayerAim::Of(world()).Target(body->position())) {
+            LookAt(*aim);
+            return;
         }
     }
     Unit* target = searchScope ? searchScope->GetHpLeastRole() : nullptr;
