@@ -155,6 +155,24 @@ std::string ControlBindings::KeyLabel(SDL_Scancode key) {
     return name && *name ? name : "?";
 }
 
+std::string ControlBindings::CapLabel(SDL_Scancode key) {
+    switch (key) {
+    case SDL_SCANCODE_SPACE: return "空格";
+    case SDL_SCANCODE_LEFT: return "←";
+    case SDL_SCANCODE_RIGHT: return "→";
+    case SDL_SCANCODE_UP: return "↑";
+    case SDL_SCANCODE_DOWN: return "↓";
+    case SDL_SCANCODE_RETURN: return "Ent";
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return "Sft";
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: return "Ctl";
+    default: break;
+    }
+    const std::string name = KeyLabel(key);
+    return name.size() <= 3 ? name : name.substr(0, 3);
+}
+
 std::string ControlBindings::ButtonLabel(SDL_GameControllerButton button) {
     switch (button) {
     case SDL_CONTROLLER_BUTTON_A: return "A";

@@ -51,6 +51,8 @@ public:
     /// How a key or a button reads on the settings page.
     static std::string KeyLabel(SDL_Scancode key);
     static std::string ButtonLabel(SDL_GameControllerButton button);
+    /// The key on the battle's small key caps: at most three letters or a sign.
+    static std::string CapLabel(SDL_Scancode key);
 
 private:
     std::array<SDL_Scancode, kBattleControlCount> m_Keys{};

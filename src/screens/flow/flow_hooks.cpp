@@ -5,6 +5,10 @@
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 #include "framework/ui/exit_dialog.h"
+#include "framework/core/korvo.h"
+#include "framework/ui/ui_manager.h"
+#include "screens/battle/play_ui.h"
+#include "screens/common/back_key.h"
 #include "screens/flow/game_to_main_scene_command.h"
 #include "screens/flow/match_screens.h"
 #include "services/sdk/vanta_sdk.h"
@@ -35,13 +39,16 @@ void MatchEndReturn::Update() {
 void InstallFlowHooks(Engine::World& world) {
     Engine::World* run = &world;
     VantaFramework::ExitDialog::Handler handler;
-    handler.hasExit = [run] { return InMatch(*run) || Vanta::VantaSdk::Instance()->HasExit(); };
+    // Esc and the device back key: a panel closes first; in a match the leave window opens (or
+    // closes again); on the home screen the platform asks about leaving the game.
+    handler.hasExit = [run] { return HasPanelToClose() || InMatch(*run) || Vanta::VantaSdk::Instance()->HasExit(); };
     handler.exit = [run] {
+        if (CloseTopPanel()) return;
         if (InMatch(*run)) {
-            GameToMainSceneCommand().Excute({});
-        } else {
-            Vanta::VantaSdk::Instance()->Exit();
+            if (PlayUI* battle = VantaFramework::Korvo::UI()->GetBase<PlayUI>()) battle->OnBackKey();
+            return;
         }
+        Vanta::VantaSdk::Instance()->Exit();
     };
     VantaFramework::ExitDialog::Install(world, std::move(handler));
     MatchScreens::Install(world);
