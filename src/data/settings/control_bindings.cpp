@@ -86,7 +86,10 @@ std::string ControlBindings::ToText() const {
         const char* name = SDL_GameControllerGetStringForButton(button(control));
         buttons[NameOf(control)] = name ? name : "";
     }
-    return nlohmann::json{{"keys", keys}, {"buttons", buttons}}.dump();
+    nlohmann::json doc = nlohmann::json::object();
+    doc["keys"] = std::move(keys);
+    doc["buttons"] = std::move(buttons);
+    return doc.dump();
 }
 
 std::optional<ControlBindings> ControlBindings::Parse(std::string_view text, std::string* problem) {
@@ -97,9 +100,10 @@ std::optional<ControlBindings> ControlBindings::Parse(std::string_view text, std
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) return fail("not a JSON object");
     ControlBindings b = Defaults();
-    const auto section = [&doc](const char* name) {
+    const nlohmann::json none = nlohmann::json::object();
+    const auto section = [&doc, &none](const char* name) -> const nlohmann::json& {
         const auto it = doc.find(name);
-        return it != doc.end() && it->is_object() ? *it : nlohmann::json::object();
+        return it != doc.end() && it->is_object() ? *it : none;
     };
     for (const auto& [name, value] : section("keys").items()) {
         const std::optional<C> control = ControlNamed(name);

@@ -45,7 +45,15 @@ void InstallFlowHooks(Engine::World& world) {
     handler.exit = [run] {
         if (CloseTopPanel()) return;
         if (InMatch(*run)) {
-            if (PlayUI* battle = VantaFramework::Korvo::UI()->GetBase<PlayUI>()) battle->OnBackKey();
+            // Once the match is decided (the result screens) and without the battle panel (the
+            // stand-in screens) there is nothing to confirm: the key leaves.
+            GameManager* gm = GameManager::Instance.get();
+            PlayUI* battle = VantaFramework::Korvo::UI()->GetBase<PlayUI>();
+            if (battle && !(gm && gm->result.decided)) {
+                battle->OnBackKey();
+            } else {
+                GameToMainSceneCommand().Excute({});
+            }
             return;
         }
         Vanta::VantaSdk::Instance()->Exit();
