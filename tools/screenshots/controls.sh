@@ -2,10 +2,10 @@
 # Takes the screenshots of the desktop controls: the settings' controls page (reached from the
 # player card's gear and the settings' "操作设置" button), a team match with the mouse aim (the
 # pointer above the fighter, the right button held to fire) and the colour-blind team look beside
-# the normal one (the same match, composed side by side with ImageMagick). Each run is a real
+# the normal one (the same match, composed side by side with ffmpeg). Each run is a real
 # window under its own virtual display with its own save; the options are put in that save first.
 # Usage: tools/screenshots/controls.sh [BUILD_DIR] [WxH] [OUT_DIR]
-#        (defaults build/release, 1280x720, docs/screenshots; needs Xvfb, xdotool and ImageMagick)
+#        (defaults build/release, 1280x720, docs/screenshots; needs Xvfb, xdotool and ffmpeg)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build/release}")
@@ -23,7 +23,8 @@ controls="431 136"
 
 # shoot NAME FRAMES INTS ARGS -- [STEP]...: a fresh run whose save holds the integer options INTS
 # (JSON members, may be empty), started with ARGS; each STEP is "x y pause" (a click),
-# "move x y pause" (the pointer only) or "hold x y pause" (the right button goes down there).
+# "move x y pause" (the pointer only), "hold x y pause" (the right button goes down there) or
+# "key NAME pause" (a key press).
 shoot() {
     local name=$1 frames=$2 ints=$3
     shift 3
@@ -47,6 +48,12 @@ shoot() {
     while [ $# -ge 3 ]; do
         local kind=click
         if [ "$1" = move ] || [ "$1" = hold ]; then kind=$1; shift; fi
+        if [ "$1" = key ]; then
+            sleep "$3"
+            xdotool key --window "$window" --clearmodifiers "$2"
+            shift 3
+            continue
+        fi
         sleep "$3"
         # The view fills the window at 16:9: a point of the 1280x720 view scales with the height.
         local x=$(($1 * height / 720)) y=$(($2 * height / 720))
@@ -61,7 +68,8 @@ shoot() {
     kill "$xvfb" 2>/dev/null || true
 }
 
-shoot Setting-Controls 300 '' -- $gear 0.5 $controls 1.5
+# The first start's sign-in popup goes first, by the back key.
+shoot Setting-Controls 420 '' -- key Escape 2.5 $gear 1.5 $controls 1.5
 cp "$work/Setting-Controls/shot.png" "$out/Setting-Controls.png"
 echo "$out/Setting-Controls.png"
 
@@ -70,9 +78,10 @@ shoot MouseAim 660 '"AimMode":1' --quick-match Team -- move 900 200 3 move 930 1
 cp "$work/MouseAim/shot.png" "$out/MouseAim.png"
 echo "$out/MouseAim.png"
 
-shoot Normal 600 '' --quick-match Team --
-shoot ColourBlind 600 '"ColourBlindTeams":1' --quick-match Team --
-# Side by side at the window's width: the normal look on the left.
-convert "$work/Normal/shot.png" "$work/ColourBlind/shot.png" -resize 50% +append \
-    -gravity north -background '#1c2236' -extent "${width}x$((height / 2))" "$out/ColourBlind.png"
+# A free-for-all played by the autopilot: every other fighter is the other side, and they shoot.
+shoot Normal 720 '' --quick-match Single --autopilot --
+shoot ColourBlind 720 '"ColourBlindTeams":1' --quick-match Single --autopilot --
+# Side by side, each at half size, the normal look on the left.
+ffmpeg -loglevel error -y -i "$work/Normal/shot.png" -i "$work/ColourBlind/shot.png" \
+    -filter_complex "[0]scale=iw/2:-1[a];[1]scale=iw/2:-1[b];[a][b]hstack" "$out/ColourBlind.png"
 echo "$out/ColourBlind.png"
