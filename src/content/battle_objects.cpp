@@ -1,5 +1,5 @@
-#include "battle/presentation/team_palette.h"
 #include "content/battle_objects.h"
+#include "battle/presentation/team_palette.h"
 
 #include "battle/explosive/c4_bomb.h"
 #include "battle/explosive/grenade.h"

@@ -152,9 +152,11 @@ TEST(InputMapperTest, ThePlayersBindingsDecideWhatAKeyOrButtonDoes) {
         {"the bound key fires, the old one is free",
          {Key(SDL_SCANCODE_J, true), Key(SDL_SCANCODE_L, true), Key(SDL_SCANCODE_L, false)},
          {Act(Kind::FireDown), Act(Kind::FireUp)}},
-        {"a swapped button", {PadButton(pad, SDL_CONTROLLER_BUTTON_A, true), PadButton(pad, SDL_CONTROLLER_BUTTON_B, true)},
+        {"a swapped button",
+         {PadButton(pad, SDL_CONTROLLER_BUTTON_A, true), PadButton(pad, SDL_CONTROLLER_BUTTON_B, true)},
          {Act(Kind::Grenade), Act(Kind::Jump)}},
-        {"the scoreboard is held with its key", {Key(SDL_SCANCODE_TAB, true), Key(SDL_SCANCODE_TAB, false)},
+        {"the scoreboard is held with its key",
+         {Key(SDL_SCANCODE_TAB, true), Key(SDL_SCANCODE_TAB, false)},
          {Act(Kind::ScoreboardDown), Act(Kind::ScoreboardUp)}},
     };
     for (const Case& c : cases) {

@@ -24,8 +24,8 @@ TEST(ControlBindingsTest, BindingAnInputInUseSwapsTheTwoControls) {
         const char* what;
         C control;
         SDL_Scancode key;
-        C other;                 // the control whose key is checked afterwards
-        SDL_Scancode otherKey;   // what it holds then
+        C other;               // the control whose key is checked afterwards
+        SDL_Scancode otherKey; // what it holds then
     };
     const Case cases[] = {
         {"a free key moves, nothing else changes", C::Fire, SDL_SCANCODE_L, C::Grenade, SDL_SCANCODE_K},
@@ -65,13 +65,11 @@ TEST(ControlBindingsTest, TheStoredTextReadsBackAndBadTextIsRefused) {
     b.BindKey(C::Scoreboard, SDL_SCANCODE_LSHIFT);
     b.BindButton(C::Bomb, SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
     EXPECT_EQ(ControlBindings::Parse(b.ToText()), b);
-    EXPECT_EQ(ControlBindings::Parse(R"({"keys":{"Fire":"L"}})"),
-              [] {
-                  ControlBindings only = ControlBindings::Defaults();
-                  only.BindKey(C::Fire, SDL_SCANCODE_L);
-                  return only;
-              }())
-        << "a control missing from the text keeps its default";
+    EXPECT_EQ(ControlBindings::Parse(R"({"keys":{"Fire":"L"}})"), [] {
+        ControlBindings only = ControlBindings::Defaults();
+        only.BindKey(C::Fire, SDL_SCANCODE_L);
+        return only;
+    }()) << "a control missing from the text keeps its default";
 
     const char* bad[] = {
         "not json",

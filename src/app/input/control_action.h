@@ -11,8 +11,8 @@ struct ControlAction {
         Jump,
         Grenade,
         Reload,
-        BombDown, // plant or defuse held from now on
-        BombUp,   // released: cancel a plant or defuse in progress
+        BombDown,       // plant or defuse held from now on
+        BombUp,         // released: cancel a plant or defuse in progress
         ScoreboardDown, // the scoreboard shows while held
         ScoreboardUp,
         Aim, // a controller's right stick points along (aimX, aimY), y up

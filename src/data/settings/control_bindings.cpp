@@ -10,8 +10,8 @@ namespace {
 
 using C = BattleControl;
 
-constexpr std::array<C, kBattleControlCount> kControls = {C::WalkLeft, C::WalkRight, C::Jump,   C::Fire,
-                                                          C::Grenade,  C::Reload,    C::Bomb,   C::Scoreboard};
+constexpr std::array<C, kBattleControlCount> kControls = {C::WalkLeft, C::WalkRight, C::Jump, C::Fire,
+                                                          C::Grenade,  C::Reload,    C::Bomb, C::Scoreboard};
 
 /// Keys that keep a meaning without being bound, so the arrows walk and jump out of the box.
 struct FixedKey {
@@ -49,9 +49,14 @@ ControlBindings ControlBindings::Defaults() {
     ControlBindings b;
     b.m_Keys = {SDL_SCANCODE_A, SDL_SCANCODE_D, SDL_SCANCODE_W, SDL_SCANCODE_J,
                 SDL_SCANCODE_K, SDL_SCANCODE_R, SDL_SCANCODE_E, SDL_SCANCODE_TAB};
-    b.m_Buttons = {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_A,
-                   SDL_CONTROLLER_BUTTON_X,         SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_Y,
-                   SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_BACK};
+    b.m_Buttons = {SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                   SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                   SDL_CONTROLLER_BUTTON_A,
+                   SDL_CONTROLLER_BUTTON_X,
+                   SDL_CONTROLLER_BUTTON_B,
+                   SDL_CONTROLLER_BUTTON_Y,
+                   SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                   SDL_CONTROLLER_BUTTON_BACK};
     return b;
 }
 
@@ -116,9 +121,9 @@ std::optional<ControlBindings> ControlBindings::Parse(std::string_view text, std
     for (const auto& [name, value] : section("buttons").items()) {
         const std::optional<C> control = ControlNamed(name);
         if (!control) return fail("unknown control \"" + name + "\"");
-        const SDL_GameControllerButton button = value.is_string()
-                                                    ? SDL_GameControllerGetButtonFromString(value.get<std::string>().c_str())
-                                                    : SDL_CONTROLLER_BUTTON_INVALID;
+        const SDL_GameControllerButton button =
+            value.is_string() ? SDL_GameControllerGetButtonFromString(value.get<std::string>().c_str())
+                              : SDL_CONTROLLER_BUTTON_INVALID;
         if (button == SDL_CONTROLLER_BUTTON_INVALID) return fail("unknown button for " + name);
         b.m_Buttons[Index(*control)] = button;
     }

@@ -1,5 +1,5 @@
-#include "screens/battle/aim_crosshair.h"
 #include "screens/battle/battle_panels.h"
+#include "screens/battle/aim_crosshair.h"
 
 #include "framework/ui/panel_classes.h"
 #include "screens/battle/hp_item.h"

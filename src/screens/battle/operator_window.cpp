@@ -119,7 +119,8 @@ void OperatorWindow::ShowBoundKeys() {
                                     {"imgInstallBomb/keyE/txtKey", BattleControl::Bomb},
                                     {"imgUnInstallBomb/keyE/txtKey", BattleControl::Bomb}};
     const ControlBindings bindings = PlayerOptions::bindings();
-    for (const Cap& cap : kCaps) SetText(Find<Engine::Text>(cap.path), ControlBindings::CapLabel(bindings.key(cap.control)));
+    for (const Cap& cap : kCaps)
+        SetText(Find<Engine::Text>(cap.path), ControlBindings::CapLabel(bindings.key(cap.control)));
 }
 
 void OperatorWindow::SetPlayer(Role* role) { controls().SetPlayer(role); }
