@@ -7,7 +7,8 @@
 namespace Scrapfur {
 
 void TeamMark::OnEnable() {
-    if (auto* renderer = GetComponent<Engine::SpriteRenderer>()) renderer->SetEnabled(TeamPalette::Of(side).markKey != nullptr);
+    if (auto* renderer = GetComponent<Engine::SpriteRenderer>())
+        renderer->SetEnabled(TeamPalette::Of(side).markKey != nullptr);
 }
 
 } // namespace Scrapfur
