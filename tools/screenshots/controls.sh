@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 
 # Places on the 1280x720 view: the card's gear, then the settings' controls button.
 gear="538 44"
-controls="431 136"
+controls="441 144"
 
 # shoot NAME FRAMES INTS ARGS -- [STEP]...: a fresh run whose save holds the integer options INTS
 # (JSON members, may be empty), started with ARGS; each STEP is "x y pause" (a click),
