@@ -1,6 +1,7 @@
 #include "battle/hud/player_controls.h"
 
 #include "battle/core/match_access.h"
+#include "battle/core/player_aim.h"
 #include "battle/role/role.h"
 
 namespace Scrapfur {
@@ -9,7 +10,11 @@ namespace {
 bool Running() { return MatchAccess::Statue() == GameStatue::Running; }
 } // namespace
 
-PlayerControls& PlayerControls::Of(Engine::World& world) { return world.GetOrAddSubsystem<PlayerControls>(); }
+PlayerControls& PlayerControls::Of(Engine::World& world) {
+    PlayerControls& controls = world.GetOrAddSubsystem<PlayerControls>();
+    controls.m_World = &world;
+    return controls;
+}
 
 void PlayerControls::SetPlayer(Role* role) { m_Player = role; }
 
@@ -76,6 +81,28 @@ void PlayerControls::ReleaseIf(const std::function<bool(ControlHolder)>& match) 
     if (m_Bomb.ReleaseIf(match)) {
         if (Role* role = player()) role->CancelInstallOrUnInstallC4Bomb();
     }
+}
+
+// A world of its own (tests make one without a world) keeps the aim automatic.
+void PlayerControls::AimAtScreen(Engine::Vector2 screenPoint) {
+    if (m_World) PlayerAim::Of(*m_World).AtScreen(screenPoint);
+}
+
+void PlayerControls::AimAlong(Engine::Vector2 dir) {
+    if (m_World) PlayerAim::Of(*m_World).Along(dir);
+}
+
+void PlayerControls::AimAutomatically() {
+    if (m_World) PlayerAim::Of(*m_World).Automatically();
+}
+
+bool PlayerControls::aimsByHand() const { return m_World && PlayerAim::Of(*m_World).byHand(); }
+
+std::optional<Engine::Vector2> PlayerControls::AimScreenPoint(Engine::Vector2 screenSize) const {
+    const Role* role = player();
+    if (!m_World || !role) return std::nullopt;
+    const Engine::Transform* torso = role->body.get();
+    return PlayerAim::Of(*m_World).ScreenPoint(torso ? torso->position() : role->transform()->position(), screenSize);
 }
 
 } // namespace Scrapfur

@@ -30,6 +30,8 @@ public:
     Engine::Ref<Engine::Toggle> btnShake;
     Engine::Ref<Engine::Button> btnRandomName;
     Engine::Ref<Engine::Button> btnSaveName;
+    /// Opens the desktop controls page (ControlSettingUI).
+    Engine::Ref<Engine::Button> btnControls;
     Engine::Ref<Engine::Text> txtRandomName;
     /// Added over the name box so the player can type a name (an input method included).
     Engine::Ref<Engine::InputField> nameField;
