@@ -8,15 +8,9 @@
 # Usage: tools/screenshots/flow.sh [BUILD_DIR] [WxH] [OUT_DIR]
 #        (defaults build/release, 1280x720, docs/screenshots; needs Xvfb, xdotool and ffmpeg)
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-build=$(realpath "${1:-build/release}")
-size=${2:-1280x720}
-out=${3:-docs/screenshots}
-width=${size%x*}
-height=${size#*x}
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tools/screenshots/lib/shoot.sh
+source "$(dirname "$0")/lib/shoot.sh"
+shoot_init "$@"
 
 # A fresh save is a new player's, whom no fighter is offered on the way into the first match, so
 # matchmaking follows the card's click directly.
@@ -26,53 +20,30 @@ leisure="735 619"
 athletics="1005 619"
 bomb_card="808 390"
 
-# shoot NAME FRAMES [x y pause]...: a fresh run (its own save) that waits for the home screen,
-# clicks each point after its pause in seconds, and saves the window at frame FRAMES. FRAMES
-# "grab:TEXT" instead grabs the display once the run has logged TEXT, then ends the run.
-shoot() {
-    local name=$1 frames=$2
+# grab NAME TEXT [x y pause]...: a fresh run like shoot's, without a frame to shoot at: the display
+# is grabbed once the run has logged TEXT, then the run ends.
+grab() {
+    local name=$1 text=$2
     shift 2
-    local grab=""
-    if [[ $frames == grab:* ]]; then
-        grab=${frames#grab:}
-        frames=""
-    fi
-    local run="$work/$name"
-    mkdir -p "$run/data"
-    # Signed in today already, so the daily sign-in does not open over the screens.
-    python3 tools/screenshots/lib/save.py "$run/data/prefs.json"
-    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$run/display" 2>/dev/null &
-    local xvfb=$!
-    for _ in $(seq 1 40); do [ -s "$run/display" ] && break; sleep 0.25; done
-    export DISPLAY=":$(head -n 1 "$run/display")"
-    local capture=()
-    [ -n "$frames" ] && capture=(--screenshot "$out/$name.png" --frames "$frames")
-    SDL_AUDIODRIVER=dummy "$build/scrapfur" --data-dir "$run/data" --seed 3 --window "$size" --no-interstitials \
-        "${capture[@]}" >"$run/log" 2>&1 &
-    local game=$!
-    for _ in $(seq 1 120); do grep -q "首场景加载完成" "$run/log" && break; sleep 0.25; done
-    local window
-    window=$(xdotool search --sync --name '^Scrapfur$' | head -n 1)
-    xdotool windowmove "$window" 0 0
-    while [ $# -ge 3 ]; do
-        sleep "$3"
-        # The view fills the window at 16:9: a point of the 1280x720 view scales with the height.
-        xdotool mousemove --window "$window" $(($1 * height / 720)) $(($2 * height / 720)) click 1
-        shift 3
-    done
-    if [ -n "$grab" ]; then
-        for _ in $(seq 1 120); do grep -q -F "$grab" "$run/log" && break; sleep 0.25; done
-        ffmpeg -loglevel error -y -f x11grab -draw_mouse 0 -video_size "${width}x${height}" -i "$DISPLAY" -frames:v 1 \
-            "$out/$name.png"
-        kill "$game" 2>/dev/null || true
-    fi
-    wait "$game" || [ -n "$grab" ] || { echo "flow.sh: $name failed, see $run/log" >&2; tail -n 20 "$run/log" >&2; }
-    kill "$xvfb" 2>/dev/null || true
+    python3 tools/screenshots/lib/save.py "$work/$name/data/prefs.json"
+    shoot_start "$name"
+    shoot_wait_log "首场景加载完成"
+    shoot_steps "$@"
+    shoot_wait_log "$text" 30
+    shoot_grab "$out/$name.png"
+    kill "$shoot_game" 2>/dev/null || true
+    wait "$shoot_game" || true
+    kill "$shoot_xvfb" 2>/dev/null || true
     echo "$out/$name.png"
 }
 
-shoot Home 200
-shoot Athletics 300 $athletics 0.5
-shoot Leisure 300 $leisure 0.5
+# Each run has its own save, signed in today already so the daily sign-in does not open over
+# the screens.
+shoot Home 200 ""
+# shellcheck disable=SC2086
+shoot Athletics 300 "" $athletics 0.5
+# shellcheck disable=SC2086
+shoot Leisure 300 "" $leisure 0.5
 # The last head in: the whole roster shows for the second before the match loads.
-shoot Match "grab:加载进度:6/ 6" $athletics 0.5 $bomb_card 0.8
+# shellcheck disable=SC2086
+grab Match "加载进度:6/ 6" $athletics 0.5 $bomb_card 0.8
