@@ -2,6 +2,7 @@
 
 #include "battle/core/game_data.h"
 #include "battle/core/score.h"
+#include "battle/presentation/team_palette.h"
 #include "battle/role/role.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/image.h"
@@ -29,7 +30,9 @@ void ObjScore::Init(const Role* role) {
     FindWidgets();
     const bool isPlayer = role->isPlayer;
     const char* bg = isPlayer ? kBgPlayer : kBgOthers;
-    if (GameData::gameTemeType == GameTemeType::PVP_Team) bg = role->teamType == TeamType::Blue ? kBgBlue : kBgRed;
+    if (GameData::gameTemeType == GameTemeType::PVP_Team) {
+        bg = TeamPalette::Of(role->teamType == TeamType::Blue ? TeamType::Blue : TeamType::Red).scoreRowKey;
+    }
     LoadSpriteAsync(imgBg.get(), bg);
     SetActive(imgArrw.get(), isPlayer);
     LoadSpriteAsync(imgRoleHead.get(), RoleHeadPicture(role->RoleData()));

@@ -1,7 +1,9 @@
 #include "screens/battle/windows/obj_kill_tips.h"
 
 #include "battle/core/game_data.h"
+#include "battle/presentation/team_palette.h"
 #include "battle/role/role.h"
+#include "data/settings/player_options.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -10,9 +12,11 @@
 
 namespace Scrapfur {
 
-std::string ObjKillTips::SideColorOf(const Role& role) {
-    if (GameData::gameModelType == GameModelType::Single) return role.isPlayer ? "Blue" : "Red";
-    return std::string(NameOf(role.RoleData().teamType));
+std::string ObjKillTips::SideColorOf(const Role& role, bool colourBlind) {
+    TeamType side = role.RoleData().teamType;
+    if (GameData::gameModelType == GameModelType::Single) side = role.isPlayer ? TeamType::Blue : TeamType::Red;
+    if (side != TeamType::Blue && side != TeamType::Red) return std::string(NameOf(side));
+    return TeamPalette::Of(side, colourBlind).suffix;
 }
 
 void ObjKillTips::Awake() {
@@ -33,8 +37,9 @@ void ObjKillTips::Awake() {
 void ObjKillTips::Init(Role* kill, Role* killed) {
     StartRoutine(DisposeLater());
     if (!kill || !killed) return; // a fighter left with its scene while the entry loaded
-    const std::string killColor = SideColorOf(*kill);
-    const std::string killedColor = SideColorOf(*killed);
+    const bool colourBlind = PlayerOptions::colourBlindTeams();
+    const std::string killColor = SideColorOf(*kill, colourBlind);
+    const std::string killedColor = SideColorOf(*killed, colourBlind);
     LoadSpriteAsync(imgKillBg.get(), kBackgroundKey + killColor);
     LoadSpriteAsync(imgKill.get(), kFrameKey + killColor);
     LoadSpriteAsync(imgKilledBg.get(), kBackgroundKey + killedColor);

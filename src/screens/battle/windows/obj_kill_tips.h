@@ -33,8 +33,9 @@ public:
     Engine::Ref<Engine::Text> txtKilledName;
 
     /// A fighter's side colour word: in free-for-all "Blue" for the human player and "Red" for
-    /// everyone else, in the other modes the name of its team.
-    static std::string SideColorOf(const Role& role);
+    /// everyone else, in the other modes the name of its team; a blue or red side takes its
+    /// palette's suffix, so the colour-blind look gives "SafeBlue" and "SafeOrange".
+    static std::string SideColorOf(const Role& role, bool colourBlind);
 
     void Init(Role* kill, Role* killed);
     /// Releases the entry's pictures, then the entry. Once.

@@ -4,7 +4,9 @@
 #include "battle/core/match_access.h"
 #include "battle/hud/player_controls.h"
 #include "battle/match/game_manager.h"
+#include "battle/presentation/team_palette.h"
 #include "battle/role/role.h"
+#include "data/settings/player_options.h"
 #include "data/tables/constants.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
@@ -121,6 +123,9 @@ void ScoreWindow::OnDestroy() { UnInit(); }
 void ScoreWindow::SetUpScorePair(int target) {
     m_Target = target;
     SetActive(objMultiple.get(), true);
+    // Chosen per match, so a change of the colour-blind setting shows in the next match.
+    LoadSpriteAsync(imgBlueFill.get(), TeamPalette::Of(TeamType::Blue).scoreFillKey);
+    LoadSpriteAsync(imgRedFill.get(), TeamPalette::Of(TeamType::Red).scoreFillKey);
     UpdateScore(0, 0);
 }
 
