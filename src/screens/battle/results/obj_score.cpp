@@ -18,6 +18,7 @@ void ObjScore::FindWidgets() {
     imgBg = Find<Engine::Image>("imgBg");
     imgArrw = Find<Engine::Image>("imgArrw");
     imgRoleHead = Find<Engine::Image>("imgRoleHead");
+    imgTeamMark = Find<Engine::Image>("imgRoleHead/imgTeamMark");
     txtRoleName = Find<Engine::Text>("txtRoleName");
     txtKillTimes = Find<Engine::Text>("txtKillTimes");
     txtDeadTimes = Find<Engine::Text>("txtDeadTimes");
@@ -30,9 +31,14 @@ void ObjScore::Init(const Role* role) {
     FindWidgets();
     const bool isPlayer = role->isPlayer;
     const char* bg = isPlayer ? kBgPlayer : kBgOthers;
+    const char* mark = nullptr;
     if (GameData::gameTemeType == GameTemeType::PVP_Team) {
-        bg = TeamPalette::Of(role->teamType == TeamType::Blue ? TeamType::Blue : TeamType::Red).scoreRowKey;
+        const TeamLook look = TeamPalette::Of(role->teamType == TeamType::Blue ? TeamType::Blue : TeamType::Red);
+        bg = look.scoreRowKey;
+        mark = look.markKey;
     }
+    if (mark) LoadSpriteAsync(imgTeamMark.get(), mark);
+    SetActive(imgTeamMark.get(), mark != nullptr);
     LoadSpriteAsync(imgBg.get(), bg);
     SetActive(imgArrw.get(), isPlayer);
     LoadSpriteAsync(imgRoleHead.get(), RoleHeadPicture(role->RoleData()));

@@ -12,11 +12,28 @@
 
 namespace Scrapfur {
 
+namespace {
+
+TeamType SideOf(const Role& role) {
+    if (GameData::gameModelType == GameModelType::Single) return role.isPlayer ? TeamType::Blue : TeamType::Red;
+    return role.RoleData().teamType;
+}
+
+bool HasTeam(TeamType side) { return side == TeamType::Blue || side == TeamType::Red; }
+
+} // namespace
+
 std::string ObjKillTips::SideColorOf(const Role& role, bool colourBlind) {
-    TeamType side = role.RoleData().teamType;
-    if (GameData::gameModelType == GameModelType::Single) side = role.isPlayer ? TeamType::Blue : TeamType::Red;
-    if (side != TeamType::Blue && side != TeamType::Red) return std::string(NameOf(side));
+    const TeamType side = SideOf(role);
+    if (!HasTeam(side)) return std::string(NameOf(side));
     return TeamPalette::Of(side, colourBlind).suffix;
+}
+
+void ObjKillTips::ShowMark(Engine::Image* mark, const Role& role, bool colourBlind) {
+    const TeamType side = SideOf(role);
+    const char* key = HasTeam(side) ? TeamPalette::Of(side, colourBlind).markKey : nullptr;
+    if (key) LoadSpriteAsync(mark, key);
+    SetActive(mark, key != nullptr);
 }
 
 void ObjKillTips::Awake() {
@@ -26,6 +43,8 @@ void ObjKillTips::Awake() {
     imgKilledBg = Find<Engine::Image>("imgKilledBg");
     imgKillIcon = Find<Engine::Image>("imgKill/imgKillIcon");
     imgKilledIcon = Find<Engine::Image>("imgKilled/imgKilledIcon");
+    imgKillMark = Find<Engine::Image>("imgKill/imgKillMark");
+    imgKilledMark = Find<Engine::Image>("imgKilled/imgKilledMark");
     txtKillName = Find<Engine::Text>("imgKillBg/txtKillName");
     txtKilledName = Find<Engine::Text>("imgKilledBg/txtKilledName");
     for (Engine::Image* filled :
@@ -40,6 +59,8 @@ void ObjKillTips::Init(Role* kill, Role* killed) {
     const bool colourBlind = PlayerOptions::colourBlindTeams();
     const std::string killColor = SideColorOf(*kill, colourBlind);
     const std::string killedColor = SideColorOf(*killed, colourBlind);
+    ShowMark(imgKillMark.get(), *kill, colourBlind);
+    ShowMark(imgKilledMark.get(), *killed, colourBlind);
     LoadSpriteAsync(imgKillBg.get(), kBackgroundKey + killColor);
     LoadSpriteAsync(imgKill.get(), kFrameKey + killColor);
     LoadSpriteAsync(imgKilledBg.get(), kBackgroundKey + killedColor);

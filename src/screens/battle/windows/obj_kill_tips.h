@@ -29,6 +29,8 @@ public:
     Engine::Ref<Engine::Image> imgKilledBg;
     Engine::Ref<Engine::Image> imgKillIcon;
     Engine::Ref<Engine::Image> imgKilledIcon;
+    Engine::Ref<Engine::Image> imgKillMark;
+    Engine::Ref<Engine::Image> imgKilledMark;
     Engine::Ref<Engine::Text> txtKillName;
     Engine::Ref<Engine::Text> txtKilledName;
 
@@ -38,6 +40,7 @@ public:
     static std::string SideColorOf(const Role& role, bool colourBlind);
 
     void Init(Role* kill, Role* killed);
+
     /// Releases the entry's pictures, then the entry. Once.
     void Dispose() override;
 
@@ -45,6 +48,9 @@ public:
 
 private:
     Engine::Routine DisposeLater();
+    /// The side's shape mark on a fighter's head frame; hidden in the normal look and for a
+    /// fighter without a team.
+    void ShowMark(Engine::Image* mark, const Role& role, bool colourBlind);
 
     bool m_Disposed = false;
 };

@@ -66,6 +66,8 @@ void ScoreWindow::Awake() {
     objMultiple = ObjectAt(this, "objMultiple");
     imgBlueFill = Find<Engine::Image>("objMultiple/imgBlueFill");
     imgRedFill = Find<Engine::Image>("objMultiple/imgRedFill");
+    imgBlueMark = Find<Engine::Image>("objMultiple/imgBlueMark");
+    imgRedMark = Find<Engine::Image>("objMultiple/imgRedMark");
     txtBlueScore = Find<Engine::Text>("objMultiple/txtBlueScore");
     txtRedScore = Find<Engine::Text>("objMultiple/txtRedScore");
     txtKillCount = Find<Engine::Text>("objRecord/txtKillCount");
@@ -124,8 +126,11 @@ void ScoreWindow::SetUpScorePair(int target) {
     m_Target = target;
     SetActive(objMultiple.get(), true);
     // Chosen per match, so a change of the colour-blind setting shows in the next match.
-    LoadSpriteAsync(imgBlueFill.get(), TeamPalette::Of(TeamType::Blue).scoreFillKey);
-    LoadSpriteAsync(imgRedFill.get(), TeamPalette::Of(TeamType::Red).scoreFillKey);
+    const TeamLook blue = TeamPalette::Of(TeamType::Blue), red = TeamPalette::Of(TeamType::Red);
+    LoadSpriteAsync(imgBlueFill.get(), blue.scoreFillKey);
+    LoadSpriteAsync(imgRedFill.get(), red.scoreFillKey);
+    SetActive(imgBlueMark.get(), blue.markKey != nullptr);
+    SetActive(imgRedMark.get(), red.markKey != nullptr);
     UpdateScore(0, 0);
 }
 
