@@ -21,19 +21,29 @@ TEST(TeamPaletteTest, EachSideInEachLook) {
         const char* suffix;
         const char* tracer;
         const char* mark; // nullptr: no mark
+        const char* scoreFill;
+        const char* scoreRow;
     };
+    // The normal look must keep the keys the layouts and the game used before the setting existed.
     const Case cases[] = {
-        {TeamType::Blue, false, "Blue", "BattleArt/bullet_blue", nullptr},
-        {TeamType::Red, false, "Red", "BattleArt/bullet_red", nullptr},
-        {TeamType::None, false, "Blue", "BattleArt/bullet_blue", nullptr},
-        {TeamType::Blue, true, "SafeBlue", "BattleArt/bullet_safe_blue", "UIArt/Controls/mark_circle"},
-        {TeamType::Red, true, "SafeOrange", "BattleArt/bullet_safe_orange", "UIArt/Controls/mark_triangle"},
+        {TeamType::Blue, false, "Blue", "BattleArt/bullet_blue", nullptr, "UIArt/BattleWindows/bar_fill_blue",
+         "UI/tips_Play1"},
+        {TeamType::Red, false, "Red", "BattleArt/bullet_red", nullptr, "UIArt/BattleWindows/bar_fill_red",
+         "UI/tips_Play2"},
+        {TeamType::None, false, "Blue", "BattleArt/bullet_blue", nullptr, "UIArt/BattleWindows/bar_fill_blue",
+         "UI/tips_Play1"},
+        {TeamType::Blue, true, "SafeBlue", "BattleArt/bullet_safe_blue", "UIArt/Controls/mark_circle",
+         "UIArt/BattleWindows/bar_fill_safe_blue", "UI/tips_PlaySafeBlue"},
+        {TeamType::Red, true, "SafeOrange", "BattleArt/bullet_safe_orange", "UIArt/Controls/mark_triangle",
+         "UIArt/BattleWindows/bar_fill_safe_orange", "UI/tips_PlaySafeOrange"},
     };
     for (const Case& c : cases) {
         const TeamLook look = TeamPalette::Of(c.side, c.colourBlind);
         SCOPED_TRACE(std::string(c.suffix));
         EXPECT_STREQ(look.suffix, c.suffix);
         EXPECT_STREQ(look.tracerKey, c.tracer);
+        EXPECT_STREQ(look.scoreFillKey, c.scoreFill);
+        EXPECT_STREQ(look.scoreRowKey, c.scoreRow);
         if (c.mark) {
             EXPECT_STREQ(look.markKey, c.mark);
         } else {

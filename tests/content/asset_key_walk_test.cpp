@@ -3,6 +3,7 @@
 
 #include "content_world.h"
 
+#include "battle/presentation/team_palette.h"
 #include "content/art_hint.h"
 #include "data/tables/constants.h"
 #include "engine/animation/animator.h"
@@ -272,6 +273,17 @@ void WalkTables(Walk& walk) {
     for (const char* side : {"Blue", "Red", "None"}) {
         walk.Need(AssetKind::Sprite, std::string("UI/img_") + side, "the kill feed");
         walk.Need(AssetKind::Sprite, std::string("UI/border_") + side, "the kill feed");
+    }
+    // Every picture each side takes in either look.
+    for (bool colourBlind : {false, true}) {
+        for (Scrapfur::TeamType side : {Scrapfur::TeamType::Blue, Scrapfur::TeamType::Red}) {
+            const Scrapfur::TeamLook look = Scrapfur::TeamPalette::Of(side, colourBlind);
+            const std::string from = std::string("the team palette's ") + look.suffix;
+            for (const char* prefix : {"UI/img_", "UI/border_", "UI/blood_"})
+                walk.Need(AssetKind::Sprite, prefix + std::string(look.suffix), from);
+            for (const char* key : {look.markKey, look.tracerKey, look.scoreFillKey, look.scoreRowKey})
+                if (key) walk.Need(AssetKind::Sprite, key, from);
+        }
     }
     for (const char* banner : {"UI_KillStreak", "UI_ItemTip", "UI_MatchCut"}) {
         walk.NeedSkeleton(std::string("Skeleton/") + banner + ".skel", "the window overlay's banners");

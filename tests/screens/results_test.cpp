@@ -5,6 +5,7 @@
 #include "battle/presentation/role_spine_controller.h"
 #include "battle/role/role.h"
 #include "data/save/data_mgr.h"
+#include "data/settings/player_options.h"
 #include "drawn_head.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/asset/audio_clip.h"
@@ -197,15 +198,18 @@ TEST(Results, TheBoardsRowsFollowTheMatchKind) {
     struct Case {
         GameModelType mode;
         size_t rows;
+        bool colourBlind;
     };
-    for (const Case& c :
-         {Case{GameModelType::Single, 6}, Case{GameModelType::Team, 6}, Case{GameModelType::Biochemical, 3}}) {
+    for (const Case& c : {Case{GameModelType::Single, 6, false}, Case{GameModelType::Team, 6, false},
+                          Case{GameModelType::Biochemical, 3, false}, Case{GameModelType::Single, 6, true},
+                          Case{GameModelType::Team, 6, true}}) {
         ResultsRun::Run match;
+        PlayerOptions::SetColourBlindTeams(c.colourBlind); // the run starts a fresh save
         match.StartMatch(c.mode);
         match.InitBoard<ScoreUI>();
         ScoreUI* board = Open<ScoreUI>();
         ASSERT_NE(board, nullptr);
-        const std::string mode(NameOf(c.mode));
+        const std::string mode = std::string(NameOf(c.mode)) + (c.colourBlind ? " colour-blind" : "");
         GameObject* expected = c.mode == GameModelType::Team          ? board->teamModelScoreWnd.get()
                                : c.mode == GameModelType::Biochemical ? board->pveModelScoreWnd.get()
                                                                       : board->singleModelScoreWnd.get();
@@ -225,9 +229,21 @@ TEST(Results, TheBoardsRowsFollowTheMatchKind) {
             EXPECT_EQ(On(row->imgArrw->gameObject()), role->isPlayer) << mode << " row " << i;
             EXPECT_FALSE(On(row->objMvp.get()));
             std::string bg = role->isPlayer ? ObjScore::kBgPlayer : ObjScore::kBgOthers;
-            if (c.mode == GameModelType::Team)
-                bg = role->teamType == TeamType::Blue ? ObjScore::kBgBlue : ObjScore::kBgRed;
+            const char* mark = nullptr; // only a team match's rows carry a side
+            if (c.mode == GameModelType::Team) {
+                const bool blue = role->teamType == TeamType::Blue;
+                bg = blue ? ObjScore::kBgBlue : ObjScore::kBgRed;
+                if (c.colourBlind) {
+                    bg = blue ? "UI/tips_PlaySafeBlue" : "UI/tips_PlaySafeOrange";
+                    mark = blue ? "UIArt/Controls/mark_circle" : "UIArt/Controls/mark_triangle";
+                }
+            }
             EXPECT_EQ(SpriteKey(row->imgBg.get()), bg) << mode << " row " << i;
+            ASSERT_NE(row->imgTeamMark.get(), nullptr);
+            EXPECT_EQ(On(row->imgTeamMark->gameObject()), mark != nullptr) << mode << " row " << i;
+            if (mark) {
+                EXPECT_EQ(SpriteKey(row->imgTeamMark.get()), mark) << mode << " row " << i;
+            }
         }
     }
 }

@@ -46,9 +46,10 @@ run MouseAim 660 '"AimMode":1' --quick-match Team -- move 900 200 3 move 930 190
 cp "$work/MouseAim/shot.png" "$out/MouseAim.png"
 echo "$out/MouseAim.png"
 
-# A free-for-all played by the autopilot: every other fighter is the other side, and they shoot.
-run Normal 720 '' --quick-match Single --autopilot --
-run ColourBlind 720 '"ColourBlindTeams":1' --quick-match Single --autopilot --
+# A team match played by the autopilot: both sides on the score bar, on the fighters' tags and, when
+# someone has fallen, in the kill feed.
+run Normal 1100 '' --quick-match Team --autopilot --
+run ColourBlind 1100 '"ColourBlindTeams":1' --quick-match Team --autopilot --
 # Side by side, each at half size, the normal look on the left.
 ffmpeg -loglevel error -y -i "$work/Normal/shot.png" -i "$work/ColourBlind/shot.png" \
     -filter_complex "[0]scale=iw/2:-1[a];[1]scale=iw/2:-1[b];[a][b]hstack" "$out/ColourBlind.png"

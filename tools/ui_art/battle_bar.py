@@ -9,6 +9,8 @@ from svg import Path
 
 BLUE = "#3f8fe8"
 RED = "#e8504a"
+SAFE_BLUE = "#0072b2"
+SAFE_ORANGE = "#e69f00"
 GOLD = "#ffd23f"
 PLATE = "#2e3a5c"
 SLIME = "#6cc04a"
@@ -59,6 +61,16 @@ def bar_fill_blue():
 
 def bar_fill_red():
     return bar_fill("UIArt/BattleWindows/bar_fill_red", RED)
+
+
+def bar_fill_safe_blue():
+    """The blue side's progress in the colour-blind look."""
+    return bar_fill("UIArt/BattleWindows/bar_fill_safe_blue", SAFE_BLUE)
+
+
+def bar_fill_safe_orange():
+    """The other side's progress in the colour-blind look."""
+    return bar_fill("UIArt/BattleWindows/bar_fill_safe_orange", SAFE_ORANGE)
 
 
 def vs_badge():
@@ -232,5 +244,5 @@ def goal_pill():
     return pill("UIArt/BattleWindows/goal_pill", PLATE)
 
 
-PICTURES = (score_frame, record_plate, bar_track, bar_fill_blue, bar_fill_red, vs_badge, btn_return, btn_scoreboard,
+PICTURES = (score_frame, record_plate, bar_track, bar_fill_blue, bar_fill_red, bar_fill_safe_blue, bar_fill_safe_orange, vs_badge, btn_return, btn_scoreboard,
             icon_kill, icon_dead, icon_bomb, icon_flag, zombie_header, head_slot, dead_mask, warning_band, goal_pill)

@@ -1,5 +1,6 @@
 """The kill feed's pictures, under the keys the game builds from a fighter's side colour
-("UI/img_" and "UI/border_" + "Blue", "Red" or "None"): the name plate and the head frame of
+("UI/img_" and "UI/border_" + "Blue", "Red" or "None", or in the colour-blind look "SafeBlue" or
+"SafeOrange"): the name plate and the head frame of
 each side, and the gun between killer and victim. Also the game-over ribbon."""
 import math
 
@@ -7,7 +8,7 @@ from picture import HIGHLIGHT, OUTLINE, Picture, darken, lighten
 
 from svg import Path
 
-SIDES = {"Blue": "#3f8fe8", "Red": "#e8504a", "None": "#8a93a6"}
+SIDES = {"Blue": "#3f8fe8", "Red": "#e8504a", "None": "#8a93a6", "SafeBlue": "#0072b2", "SafeOrange": "#e69f00"}
 GOLD = "#ffd23f"
 
 

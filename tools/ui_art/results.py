@@ -216,6 +216,16 @@ def tips_play2():
     return _row("UI/tips_Play2", "#f8867a", "#b83a30")
 
 
+def tips_play_safe_blue():
+    """A blue side's row in the colour-blind look."""
+    return _row("UI/tips_PlaySafeBlue", "#5aa6e0", "#005a8e")
+
+
+def tips_play_safe_orange():
+    """The other side's row in the colour-blind look."""
+    return _row("UI/tips_PlaySafeOrange", "#f8c050", "#b07800")
+
+
 def summary_exp_frame():
     """The experience bar's track, sliced across."""
     w, h = 120, 38
@@ -254,4 +264,5 @@ def btn_video():
 
 PICTURES = (podium_single, stage_gold, stage_silver, medal_gold, medal_silver, medal_bronze, mvp_badge, name_plate,
             result_rays, ribbon_win, ribbon_lose, header_strip, row_arrow, tips_play, tips_players, tips_play1,
-            tips_play2, summary_exp_frame, summary_exp_fill, reward_box, btn_video)
+            tips_play2, tips_play_safe_blue, tips_play_safe_orange, summary_exp_frame, summary_exp_fill, reward_box,
+            btn_video)

@@ -6,12 +6,14 @@
 namespace Scrapfur {
 
 /// How a side of the match looks: the one place that picks team colours, so the health bars,
-/// the name tags, the tracers and the flag marks always agree. The normal look is blue against
+/// the name tags, the tracers, the score bar, the kill feed, the scoreboard and the flag marks
+/// always agree. The normal look is blue against
 /// red; the colour-blind look (the player's setting) is blue #0072B2 against orange #E69F00,
 /// a pair that stays apart under every common colour-vision deficiency and differs in lightness
 /// too, and each side also carries a shape mark, so colour is never the only cue.
 struct TeamLook {
-    /// Ends the side's picture keys: "UI/blood_" + suffix, "BattleArt/bullet_" + lower case.
+    /// Ends the side's picture keys: "UI/blood_", the kill feed's "UI/img_" and "UI/border_" +
+    /// suffix.
     const char* suffix;
     /// The side's colour for tinted marks and labels.
     Engine::Color colour;
@@ -20,6 +22,10 @@ struct TeamLook {
     const char* markKey;
     /// The side's tracer picture.
     const char* tracerKey;
+    /// The side's share of the score bar.
+    const char* scoreFillKey;
+    /// The side's row on the scoreboard of a team match.
+    const char* scoreRowKey;
 };
 
 class TeamPalette {

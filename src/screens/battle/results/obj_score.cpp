@@ -2,6 +2,7 @@
 
 #include "battle/core/game_data.h"
 #include "battle/core/score.h"
+#include "battle/presentation/team_palette.h"
 #include "battle/role/role.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/image.h"
@@ -17,6 +18,7 @@ void ObjScore::FindWidgets() {
     imgBg = Find<Engine::Image>("imgBg");
     imgArrw = Find<Engine::Image>("imgArrw");
     imgRoleHead = Find<Engine::Image>("imgRoleHead");
+    imgTeamMark = Find<Engine::Image>("imgRoleHead/imgTeamMark");
     txtRoleName = Find<Engine::Text>("txtRoleName");
     txtKillTimes = Find<Engine::Text>("txtKillTimes");
     txtDeadTimes = Find<Engine::Text>("txtDeadTimes");
@@ -29,7 +31,14 @@ void ObjScore::Init(const Role* role) {
     FindWidgets();
     const bool isPlayer = role->isPlayer;
     const char* bg = isPlayer ? kBgPlayer : kBgOthers;
-    if (GameData::gameTemeType == GameTemeType::PVP_Team) bg = role->teamType == TeamType::Blue ? kBgBlue : kBgRed;
+    const char* mark = nullptr;
+    if (GameData::gameTemeType == GameTemeType::PVP_Team) {
+        const TeamLook look = TeamPalette::Of(role->teamType == TeamType::Blue ? TeamType::Blue : TeamType::Red);
+        bg = look.scoreRowKey;
+        mark = look.markKey;
+    }
+    if (mark) LoadSpriteAsync(imgTeamMark.get(), mark);
+    SetActive(imgTeamMark.get(), mark != nullptr);
     LoadSpriteAsync(imgBg.get(), bg);
     SetActive(imgArrw.get(), isPlayer);
     LoadSpriteAsync(imgRoleHead.get(), RoleHeadPicture(role->RoleData()));

@@ -27,6 +27,7 @@ public:
     Engine::Ref<Engine::Image> imgBg;
     Engine::Ref<Engine::Image> imgArrw;
     Engine::Ref<Engine::Image> imgRoleHead;
+    Engine::Ref<Engine::Image> imgTeamMark;
     Engine::Ref<Engine::Text> txtRoleName;
     Engine::Ref<Engine::Text> txtKillTimes;
     Engine::Ref<Engine::Text> txtDeadTimes;

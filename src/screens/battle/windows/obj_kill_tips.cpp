@@ -1,7 +1,9 @@
 #include "screens/battle/windows/obj_kill_tips.h"
 
 #include "battle/core/game_data.h"
+#include "battle/presentation/team_palette.h"
 #include "battle/role/role.h"
+#include "data/settings/player_options.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -10,9 +12,28 @@
 
 namespace Scrapfur {
 
-std::string ObjKillTips::SideColorOf(const Role& role) {
-    if (GameData::gameModelType == GameModelType::Single) return role.isPlayer ? "Blue" : "Red";
-    return std::string(NameOf(role.RoleData().teamType));
+namespace {
+
+TeamType SideOf(const Role& role) {
+    if (GameData::gameModelType == GameModelType::Single) return role.isPlayer ? TeamType::Blue : TeamType::Red;
+    return role.RoleData().teamType;
+}
+
+bool HasTeam(TeamType side) { return side == TeamType::Blue || side == TeamType::Red; }
+
+} // namespace
+
+std::string ObjKillTips::SideColorOf(const Role& role, bool colourBlind) {
+    const TeamType side = SideOf(role);
+    if (!HasTeam(side)) return std::string(NameOf(side));
+    return TeamPalette::Of(side, colourBlind).suffix;
+}
+
+void ObjKillTips::ShowMark(Engine::Image* mark, const Role& role, bool colourBlind) {
+    const TeamType side = SideOf(role);
+    const char* key = HasTeam(side) ? TeamPalette::Of(side, colourBlind).markKey : nullptr;
+    if (key) LoadSpriteAsync(mark, key);
+    SetActive(mark, key != nullptr);
 }
 
 void ObjKillTips::Awake() {
@@ -22,6 +43,8 @@ void ObjKillTips::Awake() {
     imgKilledBg = Find<Engine::Image>("imgKilledBg");
     imgKillIcon = Find<Engine::Image>("imgKill/imgKillIcon");
     imgKilledIcon = Find<Engine::Image>("imgKilled/imgKilledIcon");
+    imgKillMark = Find<Engine::Image>("imgKill/imgKillMark");
+    imgKilledMark = Find<Engine::Image>("imgKilled/imgKilledMark");
     txtKillName = Find<Engine::Text>("imgKillBg/txtKillName");
     txtKilledName = Find<Engine::Text>("imgKilledBg/txtKilledName");
     for (Engine::Image* filled :
@@ -33,8 +56,11 @@ void ObjKillTips::Awake() {
 void ObjKillTips::Init(Role* kill, Role* killed) {
     StartRoutine(DisposeLater());
     if (!kill || !killed) return; // a fighter left with its scene while the entry loaded
-    const std::string killColor = SideColorOf(*kill);
-    const std::string killedColor = SideColorOf(*killed);
+    const bool colourBlind = PlayerOptions::colourBlindTeams();
+    const std::string killColor = SideColorOf(*kill, colourBlind);
+    const std::string killedColor = SideColorOf(*killed, colourBlind);
+    ShowMark(imgKillMark.get(), *kill, colourBlind);
+    ShowMark(imgKilledMark.get(), *killed, colourBlind);
     LoadSpriteAsync(imgKillBg.get(), kBackgroundKey + killColor);
     LoadSpriteAsync(imgKill.get(), kFrameKey + killColor);
     LoadSpriteAsync(imgKilledBg.get(), kBackgroundKey + killedColor);

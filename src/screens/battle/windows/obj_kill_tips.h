@@ -29,14 +29,18 @@ public:
     Engine::Ref<Engine::Image> imgKilledBg;
     Engine::Ref<Engine::Image> imgKillIcon;
     Engine::Ref<Engine::Image> imgKilledIcon;
+    Engine::Ref<Engine::Image> imgKillMark;
+    Engine::Ref<Engine::Image> imgKilledMark;
     Engine::Ref<Engine::Text> txtKillName;
     Engine::Ref<Engine::Text> txtKilledName;
 
     /// A fighter's side colour word: in free-for-all "Blue" for the human player and "Red" for
-    /// everyone else, in the other modes the name of its team.
-    static std::string SideColorOf(const Role& role);
+    /// everyone else, in the other modes the name of its team; a blue or red side takes its
+    /// palette's suffix, so the colour-blind look gives "SafeBlue" and "SafeOrange".
+    static std::string SideColorOf(const Role& role, bool colourBlind);
 
     void Init(Role* kill, Role* killed);
+
     /// Releases the entry's pictures, then the entry. Once.
     void Dispose() override;
 
@@ -44,6 +48,9 @@ public:
 
 private:
     Engine::Routine DisposeLater();
+    /// The side's shape mark on a fighter's head frame; hidden in the normal look and for a
+    /// fighter without a team.
+    void ShowMark(Engine::Image* mark, const Role& role, bool colourBlind);
 
     bool m_Disposed = false;
 };

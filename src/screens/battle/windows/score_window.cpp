@@ -4,7 +4,9 @@
 #include "battle/core/match_access.h"
 #include "battle/hud/player_controls.h"
 #include "battle/match/game_manager.h"
+#include "battle/presentation/team_palette.h"
 #include "battle/role/role.h"
+#include "data/settings/player_options.h"
 #include "data/tables/constants.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
@@ -64,6 +66,8 @@ void ScoreWindow::Awake() {
     objMultiple = ObjectAt(this, "objMultiple");
     imgBlueFill = Find<Engine::Image>("objMultiple/imgBlueFill");
     imgRedFill = Find<Engine::Image>("objMultiple/imgRedFill");
+    imgBlueMark = Find<Engine::Image>("objMultiple/imgBlueMark");
+    imgRedMark = Find<Engine::Image>("objMultiple/imgRedMark");
     txtBlueScore = Find<Engine::Text>("objMultiple/txtBlueScore");
     txtRedScore = Find<Engine::Text>("objMultiple/txtRedScore");
     txtKillCount = Find<Engine::Text>("objRecord/txtKillCount");
@@ -121,6 +125,12 @@ void ScoreWindow::OnDestroy() { UnInit(); }
 void ScoreWindow::SetUpScorePair(int target) {
     m_Target = target;
     SetActive(objMultiple.get(), true);
+    // Chosen per match, so a change of the colour-blind setting shows in the next match.
+    const TeamLook blue = TeamPalette::Of(TeamType::Blue), red = TeamPalette::Of(TeamType::Red);
+    LoadSpriteAsync(imgBlueFill.get(), blue.scoreFillKey);
+    LoadSpriteAsync(imgRedFill.get(), red.scoreFillKey);
+    SetActive(imgBlueMark.get(), blue.markKey != nullptr);
+    SetActive(imgRedMark.get(), red.markKey != nullptr);
     UpdateScore(0, 0);
 }
 

@@ -40,6 +40,8 @@ public:
     Engine::Ref<Engine::GameObject> objMultiple;
     Engine::Ref<Engine::Image> imgBlueFill;
     Engine::Ref<Engine::Image> imgRedFill;
+    Engine::Ref<Engine::Image> imgBlueMark;
+    Engine::Ref<Engine::Image> imgRedMark;
     Engine::Ref<Engine::Text> txtBlueScore;
     Engine::Ref<Engine::Text> txtRedScore;
     Engine::Ref<Engine::Text> txtKillCount;
