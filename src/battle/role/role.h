@@ -54,6 +54,8 @@ public:
     Engine::Ref<Unit> lookTarget;
     float lookTime = 0;
     float lookCounter = 0;
+    /// Metres the bot's aim misses the current target by, up or down (BotTuning::aimError).
+    float aimSlip = 0;
     float lastChangeMoveTime = 0;
     float moveInterval = 0;
 

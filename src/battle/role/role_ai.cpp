@@ -1,3 +1,4 @@
+#include "battle/ai/bot_tuning.h"
 #include "battle/ai/search_scope.h"
 #include "battle/core/i_match.h"
 #include "battle/core/match_access.h"
@@ -18,13 +19,8 @@ using MatchAccess::Statue;
 namespace {
 constexpr Engine::Vector2 kRight{1, 0};
 constexpr Engine::Vector2 kLeft{-1, 0};
-constexpr float kMinMoveInterval = 1.0f;
-constexpr float kMaxMoveInterval = 5.0f;
 /// Bots on their own half head for the middle this often, percent.
 constexpr int kToMiddleChance = 80;
-constexpr float kMinReaction = 0.5f;
-constexpr float kMaxReaction = 1.0f;
-constexpr int kGrenadeChance = 30;
 constexpr float kObstacleRayHeight = 0.25f;
 constexpr float kObstacleRayLength = 1.0f;
 /// Seconds pressed against an obstacle before the bot does something about it.
@@ -49,7 +45,8 @@ void Role::AIMove() {
     const float now = Engine::Time::time();
     if (now - lastChangeMoveTime < moveInterval) return;
     lastChangeMoveTime = now;
-    moveInterval = Engine::Random::Range(kMinMoveInterval, kMaxMoveInterval);
+    const BotTuning& tuning = CurrentBotTuning();
+    moveInterval = Engine::Random::Range(tuning.minMoveInterval, tuning.maxMoveInterval);
 
     const float x = transform()->position().x;
     IMatch* match = Match();
@@ -82,9 +79,12 @@ void Role::RayDetection() {
             return;
         }
         if (lookTarget.get() != seen) {
+            const BotTuning& tuning = CurrentBotTuning();
             lookTarget = seen;
-            lookTime = Engine::Random::Range(kMinReaction, kMaxReaction);
+            lookTime = Engine::Random::Range(tuning.minReaction, tuning.maxReaction);
             lookCounter = 0;
+            // No draw at all when the aim is true, so the game's own bots keep their sequence.
+            aimSlip = tuning.aimError > 0 ? Engine::Random::Range(-tuning.aimError, tuning.aimError) : 0.0f;
         }
         lookCounter += Engine::Time::deltaTime();
         if (lookCounter >= lookTime) Shoot(true);
@@ -94,7 +94,7 @@ void Role::RayDetection() {
     if (!seen && grenadeCount >= 1 && now - lastCK_ThrowGrenadeTime > ck_ThrowGrenadeInterval && searchScope &&
         searchScope->GetHpLeastRole()) {
         lastCK_ThrowGrenadeTime = now;
-        if (GetResult(kGrenadeChance)) ThrowGrenade();
+        if (GetResult(CurrentBotTuning().grenadeChance)) ThrowGrenade();
     }
     Shoot(false);
 }
