@@ -27,6 +27,15 @@ constexpr float kObstacleRayLength = 1.0f;
 constexpr float kObstacleTime = 1.0f;
 
 Engine::Vector2 Towards(float fromX, float toX) { return toX > fromX ? kRight : kLeft; }
+
+/// The difficulty is the strength of the player's opponents: the player's own side always plays
+/// the game's ordinary bots, or a harder setting would also hand the player stronger friends.
+const BotTuning& TuningFor(const Role& bot) {
+    IMatch* match = Match();
+    const Role* player = match ? match->Player() : nullptr;
+    if (player && AreAllies(player->teamType, bot.teamType)) return TuningOf(BotDifficulty::Normal);
+    return CurrentBotTuning();
+}
 } // namespace
 
 void Role::UpdateAI() {
@@ -45,7 +54,7 @@ void Role::AIMove() {
     const float now = Engine::Time::time();
     if (now - lastChangeMoveTime < moveInterval) return;
     lastChangeMoveTime = now;
-    const BotTuning& tuning = CurrentBotTuning();
+    const BotTuning& tuning = TuningFor(*this);
     moveInterval = Engine::Random::Range(tuning.minMoveInterval, tuning.maxMoveInterval);
 
     const float x = transform()->position().x;
@@ -79,7 +88,7 @@ void Role::RayDetection() {
             return;
         }
         if (lookTarget.get() != seen) {
-            const BotTuning& tuning = CurrentBotTuning();
+            const BotTuning& tuning = TuningFor(*this);
             lookTarget = seen;
             lookTime = Engine::Random::Range(tuning.minReaction, tuning.maxReaction);
             lookCounter = 0;
@@ -94,7 +103,7 @@ void Role::RayDetection() {
     if (!seen && grenadeCount >= 1 && now - lastCK_ThrowGrenadeTime > ck_ThrowGrenadeInterval && searchScope &&
         searchScope->GetHpLeastRole()) {
         lastCK_ThrowGrenadeTime = now;
-        if (GetResult(CurrentBotTuning().grenadeChance)) ThrowGrenade();
+        if (GetResult(TuningFor(*this).grenadeChance)) ThrowGrenade();
     }
     Shoot(false);
 }
