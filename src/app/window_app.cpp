@@ -1,11 +1,14 @@
 #include "app/window_app.h"
 
+#include "app/fixed_frame_time.h"
 #include "app/game_run.h"
 #include "app/input/desktop_input.h"
 #include "app/input/window_pointers.h"
 #include "app/match_mode.h"
 #include "app/run_options.h"
 #include "battle/headless/player_autopilot.h"
+#include "battle/headless/replay_store.h"
+#include "battle/hud/player_input.h"
 #include "battle/hud/player_controls.h"
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
@@ -28,6 +31,7 @@
 #include "screens/battle/panel_battle_screens.h"
 #include "screens/flow/flow_hooks.h"
 #include "screens/flow/flow_scenes.h"
+#include "screens/flow/match_replays.h"
 #include "screens/flow/quick_match.h"
 #include "screens/platform/demo_ad_panels.h"
 #include "screens/screens.h"
@@ -106,6 +110,19 @@ bool IsBackKey(const SDL_Event& event) {
     return event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK;
 }
 
+/// The replay file, or one message saying why it is refused.
+std::optional<Replay> LoadReplay(const std::filesystem::path& file) {
+    std::string error;
+    std::optional<Replay> replay = LoadReplayFile(file, error);
+    if (!replay) std::cerr << "Replay " << file.string() << " refused: " << error << "\n";
+    return replay;
+}
+
+/// Replays live beside the save store: --data-dir, else the user's data folder.
+std::filesystem::path ReplayFolder(const AppOptions& options) {
+    return Engine::ResolveDataDir(options.dataDir.value_or(""), Engine::ReadDataDirEnvironment()) / "replays";
+}
+
 /// With --autopilot every match's player fighter plays itself, whichever way the match began.
 void DriveThePlayer() {
     GameManager* gm = GameManager::Instance.get();
@@ -115,26 +132,31 @@ void DriveThePlayer() {
 }
 
 /// Shows a run in the window: its world drawn into the game view each frame, the SDL events to
-/// the pointers and the desktop input, one `step` per frame, until the window closes or the
-/// screenshot is saved.
+/// the pointers and the desktop input, one `step` per frame, until the window closes, the
+/// screenshot is saved or `step` answers false.
 int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const AppOptions& options,
-              const std::function<void()>& step) {
+              const std::function<bool()>& step) {
     FrameDrawing drawing(run.world(), window);
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
     Engine::World& world = run.world();
     Engine::FrameInput& frameInput = Engine::FrameInput::Of(world);
+    PlayerInputs& door = PlayerInputs::Of(world);
     WindowPointers pointers(world, WindowPointers::MappingOf(window));
-    auto handle = [&input, &frameInput, &pointers, &world](const SDL_Event& event) {
+    auto handle = [&input, &frameInput, &pointers, &world, &door](const SDL_Event& event) {
         // A focused text field takes what is typed, so typing never reaches the game's keys.
         if (Engine::FeedTextInput(world, event)) return;
         if (IsBackKey(event)) frameInput.ReportBackKey();
         pointers.HandleEvent(event);
+        // Keys and pads reach the fighter here, between two frames: a replay hands them over at
+        // the same point.
+        door.betweenFrames = true;
         input.HandleEvent(event);
+        door.betweenFrames = false;
     };
     while (window.PumpEvents(handle)) {
         window.BeginFrame();
-        step();
+        if (!step()) return 0;
         if (capture) {
             Engine::FrameCapture::State state = capture->AfterFrame(window.renderer());
             if (state != Engine::FrameCapture::State::Waiting)
@@ -143,6 +165,72 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
         window.Present();
     }
     return 0;
+}
+
+/// One run in the window, from its start to the window's close, or until a replay is asked for
+/// (then `next` names it and the caller starts a fresh run on it).
+int PlayRun(const AppOptions& options, const std::optional<GameModelType>& quickMatch, std::optional<Replay> replay,
+            std::unique_ptr<Engine::Window>& window, std::optional<ControllerSubsystem>& controllers,
+            std::optional<std::filesystem::path>& next) {
+    RunSettings runSettings;
+    runSettings.services.remoteConfig = options.remoteConfig;
+    runSettings.registerContent = GameContent(runSettings.services);
+    // The launch scene starts the services after the platform login; a quick match and a replay
+    // skip it.
+    runSettings.startServices = quickMatch.has_value() || replay.has_value();
+    auto time = std::make_unique<FixedFrameTime>();
+    FixedFrameTime* clock = time.get();
+    GameRun run(runSettings, std::move(time));
+    if (!ApplyRunOptions(options)) return 2;
+
+    if (!window) {
+        Engine::WindowOptions windowOptions;
+        windowOptions.fullscreen = options.fullscreen;
+        // The game's frames are its fixed steps: held to their rate by the window, not the display.
+        windowOptions.vsync = false;
+        windowOptions.targetFps = FixedFrameTime::kFramesPerSecond;
+        if (options.windowWidth > 0) {
+            windowOptions.width = options.windowWidth;
+            windowOptions.height = options.windowHeight;
+        }
+        window = Engine::Window::Open(windowOptions);
+        if (!window) return 1;
+        controllers.emplace();
+    }
+    Engine::World& world = run.world();
+    Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
+    Content::ArtLoader::Install(world);
+    RegisterScreens(world);
+    PanelBattleScreens::Install(world);
+    // The keys and pads press the run's controls, the ones the battle panel connects to the
+    // player's fighter; the input goes before the run.
+    DesktopInput input(PlayerControls::Of(world));
+    // The demo channel's advertisements show as panels on the desktop.
+    InstallDemoAdPanels(world);
+    MatchReplays& replays = MatchReplays::Of(world);
+    replays.folder = ReplayFolder(options);
+    replays.onReplayRequested = [&next](const std::filesystem::path& file) { next = file; };
+
+    const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+    Engine::Random::InitState(seed);
+    Engine::Log::Info("Window: seed " + std::to_string(seed) + ", renderer " + window->rendererName());
+    if (replay) {
+        InstallFlowHooks(world);
+        replays.PlayReplay(std::move(*replay));
+    } else if (quickMatch) {
+        InstallFlowHooks(world);
+        StartQuickMatch(*quickMatch);
+    } else {
+        run.LoadScene("Launch");
+    }
+    return FrameLoop(*window, run, input, options, [&run, &options, &replays, &next, clock] {
+        if (next) return false;
+        replays.BeforeFrame();
+        clock->Advance();
+        run.StepFrame();
+        if (options.autopilot && !replays.replaying()) DriveThePlayer();
+        return true;
+    });
 }
 
 } // namespace
@@ -156,54 +244,26 @@ int RunWindowApp(const AppOptions& options) {
             return 2;
         }
     }
+    std::optional<Replay> replay;
+    if (options.replay) {
+        replay = LoadReplay(*options.replay);
+        if (!replay) return 2;
+    }
     OpenPreferences preferences(options);
     // The window and the controllers outlive the input and the run: the world lets go of its
-    // textures and sounds, and the input of its pads, first. They open once the command line's
-    // settings have been taken.
+    // textures and sounds, and the input of its pads, first. They open once the first run has
+    // taken the command line's settings.
     std::unique_ptr<Engine::Window> window;
     std::optional<ControllerSubsystem> controllers;
-
-    RunSettings runSettings;
-    runSettings.services.remoteConfig = options.remoteConfig;
-    runSettings.registerContent = GameContent(runSettings.services);
-    // The launch scene starts the services after the platform login; a quick match skips it.
-    runSettings.startServices = quickMatch.has_value();
-    GameRun run(runSettings, std::make_unique<Engine::SystemTimeSource>());
-    if (!ApplyRunOptions(options)) return 2;
-
-    Engine::WindowOptions windowOptions;
-    windowOptions.fullscreen = options.fullscreen;
-    if (options.windowWidth > 0) {
-        windowOptions.width = options.windowWidth;
-        windowOptions.height = options.windowHeight;
+    for (;;) {
+        std::optional<std::filesystem::path> next;
+        const int code = PlayRun(options, quickMatch, std::move(replay), window, controllers, next);
+        if (!next) return code;
+        // The results screen asked to see the match again: a fresh run, as the replay began.
+        replay = LoadReplay(*next);
+        quickMatch.reset();
+        if (!replay) return 2;
     }
-    window = Engine::Window::Open(windowOptions);
-    if (!window) return 1;
-    controllers.emplace();
-    Engine::World& world = run.world();
-    Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
-    Content::ArtLoader::Install(world);
-    RegisterScreens(world);
-    PanelBattleScreens::Install(world);
-    // The keys and pads press the run's controls, the ones the battle panel connects to the
-    // player's fighter; the input goes before the run.
-    DesktopInput input(PlayerControls::Of(world));
-    // The demo channel's advertisements show as panels on the desktop.
-    InstallDemoAdPanels(world);
-
-    const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
-    Engine::Random::InitState(seed);
-    Engine::Log::Info("Window: seed " + std::to_string(seed) + ", renderer " + window->rendererName());
-    if (quickMatch) {
-        InstallFlowHooks(world);
-        StartQuickMatch(*quickMatch);
-    } else {
-        run.LoadScene("Launch");
-    }
-    return FrameLoop(*window, run, input, options, [&run, &options] {
-        run.StepFrame();
-        if (options.autopilot) DriveThePlayer();
-    });
 }
 
 } // namespace Scrapfur
