@@ -53,7 +53,8 @@ private:
 
 std::optional<BotDifficulty> DifficultyOption(const AppOptions& options) {
     std::optional<BotDifficulty> difficulty = ParseBotDifficulty(options.difficulty);
-    if (!difficulty) std::cerr << "--difficulty needs one of easy, normal, hard, not \"" << options.difficulty << "\"\n";
+    if (!difficulty)
+        std::cerr << "--difficulty needs one of easy, normal, hard, not \"" << options.difficulty << "\"\n";
     return difficulty;
 }
 

@@ -14,7 +14,8 @@ struct BotTuning {
     /// Seconds from first seeing an enemy down the barrel to pulling the trigger, drawn per target.
     float minReaction;
     float maxReaction;
-    /// Metres the aim point slips above or below the target, drawn per target; 0 aims true.
+    /// Metres the aim point slips above or below the target, drawn at each walking decision; 0 aims
+    /// true.
     float aimError;
     /// Percent: the chance of a throw at each grenade check (every 3 s with an enemy in range).
     int grenadeChance;

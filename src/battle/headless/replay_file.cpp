@@ -59,8 +59,9 @@ public:
         const Json* v = Field(object, key, where);
         if (!v) return false;
         auto n = Whole<Int>(*v, min, max);
-        if (!n) return Fail(where + key + ": expected a whole number from " + std::to_string(min) + " to " +
-                            std::to_string(max));
+        if (!n)
+            return Fail(where + key + ": expected a whole number from " + std::to_string(min) + " to " +
+                        std::to_string(max));
         out = *n;
         return true;
     }

@@ -54,8 +54,8 @@ void ReplayDriver::Hand(Role* player, InputPhase phase) {
     while (m_Next < m_Inputs.size()) {
         const ReplayInput& in = m_Inputs[m_Next];
         // An input whose moment has passed can no longer be handed over truly: drop it.
-        if (in.frame < now || (in.frame == now && in.phase == InputPhase::InFrame &&
-                               phase == InputPhase::BetweenFrames)) {
+        if (in.frame < now ||
+            (in.frame == now && in.phase == InputPhase::InFrame && phase == InputPhase::BetweenFrames)) {
             ++m_Next;
             continue;
         }

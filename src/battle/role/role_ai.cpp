@@ -56,6 +56,9 @@ void Role::AIMove() {
     lastChangeMoveTime = now;
     const BotTuning& tuning = TuningFor(*this);
     moveInterval = Engine::Random::Range(tuning.minMoveInterval, tuning.maxMoveInterval);
+    // A new miss with every walking decision: a bot off its aim loses the target down its barrel
+    // for a while. No draw when the aim is true, so the game's own bots keep their sequence.
+    if (tuning.aimError > 0) aimSlip = Engine::Random::Range(-tuning.aimError, tuning.aimError);
 
     const float x = transform()->position().x;
     IMatch* match = Match();
@@ -92,8 +95,6 @@ void Role::RayDetection() {
             lookTarget = seen;
             lookTime = Engine::Random::Range(tuning.minReaction, tuning.maxReaction);
             lookCounter = 0;
-            // No draw at all when the aim is true, so the game's own bots keep their sequence.
-            aimSlip = tuning.aimError > 0 ? Engine::Random::Range(-tuning.aimError, tuning.aimError) : 0.0f;
         }
         lookCounter += Engine::Time::deltaTime();
         if (lookCounter >= lookTime) Shoot(true);

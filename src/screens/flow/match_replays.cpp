@@ -54,8 +54,8 @@ void MatchReplays::BeginMatch(GameModelType mode, const std::vector<RoleData>& p
 }
 
 void MatchReplays::PlayReplay(Replay replay) {
-    Engine::Log::Info(fmt::format("Replay: {} match, seed {}, {} inputs", NameOf(replay.mode), replay.seed,
-                                  replay.inputs.size()));
+    Engine::Log::Info(
+        fmt::format("Replay: {} match, seed {}, {} inputs", NameOf(replay.mode), replay.seed, replay.inputs.size()));
     m_Recorder.reset();
     GameData::Set(replay.mode, TemeTypeOf(replay.mode));
     SetBotDifficulty(replay.difficulty);
