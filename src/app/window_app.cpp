@@ -38,6 +38,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -87,6 +89,7 @@ public:
           m_Scene(window.renderer()),
           m_Ui(world, std::make_unique<Engine::CachedTextureSource>(m_Scene.textures())) {
         m_Handler = world.AddPhaseHandler(Engine::FramePhase::Render, [this] {
+            if (!drawing) return;
             m_Scene.Draw(m_World, m_Window.gameViewport());
             m_Ui.Draw(m_Window.renderer(), m_Window.gameViewport());
         });
@@ -94,6 +97,9 @@ public:
     ~FrameDrawing() { m_World.RemovePhaseHandler(m_Handler); }
     FrameDrawing(const FrameDrawing&) = delete;
     FrameDrawing& operator=(const FrameDrawing&) = delete;
+
+    /// Off for the steps a slow frame catches up with: only the last one is shown.
+    bool drawing = true;
 
 private:
     Engine::World& m_World;
@@ -103,6 +109,9 @@ private:
     Engine::UIDrawPass m_Ui;
     int m_Handler;
 };
+
+/// Steps a slow frame may catch up with (0.1 s of game time).
+constexpr std::int64_t kMostStepsPerFrame = 5;
 
 /// The device back key: Escape on the desktop, the back button of a phone.
 bool IsBackKey(const SDL_Event& event) {
@@ -136,7 +145,6 @@ void DriveThePlayer() {
 /// screenshot is saved or `step` answers false.
 int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const AppOptions& options,
               const std::function<bool()>& step) {
-    FrameDrawing drawing(run.world(), window);
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
     Engine::World& world = run.world();
@@ -223,12 +231,23 @@ int PlayRun(const AppOptions& options, const std::optional<GameModelType>& quick
     } else {
         run.LoadScene("Launch");
     }
-    return FrameLoop(*window, run, input, options, [&run, &options, &replays, &next, clock] {
+    FrameDrawing drawing(world, *window);
+    Engine::SystemTimeSource realTime;
+    std::int64_t steps = 0;
+    return FrameLoop(*window, run, input, options, [&, clock] {
         if (next) return false;
-        replays.BeforeFrame();
-        clock->Advance();
-        run.StepFrame();
-        if (options.autopilot && !replays.replaying()) DriveThePlayer();
+        // One fixed step per shown frame, and when the machine falls behind real time a few more
+        // undrawn ones, so the game keeps its speed; further behind it slows down instead.
+        const auto due = static_cast<std::int64_t>(realTime.RealSeconds() / Engine::Clock::kFixedDelta);
+        const std::int64_t count = std::clamp<std::int64_t>(due - steps, 1, kMostStepsPerFrame);
+        for (std::int64_t i = 0; i < count; ++i) {
+            drawing.drawing = i + 1 == count;
+            replays.BeforeFrame();
+            clock->Advance();
+            run.StepFrame();
+            if (options.autopilot && !replays.replaying()) DriveThePlayer();
+        }
+        steps = std::max(steps + count, due - kMostStepsPerFrame);
         return true;
     });
 }

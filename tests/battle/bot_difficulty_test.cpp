@@ -48,6 +48,7 @@ TEST_P(BotDifficultyTest, WalkingDecisionsAndAimSlipsComeFromTheLevelsNumbers) {
 
 TEST_P(BotDifficultyTest, ABotPullsTheTriggerAfterTheLevelsReaction) {
     for (uint64_t seed : {1u, 2u, 3u}) {
+        scene.reset(); // one world at a time
         scene = std::make_unique<Testing::FighterScene>(GameModelType::Team);
         scene->AddGround({0, -0.5f}, {40, 1});
         Engine::Random::InitState(seed);
