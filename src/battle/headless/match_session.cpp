@@ -85,7 +85,7 @@ void MatchSession::AfterFrame() {
         if (Role* player = gm->player.get()) {
             // The replay's hand goes where the autopilot went, so its inputs reach the fighter at
             // the same point of every frame.
-            if (m_Driver) player->gameObject()->AddComponent<ReplayInputs>()->driver = m_Driver.get();
+            if (m_Driver) m_Driver->PlaceHand(*player);
             else player->gameObject()->AddComponent<PlayerAutopilot>();
             m_AutopilotOn = true;
         }

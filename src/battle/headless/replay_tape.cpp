@@ -2,6 +2,7 @@
 
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
+#include "engine/object/game_object.h"
 #include "engine/scene/world.h"
 
 #include <fmt/format.h>
@@ -40,7 +41,15 @@ ReplayDriver::ReplayDriver(Engine::World& world, std::vector<ReplayInput> inputs
     PlayerInputs::Of(world).replaying = true;
 }
 
-ReplayDriver::~ReplayDriver() { PlayerInputs::Of(m_World).replaying = false; }
+ReplayDriver::~ReplayDriver() {
+    PlayerInputs::Of(m_World).replaying = false;
+    if (ReplayInputs* hand = m_Hand.get()) hand->driver = nullptr;
+}
+
+void ReplayDriver::PlaceHand(Role& player) {
+    m_Hand = player.gameObject()->AddComponent<ReplayInputs>();
+    m_Hand->driver = this;
+}
 
 std::int64_t ReplayDriver::Frame() const { return m_World.clock().frameCount - m_Start; }
 

@@ -2,6 +2,7 @@
 
 #include "battle/headless/replay_file.h"
 #include "engine/object/component.h"
+#include "engine/object/object.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@ class World;
 namespace Scrapfur {
 
 class GameManager;
+class ReplayInputs;
 class Role;
 
 /// How a match ended, one line: mode, reason, the player's result, the deciding score and the
@@ -59,11 +61,15 @@ public:
     /// Inside the frame: the player's `ReplayInputs` component.
     void InFrame(Role* player);
     std::int64_t Frame() const;
+    /// Puts the `ReplayInputs` component on the player's fighter; it lets go of this driver when
+    /// the driver goes first.
+    void PlaceHand(Role& player);
 
 private:
     void Hand(Role* player, InputPhase phase);
 
     Engine::World& m_World;
+    Engine::Ref<ReplayInputs> m_Hand;
     std::vector<ReplayInput> m_Inputs;
     std::size_t m_Next = 0;
     std::int64_t m_Start;

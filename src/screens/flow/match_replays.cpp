@@ -89,7 +89,7 @@ void MatchReplays::AfterFrame() {
         Role* player = gm->player.get();
         // Where the window's autopilot goes, so the in-frame inputs come at the same point.
         if (player && !m_HandPlaced) {
-            player->gameObject()->AddComponent<ReplayInputs>()->driver = m_Driver.get();
+            m_Driver->PlaceHand(*player);
             m_HandPlaced = true;
         }
         if (gm->result.decided && m_EndedAt < 0) {
