@@ -3,6 +3,7 @@
 #include "battle/core/game_data.h"
 #include "battle/headless/replay_store.h"
 #include "battle/headless/replay_tape.h"
+#include "battle/hud/player_input.h"
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "engine/asset/scene_load.h"
@@ -24,6 +25,9 @@ constexpr double kReplayEndSeconds = 5.0;
 } // namespace
 
 MatchReplays& MatchReplays::Of(Engine::World& world) {
+    // The door first: subsystems go in reverse order, and a recording still running when the
+    // world ends lets go of the door as it goes.
+    PlayerInputs::Of(world);
     MatchReplays& replays = world.GetOrAddSubsystem<MatchReplays>();
     if (replays.m_Handler < 0) {
         Engine::World* w = &world;
