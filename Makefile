@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 4
 SOAK_MATCHES ?= 1000
-.PHONY: deps build run test test-asan bench clean fuzz fuzz-run soak
+.PHONY: deps build run test test-asan bench clean fuzz fuzz-run soak package
 
 deps:
 	@tools/deps.sh
@@ -41,6 +41,13 @@ soak: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS) --target scrapfur
 	SOAK_JOBS=$(JOBS) tools/soak.sh $(SOAK_MATCHES)
+
+# The Debian package of the game: build/release/scrapfur_<version>_<arch>.deb (see the README).
+package: deps
+	@tools/deps.sh package
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target scrapfur
+	cd build/release && cpack -G DEB
 
 bench: build
 	@tools/bench.sh

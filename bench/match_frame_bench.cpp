@@ -1,7 +1,11 @@
 // Frame time of a six-fighter Team match in the window with its battle panel (controls, health
 // bars, score bar, kill feed), simulation and drawing, vsync and the frame limiter off, on the two renderers a display
-// without a GPU gives: SDL's own ("software") and Mesa's OpenGL on llvmpipe ("opengl"). Needs a display; tools/bench.sh
-// starts Xvfb when there is none. SCRAPFUR_BENCH_SCREENSHOTS=DIR saves the last measured frame of each renderer.
+// without a GPU gives: SDL's own ("software") and Mesa's OpenGL on llvmpipe ("opengl"). The end cases play the same
+// match to its end without drawing and time the ten seconds after it: the game-over tip over the battle, the podium
+// with its six figures, then the scoreboard over it. Needs a display; tools/bench.sh starts Xvfb when there is none.
+// SCRAPFUR_BENCH_SCREENSHOTS=DIR saves the last measured frame of each case.
+// The "_recording" cases record the window as the demo channel does (read back after each frame, encoded on a worker
+// thread) and count the frames the encoder had to drop.
 #include "app/game_run.h"
 #include "battle/headless/match_session.h"
 #include "battle/match/game_manager.h"
@@ -15,6 +19,7 @@
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_draw_pass.h"
+#include "engine/video/screen_recorder.h"
 #include "screens/battle/panel_battle_screens.h"
 #include "screens/screens.h"
 
@@ -26,6 +31,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +39,9 @@
 namespace {
 
 constexpr int kMeasuredFrames = 1200;
+constexpr int kMeasuredEndFrames = 600;
+/// Frames a Team match may take to end (its longest seeds end within three minutes).
+constexpr int kMaxMatchFrames = 60 * 60 * 5;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kMaxCountDownFrames = 60 * 30;
 
@@ -54,7 +63,9 @@ private:
     std::filesystem::path m_Dir;
 };
 
-void BM_MatchFrame(benchmark::State& state, const char* driver) {
+enum class Span { Match, End };
+
+void BM_MatchFrame(benchmark::State& state, const char* driver, Span span, bool recording) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
     Engine::WindowOptions options;
     options.vsync = false;
@@ -87,7 +98,9 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
         Scrapfur::Content::ArtLoader::Install(world);
         Engine::SceneRenderer scene(window->renderer());
         Engine::UIDrawPass ui(world, std::make_unique<Engine::CachedTextureSource>(scene.textures()));
+        bool drawing = true;
         world.AddPhaseHandler(Engine::FramePhase::Render, [&] {
+            if (!drawing) return;
             scene.Draw(world, window->gameViewport());
             ui.Draw(window->renderer(), window->gameViewport());
         });
@@ -105,23 +118,51 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
             frame();
             SDL_RenderPresent(window->renderer());
         }
+        const int measured = span == Span::End ? kMeasuredEndFrames : kMeasuredFrames;
+        if (span == Span::End) {
+            // The match itself undrawn; the pictures of the end screens are new to the caches.
+            drawing = false;
+            const auto ended = [&] {
+                Scrapfur::GameManager* match = session.gameManager();
+                return match && match->result.decided;
+            };
+            for (int i = 0; i < kMaxMatchFrames && !ended(); ++i) session.Step();
+            drawing = true;
+            if (!ended()) {
+                state.SkipWithError("the match did not end");
+                return;
+            }
+        }
+        Engine::ScreenRecorder& recorder = Engine::ScreenRecorder::Install(world);
+        const std::filesystem::path clip =
+            std::filesystem::temp_directory_path() / ("scrapfur-frame-bench-clip-" + std::to_string(::getpid()));
+        if (recording) {
+            Engine::ScreenRecorder::AfterDraw(world, window->renderer(), window->gameViewport()); // learns the size
+            recorder.Start(clip);
+        }
         std::vector<double> ms;
-        ms.reserve(kMeasuredFrames);
+        ms.reserve(measured);
         for (auto _ : state) {
-            for (int i = 0; i < kMeasuredFrames; ++i) {
+            for (int i = 0; i < measured; ++i) {
                 const auto start = std::chrono::steady_clock::now();
                 frame();
-                if (i == kMeasuredFrames - 1) {
+                if (i == measured - 1) {
                     if (const char* dir = std::getenv("SCRAPFUR_BENCH_SCREENSHOTS")) {
                         std::filesystem::create_directories(dir);
-                        Engine::SaveRenderTarget(window->renderer(), std::filesystem::path(dir) /
-                                                                         (std::string("match_") + driver + ".png"));
+                        const std::string name = std::string(span == Span::End ? "end_" : "match_") + driver + ".png";
+                        Engine::SaveRenderTarget(window->renderer(), std::filesystem::path(dir) / name);
                     }
                 }
+                Engine::ScreenRecorder::AfterDraw(world, window->renderer(), window->gameViewport());
                 SDL_RenderPresent(window->renderer());
                 ms.push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             }
+        }
+        if (std::optional<Engine::VideoRecording> done = recorder.Stop()) {
+            state.counters["clip_frames"] = static_cast<double>(done->framesWritten);
+            state.counters["dropped"] = static_cast<double>(done->framesDropped);
+            std::filesystem::remove(done->file);
         }
         std::sort(ms.begin(), ms.end());
         state.counters["median_ms"] = ms[ms.size() / 2];
@@ -130,7 +171,15 @@ void BM_MatchFrame(benchmark::State& state, const char* driver) {
     }
     Engine::Log::SetConsoleEnabled(true);
 }
-BENCHMARK_CAPTURE(BM_MatchFrame, software, "software")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_MatchFrame, opengl, "opengl")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, software, "software", Span::Match, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, opengl, "opengl", Span::Match, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, end_software, "software", Span::End, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, end_opengl, "opengl", Span::End, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, software_recording, "software", Span::Match, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_MatchFrame, opengl_recording, "opengl", Span::Match, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace

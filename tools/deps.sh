@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 # `tools/deps.sh fuzz` adds what the fuzzing build needs (clang, libFuzzer, the symbolizer);
-# `tools/deps.sh format` adds the formatter the style check uses.
+# `tools/deps.sh format` adds the formatter the style check uses; `tools/deps.sh package` what
+# the Debian package is made with (dpkg-shlibdeps).
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config make
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev zlib1g-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libx264-164
+  ffmpeg # ffprobe: the tests read recorded clips back
   fonts-wqy-microhei
   python3
 )
@@ -19,6 +22,9 @@ if [ "${1:-}" = fuzz ]; then
 fi
 if [ "${1:-}" = format ]; then
   packages+=(clang-format)
+fi
+if [ "${1:-}" = package ]; then
+  packages+=(dpkg-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -37,6 +37,8 @@ const CLI::Validator kFolder(
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     CLI::App app{"Scrapfur: a 2D arena shooter with cartoon animal fighters"};
     app.add_option("--data-dir", out.dataDir, "Folder of the save store")->check(kFolder);
+    app.add_option("--assets-dir", out.assetsDir, "Folder of the game's assets (found beside the program otherwise)")
+        ->check(kFolder);
     app.add_option("--seed", out.seed, "Seed of the random generator")
         ->check(WholeNumber<uint64_t>(0, std::numeric_limits<uint64_t>::max()));
     app.add_option("--channel", out.channel, "Distribution channel");

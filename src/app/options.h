@@ -9,6 +9,7 @@ namespace Scrapfur {
 /// Everything the command line can say. Parsed once in main(); passed down, never read globally.
 struct AppOptions {
     std::optional<std::string> dataDir;      // --data-dir: where the save store lives
+    std::optional<std::string> assetsDir;    // --assets-dir: where the game's assets are
     std::optional<uint64_t> seed;            // --seed: makes matches repeatable
     std::string channel;                     // --channel: distribution channel name
     std::optional<std::string> remoteConfig; // --remote-config: URL of the remote settings

@@ -6,6 +6,7 @@
 #include "app/input/window_pointers.h"
 #include "app/match_mode.h"
 #include "app/run_options.h"
+#include "app/window_memory.h"
 #include "battle/headless/player_autopilot.h"
 #include "battle/headless/replay_store.h"
 #include "battle/hud/player_controls.h"
@@ -13,12 +14,15 @@
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "content/art_loader.h"
+#include "engine/asset/asset_catalog.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer_audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
+#include "engine/platform/device_vibration.h"
+#include "engine/platform/frame_schedule.h"
 #include "engine/platform/screenshot.h"
 #include "engine/platform/text_input_events.h"
 #include "engine/platform/window.h"
@@ -27,7 +31,9 @@
 #include "engine/render/sdl/cached_texture_source.h"
 #include "engine/render/sdl/scene_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_system.h"
 #include "engine/ui/ui_draw_pass.h"
+#include "engine/video/screen_recorder.h"
 #include "screens/battle/panel_battle_screens.h"
 #include "screens/flow/flow_hooks.h"
 #include "screens/flow/flow_scenes.h"
@@ -38,7 +44,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -89,7 +94,7 @@ public:
           m_Scene(window.renderer()),
           m_Ui(world, std::make_unique<Engine::CachedTextureSource>(m_Scene.textures())) {
         m_Handler = world.AddPhaseHandler(Engine::FramePhase::Render, [this] {
-            if (!drawing) return;
+            if (!m_On) return;
             m_Scene.Draw(m_World, m_Window.gameViewport());
             m_Ui.Draw(m_Window.renderer(), m_Window.gameViewport());
         });
@@ -98,8 +103,9 @@ public:
     FrameDrawing(const FrameDrawing&) = delete;
     FrameDrawing& operator=(const FrameDrawing&) = delete;
 
-    /// Off for the steps a slow frame catches up with: only the last one is shown.
-    bool drawing = true;
+    /// Off while nobody can see the window, and for the steps a frame catches up with: the world
+    /// still runs them, only a shown frame's last step is drawn.
+    void SetOn(bool on) { m_On = on; }
 
 private:
     Engine::World& m_World;
@@ -108,10 +114,8 @@ private:
     Engine::SceneRenderer m_Scene;
     Engine::UIDrawPass m_Ui;
     int m_Handler;
+    bool m_On = true;
 };
-
-/// Steps a slow frame may catch up with (0.1 s of game time).
-constexpr std::int64_t kMostStepsPerFrame = 5;
 
 /// The device back key: Escape on the desktop, the back button of a phone.
 bool IsBackKey(const SDL_Event& event) {
@@ -140,18 +144,58 @@ void DriveThePlayer() {
         player->gameObject()->AddComponent<PlayerAutopilot>();
 }
 
-/// Shows a run in the window: its world drawn into the game view each frame, the SDL events to
-/// the pointers and the desktop input, one `step` per frame, until the window closes, the
-/// screenshot is saved or `step` answers false.
-int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const AppOptions& options,
-              const std::function<bool()>& step) {
+/// Anything the player does to the game or its window.
+bool IsPlayerInput(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_WINDOWEVENT: return true;
+    default: return false;
+    }
+}
+
+/// Something plays that wants every frame: anything but the home screen (the launch, a match),
+/// a tween (panels opening, coins flying), a load.
+bool WantsEveryFrame(Engine::World& world) {
+    return world.activeSceneName() != "Home" || Engine::TweenSystem::Of(world).activeCount() > 0 ||
+           Engine::AssetCatalog::Of(world).loading();
+}
+
+double SecondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+/// Shows a run in the window: its world drawn into the game view, the SDL events to the pointers
+/// and the desktop input, until the window closes, the screenshot is saved or `step` answers
+/// false. The frames come as ScheduleFrame says: slower while the window is unfocused or the home
+/// screen is left alone, undrawn while the window is hidden. Each frame runs the fixed steps
+/// (`step`, after the clock moved on) that keep game time with real time at that rate; only the
+/// last one of a shown frame is drawn. A screenshot run keeps the full rate, as its frames stand
+/// for time.
+int FrameLoop(Engine::Window& window, GameRun& run, FixedFrameTime& clock, DesktopInput& input,
+              const AppOptions& options, const std::function<bool()>& step) {
+    FrameDrawing drawing(run.world(), window);
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
     Engine::World& world = run.world();
+    Engine::ConnectTextInput(world, window);
     Engine::FrameInput& frameInput = Engine::FrameInput::Of(world);
     PlayerInputs& door = PlayerInputs::Of(world);
     WindowPointers pointers(world, WindowPointers::MappingOf(window));
-    auto handle = [&input, &frameInput, &pointers, &world, &door](const SDL_Event& event) {
+    Engine::IdleWatch idle;
+    auto handle = [&input, &frameInput, &pointers, &world, &door, &idle](const SDL_Event& event) {
+        if (IsPlayerInput(event)) idle.Touched(SecondsNow());
         // A focused text field takes what is typed, so typing never reaches the game's keys.
         if (Engine::FeedTextInput(world, event)) return;
         if (IsBackKey(event)) frameInput.ReportBackKey();
@@ -162,15 +206,34 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
         input.HandleEvent(event);
         door.betweenFrames = false;
     };
+    Engine::SystemTimeSource realTime;
+    FrameSteps frameSteps;
     while (window.PumpEvents(handle)) {
-        window.BeginFrame();
-        if (!step()) return 0;
+        Engine::FrameSchedule schedule;
+        if (!capture) {
+            const bool loading = Engine::AssetCatalog::Of(world).loading();
+            schedule =
+                Engine::ScheduleFrame(window.activity(), idle.Idle(SecondsNow(), WantsEveryFrame(world)), loading);
+        }
+        window.SetFrameRate(schedule.fps);
+        if (schedule.draw) window.BeginFrame();
+        const std::int64_t count = frameSteps.Next(realTime.RealSeconds(), schedule.fps);
+        for (std::int64_t i = 0; i < count; ++i) {
+            drawing.SetOn(schedule.draw && i + 1 == count);
+            clock.Advance();
+            if (!step()) return 0;
+        }
         if (capture) {
             Engine::FrameCapture::State state = capture->AfterFrame(window.renderer());
             if (state != Engine::FrameCapture::State::Waiting)
                 return state == Engine::FrameCapture::State::Saved ? 0 : 1;
         }
-        window.Present();
+        if (schedule.draw) {
+            Engine::ScreenRecorder::AfterDraw(world, window.renderer(), window.gameViewport());
+            window.Present();
+        } else {
+            window.SkipPresent();
+        }
     }
     return 0;
 }
@@ -187,22 +250,19 @@ int PlayRun(const AppOptions& options, const std::optional<GameModelType>& quick
     // skip it.
     runSettings.startServices = quickMatch.has_value() || replay.has_value();
     auto time = std::make_unique<FixedFrameTime>();
-    FixedFrameTime* clock = time.get();
+    FixedFrameTime& clock = *time;
     GameRun run(runSettings, std::move(time));
     if (!ApplyRunOptions(options)) return 2;
 
     if (!window) {
-        Engine::WindowOptions windowOptions;
-        windowOptions.fullscreen = options.fullscreen;
-        // The game's frames are its fixed steps: held to their rate by the window, not the display.
+        Engine::WindowOptions windowOptions = WindowOptionsFor(options, RememberedWindowPlacement());
+        // The game moves in fixed steps, so the frames are held to the steps' rate by the window,
+        // not the display's.
         windowOptions.vsync = false;
         windowOptions.targetFps = FixedFrameTime::kFramesPerSecond;
-        if (options.windowWidth > 0) {
-            windowOptions.width = options.windowWidth;
-            windowOptions.height = options.windowHeight;
-        }
         window = Engine::Window::Open(windowOptions);
         if (!window) return 1;
+        window->SetIcon(Engine::AssetCatalog::DefaultRoot() / "App/Icon.png");
         controllers.emplace();
     }
     Engine::World& world = run.world();
@@ -215,6 +275,8 @@ int PlayRun(const AppOptions& options, const std::optional<GameModelType>& quick
     DesktopInput input(PlayerControls::Of(world));
     // The demo channel's advertisements show as panels on the desktop.
     InstallDemoAdPanels(world);
+    // The window is a screen the demo channel can record.
+    Engine::ScreenRecorder::Install(world);
     MatchReplays& replays = MatchReplays::Of(world);
     replays.folder = ReplayFolder(options);
     replays.onReplayRequested = [&next](const std::filesystem::path& file) { next = file; };
@@ -231,25 +293,16 @@ int PlayRun(const AppOptions& options, const std::optional<GameModelType>& quick
     } else {
         run.LoadScene("Launch");
     }
-    FrameDrawing drawing(world, *window);
-    Engine::SystemTimeSource realTime;
-    std::int64_t steps = 0;
-    return FrameLoop(*window, run, input, options, [&, clock] {
+    Engine::DeviceVibration::Install(world, &input);
+    const int exitCode = FrameLoop(*window, run, clock, input, options, [&] {
         if (next) return false;
-        // One fixed step per shown frame, and when the machine falls behind real time a few more
-        // undrawn ones, so the game keeps its speed; further behind it slows down instead.
-        const auto due = static_cast<std::int64_t>(realTime.RealSeconds() / Engine::Clock::kFixedDelta);
-        const std::int64_t count = std::clamp<std::int64_t>(due - steps, 1, kMostStepsPerFrame);
-        for (std::int64_t i = 0; i < count; ++i) {
-            drawing.drawing = i + 1 == count;
-            replays.BeforeFrame();
-            clock->Advance();
-            run.StepFrame();
-            if (options.autopilot && !replays.replaying()) DriveThePlayer();
-        }
-        steps = std::max(steps + count, due - kMostStepsPerFrame);
+        replays.BeforeFrame();
+        run.StepFrame();
+        if (options.autopilot && !replays.replaying()) DriveThePlayer();
         return true;
     });
+    Engine::DeviceVibration::Install(world, nullptr);
+    return exitCode;
 }
 
 } // namespace
@@ -277,6 +330,8 @@ int RunWindowApp(const AppOptions& options) {
     for (;;) {
         std::optional<std::filesystem::path> next;
         const int code = PlayRun(options, quickMatch, std::move(replay), window, controllers, next);
+        // A screenshot run is a tool's, not the player's: it leaves the remembered window alone.
+        if (window && !options.screenshot) RememberWindowPlacement(window->placement());
         if (!next) return code;
         // The results screen asked to see the match again: a fresh run, as the replay began.
         replay = LoadReplay(*next);

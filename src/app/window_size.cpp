@@ -1,5 +1,7 @@
 #include "app/window_size.h"
 
+#include "engine/platform/window_placement.h"
+
 #include <charconv>
 
 namespace Scrapfur {
@@ -13,7 +15,9 @@ std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
         const auto [end, error] = std::from_chars(parts[i].data(), parts[i].data() + parts[i].size(), size[i]);
         if (parts[i].empty() || error != std::errc() || end != parts[i].data() + parts[i].size()) return std::nullopt;
     }
-    if (size[0] < 320 || size[0] > 7680 || size[1] < 180 || size[1] > 4320) return std::nullopt;
+    if (size[0] < Engine::kMinWindowWidth || size[0] > Engine::kMaxWindowWidth || size[1] < Engine::kMinWindowHeight ||
+        size[1] > Engine::kMaxWindowHeight)
+        return std::nullopt;
     return std::pair{size[0], size[1]};
 }
 

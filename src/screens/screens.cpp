@@ -8,7 +8,10 @@
 #include "screens/platform/demo_ad_panels.h"
 #include "screens/progression/activity/activity_panels.h"
 #include "screens/progression/draw/draw_panels.h"
+#include "screens/progression/hidden/hidden_panels.h"
+#include "screens/progression/offers/offer_panels.h"
 #include "screens/progression/progression_panels.h"
+#include "screens/progression/shop/shop_panels.h"
 
 namespace Scrapfur {
 
@@ -22,6 +25,9 @@ void RegisterScreens(Engine::World& world) {
     RegisterActivityPanels(classes);
     RegisterPlatformPanels(classes);
     RegisterResultsPanels(classes);
+    RegisterShopPanels(classes);
+    RegisterOfferPanels(classes);
+    RegisterHiddenPanels(classes);
 }
 
 } // namespace Scrapfur

@@ -54,6 +54,9 @@ TEST(Options, NumbersAreTakenWholeAndInRangeOrRefusedSayingWhatIsAccepted) {
         {{"--data-dir", ""},
          "--data-dir: takes a folder, not an empty path (leave the option out for the usual folder)"},
         {{"--data-dir", "saves"}, ""},
+        {{"--assets-dir", ""},
+         "--assets-dir: takes a folder, not an empty path (leave the option out for the usual folder)"},
+        {{"--assets-dir", "/usr/share/scrapfur/assets"}, ""},
     };
     for (const Case& c : cases) {
         std::string shown;

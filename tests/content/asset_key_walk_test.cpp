@@ -104,8 +104,7 @@ std::vector<PendingKey> PendingKeys() {
         for (const char* name : names) keys.push_back({AssetKind::Template, std::string("UI/") + name});
     };
     // Progression screens, the wallet and the player card with their large coin and diamond.
-    panels({"ShopUI", "GoldWeaponUI", "LimitedRoleUI", "RecommendRoleUI", "TipGiftUI", "HiddenRoleUI", "DouyinRecordUI",
-            "DouyinSidebarUI"});
+    panels({"TipGiftUI"});
     for (const char* icon : {"icon_coin", "icon_diamond", "icon_coin_small", "icon_diamond_small"}) {
         keys.push_back({AssetKind::Sprite, std::string("EffectArt/") + icon});
     }
@@ -250,6 +249,9 @@ void WalkTables(Walk& walk) {
         walk.Need(AssetKind::Sprite, gun + Testing::TwoDigits(id), from);
         walk.Need(AssetKind::Sprite, gun + Testing::TwoDigits(id) + "_1", from);
     }
+    // The shop's fighter items stand on a back of their quality's colour.
+    for (int quality = 0; quality < 3; ++quality)
+        walk.Need(AssetKind::Sprite, "UIArt/shop_quality_" + std::to_string(quality), "the shop's fighter items");
     for (int id : TableIds("MilitaryRankTable")) {
         walk.Need(AssetKind::Sprite, std::string(Scrapfur::Constants::Sprite_RankIcon) + std::to_string(id),
                   "MilitaryRankTable ID " + std::to_string(id));
@@ -311,6 +313,8 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/DemoVideoUI", "DemoVideoUI"},
             {"UI/DemoIntersUI", "DemoIntersUI"},
             {"UI/DemoBannerUI", "DemoBannerUI"},
+            {"UI/DouyinRecordUI", "DouyinRecordUI"},
+            {"UI/DouyinSidebarUI", "DouyinSidebarUI"},
             {"UI/CountDownUI", "CountDownUI"},
             {"UI/UIItem/Obj_KillTips", "Obj_KillTips"},
             {"UI/PlayUI/ScoreWindow", "ScoreWindow"},
@@ -336,7 +340,14 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/GameOverUI", "GameOverUI"},
             {"UI/ScoreUI", "ScoreUI"},
             {"UI/SummarizeUI", "SummarizeUI"},
-            {"UI/UIItem/Obj_Score", "Obj_Score"}};
+            {"UI/UIItem/Obj_Score", "Obj_Score"},
+            {"UI/ShopUI", "ShopUI"},
+            {"UI/UIItem/Obj_ShopWeapon", "Obj_ShopWeapon"},
+            {"UI/UIItem/Obj_ShopRole", "Obj_ShopRole"},
+            {"UI/GoldWeaponUI", "GoldWeaponUI"},
+            {"UI/LimitedRoleUI", "LimitedRoleUI"},
+            {"UI/RecommendRoleUI", "RecommendRoleUI"},
+            {"UI/HiddenRoleUI", "HiddenRoleUI"}};
 }
 
 void WalkPanels(Walk& walk) {

@@ -117,6 +117,10 @@ TEST(SaveDailyStart, TheGoldGunOfferComesBackOnTheNextDay) {
         {"the next day", UtcMillis(2026, 3, 5, 8), UtcMillis(2026, 3, 6, 8), true},
         {"the first day of a new year", UtcMillis(2026, 12, 31, 23), UtcMillis(2027, 1, 1, 1), true},
         {"the same date a year later", UtcMillis(2026, 3, 5), UtcMillis(2027, 3, 5), true},
+        // The clock set back must not give a second gun: the offer waits for a day after the one
+        // on which it was used.
+        {"the clock set back a day", UtcMillis(2026, 3, 5, 8), UtcMillis(2026, 3, 4, 8), false},
+        {"the clock set back over the new year", UtcMillis(2027, 1, 1, 1), UtcMillis(2026, 12, 31, 23), false},
     };
     for (const SecondStart& c : cases) {
         SCOPED_TRACE(c.name);

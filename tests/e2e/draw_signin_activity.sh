@@ -107,7 +107,7 @@ quit() {
 }
 
 # Places on the 1280x720 view: the home screen's buttons, then each popup's parts.
-sign_btn="84 155"; activity_btn="84 283"; draw_btn="84 540"
+sign_btn="85 191"; activity_btn="85 317"; draw_btn="85 569"
 day0="370 268"; day1="550 268"; sign_close="1126 78"
 wheel_draw="890 404"; wheel_close="1096 72"
 claim0="961 174"; activity_close="1076 65"

@@ -15,70 +15,24 @@ events="$out/analytics.jsonl"
 log="$out/scrapfur.log"
 rm -rf "$data" "$events"
 
-fail() {
-    echo "launch_home_loop: $*" >&2
-    echo "--- last lines of $log" >&2
-    tail -n 30 "$log" >&2 || true
-    exit 1
-}
-
-# A display of our own: Xvfb picks a free number and writes it to the file on fd 3.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 1 40); do
-    [ -s "$out/display" ] && break
-    sleep 0.25
-done
-[ -s "$out/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$out/display")"
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-# Under AddressSanitizer the display's GL and D-Bus libraries leak a little at exit; leaks are the
-# unit tests' business, this run checks the flow.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+# shellcheck source-path=SCRIPTDIR source=window_driver.sh
+. "$(dirname "$0")/window_driver.sh"
+start_display
 # No interstitial is ready on the demo channel: the menus and matchmaking ask for one, and the
 # clicks below are meant for the screens under it.
-SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --analytics "$events" --seed 7 --autopilot --window 1280x720 --no-interstitials \
-    >"$log" 2>&1 &
-game_pid=$!
+start_game "$bin" --data-dir "$data" --analytics "$events" --seed 7 --autopilot --window 1280x720 --no-interstitials
 
-# Waits up to $2 seconds for the shell test $1 to hold.
-wait_for() {
-    local deadline=$((SECONDS + $2))
-    until eval "$1"; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $1"
-        [ $SECONDS -lt $deadline ] || fail "timed out waiting for: $1"
-        sleep 0.5
-    done
-}
 # Home panel reports so far: one from the loading screen, then one per return from a match.
-count() {
-    local n
-    n=$(grep -c "$1" "$events" 2>/dev/null) || true
-    echo "${n:-0}"
-}
 home_reports() { count '"ui_Panel":"HomeUI"'; }
 returns() { count '"ui_From":"SummarizeUI"'; }
 
 wait_for '[ "$(home_reports)" -ge 1 ]' 60
-window=$(xdotool search --sync --name '^Scrapfur$' | head -n 1)
-[ -n "$window" ] || fail "no game window"
-xdotool windowmove "$window" 0 0
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+find_window
 
-# Where the buttons are in the 1280x720 window: the home panel's two menu buttons, then each
-# menu's mode cards (the competitive menu shows two while the team card is switched off).
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-declare -A menu=([Single]="1005 619" [Blast]="1005 619" [OuterSpace]="735 619" [CaptureFlag]="735 619"
-                 [Grenades]="735 619" [Biochemical]="735 619")
-declare -A card=([Single]="472 390" [Blast]="808 390" [OuterSpace]="211 390" [CaptureFlag]="497 390"
-                 [Grenades]="783 390" [Biochemical]="1069 390")
 entered() { grep -c "加载场景完成,正在进入" "$log" || true; }
+# The fighter offer shows on the way into a match unless the player is new to the competitive menu
+# (the first trip).
+declare -A offer=([Single]=0 [Grenades]=1 [Blast]=1)
 
 # A first start: the daily sign-in opens over the home screen. Its first gift is collected, so it
 # does not open again when the game comes home from a match, and it is closed.
@@ -92,11 +46,8 @@ trip=0
 for mode in Single Grenades Blast; do
     trip=$((trip + 1))
     sleep 1  # the home panel is up
-    # shellcheck disable=SC2086
-    click ${menu[$mode]}
-    sleep 1  # the menu is up
-    # shellcheck disable=SC2086
-    click ${card[$mode]}
+    enter_mode $mode
+    [ "$offer_shown" = "${offer[$mode]}" ] || fail "the fighter offer before $mode: shown $offer_shown, expected ${offer[$mode]}"
     # Matchmaking reveals the heads, then loads the match.
     wait_for '[ "$(entered)" -ge '"$trip"' ]' 30
     # A click that missed would leave the game on the home screen, where the back key below ends

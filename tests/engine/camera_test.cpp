@@ -80,6 +80,24 @@ TEST(CameraFollow, AnOutlineNarrowerThanTheViewCentresIt) {
     EXPECT_NEAR(rig.At().y, 10, 1e-4);
 }
 
+TEST(CameraFollow, SeesAConfinerAddedOrDestroyedAfterItStarted) {
+    Testing::TestWorld w;
+    GameObject* camera = GameObject::Create("Camera");
+    auto* follow = camera->AddComponent<CameraFollow>();
+    follow->orthographicSize = 1;
+    follow->SetFollow(GameObject::Create("Target")->transform());
+    follow->follow()->SetPosition({10, 0, 0});
+    w.Step();
+    EXPECT_NEAR(camera->transform()->position().x, 10, 1e-4); // nothing holds it yet
+    auto* confiner = camera->AddComponent<CameraConfiner>();
+    confiner->SetBoundingShape(Outline({{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}));
+    w.Step();
+    EXPECT_NEAR(camera->transform()->position().x, 5 - follow->halfExtents().x, 1e-4);
+    GameObject::Destroy(confiner);
+    w.Step();
+    EXPECT_NEAR(camera->transform()->position().x, 10, 1e-4);
+}
+
 TEST(CameraImpulse, AShakeReachesEveryListenerAndDiesAway) {
     Testing::TestWorld w;
     Rig rig;

@@ -116,3 +116,48 @@ TEST(InputField, ControlCharactersAndTextPastTheLimitNeverGetIn) {
     }
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("熊a😀")), "熊a😀");
 }
+
+// The platform takes text only while a field is focused (an input method would otherwise eat the
+// game's keys); a word being composed belongs to the input method, Backspace included; a word
+// too long for the plain event comes in the extended one, whose text is freed.
+TEST(InputField, ThePlatformTakesTextOnlyWhileAFieldIsFocused) {
+    Scene scene;
+    Form form(scene);
+    World& world = scene.world.world();
+    std::vector<std::string> told;
+    TextInput::Of(world).SetFocusHook(
+        [&told](InputField* field) { told.push_back(field ? field->gameObject()->name() : "none"); });
+    form.fields[0]->Focus();
+    form.fields[1]->Focus();
+    form.fields[1]->Focus();
+    EXPECT_EQ(told, (std::vector<std::string>{"Field0", "Field1"}));
+
+    TextInput& input = TextInput::Of(world);
+    input.Type("熊");
+    input.Compose("mao");
+    EXPECT_TRUE(FeedTextInput(world, Key(SDL_SCANCODE_BACKSPACE)));
+    EXPECT_EQ(form.fields[1]->text(), "熊"); // the word shrinks in the input method, not here
+    SDL_Event longWord{};
+    longWord.type = SDL_TEXTEDITING_EXT;
+    longWord.editExt.text = SDL_strdup("zhongguorenminjiefangjunzongbu");
+    EXPECT_TRUE(FeedTextInput(world, longWord));
+    EXPECT_EQ(form.labels[1]->text(), "熊zhongguorenminjiefangjunzongbu");
+    input.Compose("");
+    FeedTextInput(world, Key(SDL_SCANCODE_BACKSPACE));
+    EXPECT_EQ(form.fields[1]->text(), "");
+
+    // Tags typed are text: the label shows them as they are.
+    input.Type("<b>熊</b>");
+    EXPECT_FALSE(form.labels[1]->supportRichText());
+    EXPECT_EQ(form.labels[1]->text(), "<b>熊</b>");
+
+    // A focused field destroyed: the platform hears of it once, by the next event at the latest.
+    told.clear();
+    GameObject::Destroy(form.fields[1]->gameObject());
+    scene.world.Step();
+    SDL_Event noField{};
+    noField.type = SDL_TEXTEDITING_EXT;
+    noField.editExt.text = SDL_strdup("x");
+    EXPECT_FALSE(FeedTextInput(world, noField));
+    EXPECT_EQ(told, std::vector<std::string>{"none"});
+}

@@ -148,14 +148,25 @@ TEST_F(MixerAudioOutputTest, AnUndecodableFileWarnsOnceAndStaysSilent) {
     EXPECT_TRUE(noise->isPlaying()); // the source keeps time as it does headless
 }
 
-TEST(MixerAudioOutputFallback, NoDeviceGivesOneWarningAndASilentOutput) {
-    AudioDriver driver("no_such_driver");
-    Testing::TestWorld w;
-    LogCapture log;
-    auto output = MixerAudioOutput::Open(w.world());
-    EXPECT_NE(dynamic_cast<HeadlessAudioOutput*>(output.get()), nullptr);
-    ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "No audio device, playing without sound: "), 1);
+// A driver that does not exist, and ALSA on a machine without a sound card (where ALSA would
+// write a screen of its own configuration errors to stderr): one information line either way.
+TEST(MixerAudioOutputFallback, NoDeviceGivesOneInformationLineAndASilentOutput) {
+    for (const char* name : {"no_such_driver", "alsa"}) {
+        SCOPED_TRACE(name);
+        AudioDriver driver(name);
+        Testing::TestWorld w;
+        LogCapture log;
+        testing::internal::CaptureStderr();
+        auto output = MixerAudioOutput::Open(w.world());
+        const std::string printed = testing::internal::GetCapturedStderr();
+        if (!dynamic_cast<HeadlessAudioOutput*>(output.get())) {
+            EXPECT_STREQ(name, "alsa") << "a driver that does not exist opened";
+            continue; // this machine has a sound card
+        }
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_EQ(log.CountContaining(LogLevel::Info, "No audio device, playing without sound ("), 1);
+        EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    }
 }
 
 TEST(SpatialMix, LinearRolloffAndGentlePanning) {

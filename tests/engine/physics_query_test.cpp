@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 using namespace Engine;
@@ -206,4 +207,111 @@ TEST_F(PhysicsQueryTest, BadQueriesFindNothingAndSaySo) {
     EXPECT_EQ(Physics2D::OverlapBox({0, 0}, {0, 1}, 0), nullptr);
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "Physics2D"), 4);
     EXPECT_TRUE(log.Has(LogLevel::Error, "Physics2D::CircleCast: the shape has no size or is not finite"));
+}
+
+TEST_F(PhysicsQueryTest, QueriesSeePiecesRemadeMovedOrPutAwayAtOnce) {
+    // Along one ray: a post, a crate on a body, a gate, an area, a pill whose pieces get remade.
+    StaticBox("Post", {2, 0}, {0.2f, 2});
+    Rigidbody2D* crate = BodyBox("Crate", {4, 0}, {1, 1}, "Role");
+    crate->SetGravityScale(0);
+    BoxCollider2D* gate = StaticBox("Gate", {6, 0}, {0.2f, 2});
+    TriggerBox("Area", {8, 0}, {0.5f, 2});
+    auto* pill = Place("Pill", {10, 0}, "Role")->AddComponent<CapsuleCollider2D>();
+    pill->SetSize({1, 1}); // one circle
+    auto* crateBox = crate->GetComponent<BoxCollider2D>();
+    w.Step();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        // Names joined by spaces: the ray's hits with triggers and without, and the solids an
+        // overlap over the whole line finds (in creation order).
+        const char* withTriggers;
+        const char* solidsOnly;
+        const char* overlap;
+    };
+    const Case cases[] = {
+        {"as built", [] {}, "Post Crate Gate Area Pill", "Post Crate Gate Pill", "Post Crate Gate Pill"},
+        {"gate turned trigger", [&] { gate->SetTrigger(true); }, "Post Crate Gate Area Pill", "Post Crate Pill",
+         "Post Crate Pill"},
+        {"gate solid again", [&] { gate->SetTrigger(false); }, "Post Crate Gate Area Pill", "Post Crate Gate Pill",
+         "Post Crate Gate Pill"},
+        // Three pieces now, made anew: the old ones must not be looked at.
+        {"pill stretched",
+         [&] {
+             pill->SetSize({0.5f, 3});
+         },
+         "Post Crate Gate Area Pill", "Post Crate Gate Pill", "Post Crate Gate Pill"},
+        {"pill moved before the area",
+         [&] {
+             pill->transform()->SetPosition({7, 0});
+             w.Step();
+         },
+         "Post Crate Gate Pill Area", "Post Crate Gate Pill", "Post Crate Gate Pill"},
+        {"crate carried away",
+         [&] {
+             crate->transform()->SetPosition({12, 0});
+             w.Step();
+         },
+         "Post Gate Pill Area Crate", "Post Gate Pill Crate", "Post Crate Gate Pill"},
+        {"crate's body put away", [&] { crate->SetEnabled(false); }, "Post Gate Pill Area", "Post Gate Pill",
+         "Post Gate Pill"},
+        // Turned trigger while resting: nothing is rebuilt until its body is back.
+        {"resting crate turned trigger", [&] { crateBox->SetTrigger(true); }, "Post Gate Pill Area", "Post Gate Pill",
+         "Post Gate Pill"},
+        {"crate's body back", [&] { crate->SetEnabled(true); }, "Post Gate Pill Area Crate", "Post Gate Pill",
+         "Post Gate Pill"},
+        {"post destroyed", [&] { GameObject::Destroy(w.world().FindByName("Post")); }, "Gate Pill Area Crate",
+         "Gate Pill", "Gate Pill"},
+    };
+    auto join = [](auto&& items, int n) {
+        std::string joined;
+        for (int i = 0; i < n; ++i) joined += (i ? " " : "") + items[i]->name();
+        return joined;
+    };
+    std::array<RaycastHit2D, 8> hits;
+    std::array<Collider2D*, 8> found{};
+    std::array<Collider2D*, 8> hitColliders{};
+    auto ray = [&] {
+        int n = Physics2D::RaycastAll({0, 0}, Vector2::right(), 20, LayerMask::kAll, hits);
+        for (int i = 0; i < n; ++i) hitColliders[i] = hits[i].collider;
+        return join(hitColliders, n);
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        Physics2D::SetQueriesHitTriggers(true);
+        EXPECT_EQ(ray(), c.withTriggers) << c.change;
+        Physics2D::SetQueriesHitTriggers(false);
+        EXPECT_EQ(ray(), c.solidsOnly) << c.change;
+        int n = Physics2D::OverlapBoxAll({10, 0}, {20, 0.1f}, 0, LayerMask::kAll, found);
+        EXPECT_EQ(join(found, n), c.overlap) << c.change;
+    }
+    Physics2D::SetQueriesHitTriggers(true);
+}
+
+TEST_F(PhysicsQueryTest, CollidersMovedByHandAreFoundWhereTheyWentAfterTheStep) {
+    // A crate on its own body, and a post with no body (Box2D never moves its box itself).
+    Rigidbody2D* crate = BodyBox("Crate", {0, 0}, {1, 1}, "Role");
+    crate->SetGravityScale(0);
+    Collider2D* post = StaticBox("Post", {0, 10}, {1, 1}, "Role");
+    w.Step();
+    const int role = LayerMask::GetMask({"Role"});
+    struct Case {
+        Collider2D* moved;
+        Vector2 to;
+        bool jump; // farther than a walk goes in a step
+    };
+    Collider2D* crateBox = crate->GetComponent<BoxCollider2D>();
+    const Case cases[] = {
+        {crateBox, {0.1f, 0}, false},  {crateBox, {0.3f, 0.2f}, false}, {crateBox, {6, 4}, true},
+        {crateBox, {6.05f, 4}, false}, {post, {0.1f, 10}, false},       {post, {-6, 12}, true},
+    };
+    for (const Case& c : cases) {
+        Vector3 from = c.moved->transform()->position();
+        c.moved->transform()->SetPosition(c.to);
+        w.Step();
+        EXPECT_EQ(Physics2D::OverlapCircle(c.to, 0.1f, role), c.moved) << c.moved->name() << " " << c.to.x;
+        if (c.jump) {
+            EXPECT_EQ(Physics2D::OverlapCircle({from.x, from.y}, 0.1f, role), nullptr) << c.moved->name();
+        }
+    }
 }

@@ -1,69 +1,24 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "prefs_crash_state.h"
+#include "support/crash_child.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <random>
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Child {
-    pid_t pid = -1;
-    int reports = -1; // read end of the child's stdout
-};
-
-Child Spawn(const fs::path& store) {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    std::string helper = prefs_crash_helper_PATH;
-    std::string file = store.string();
-    char* argv[] = {helper.data(), file.data(), nullptr};
-    Child child;
-    if (::posix_spawn(&child.pid, helper.c_str(), &actions, nullptr, argv, environ) != 0) {
-        child.pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    child.reports = fds[0];
-    return child;
-}
-
-// Reads one report; false at end of stream. Waits at most `guardMs` for it (hang guard only).
-bool ReadReport(int fd, std::int32_t& value, int guardMs) {
-    char bytes[sizeof value];
-    std::size_t have = 0;
-    while (have < sizeof value) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, guardMs) <= 0) return false;
-        ssize_t n = ::read(fd, bytes + have, sizeof value - have);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        have += static_cast<std::size_t>(n);
-    }
-    std::memcpy(&value, bytes, sizeof value);
-    return true;
-}
 
 std::vector<std::string> OtherFiles(const fs::path& dir) {
     std::vector<std::string> names;
@@ -101,10 +56,10 @@ TEST(PrefsCrash, KilledWriterLeavesTheLastOrNextStateWhole) {
     std::int32_t loaded = -1; // counter found in the file after the previous run
     int kills = 0;
     for (int run = 0; kills < 60 && run < 200; ++run) {
-        Child child = Spawn(file);
+        Testing::CrashChild child = Testing::SpawnCrashChild(prefs_crash_helper_PATH, file.string());
         ASSERT_GT(child.pid, 0) << "cannot start " << prefs_crash_helper_PATH;
         std::int32_t ready = 0;
-        ASSERT_TRUE(ReadReport(child.reports, ready, 20000)) << "helper never became ready";
+        ASSERT_TRUE(Testing::ReadCrashReport(child.reports, ready, 20000)) << "helper never became ready";
         ASSERT_EQ(ready, loaded);
 
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
@@ -117,7 +72,7 @@ TEST(PrefsCrash, KilledWriterLeavesTheLastOrNextStateWhole) {
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "helper failed, status " << status;
         }
         std::int32_t saved = ready, report = 0;
-        while (ReadReport(child.reports, report, 20000)) saved = report;
+        while (Testing::ReadCrashReport(child.reports, report, 20000)) saved = report;
         ::close(child.reports);
 
         Engine::LogCapture log;

@@ -1,6 +1,6 @@
 // Plays the demo channel's advertisements in a real window, for a look and a screenshot:
 //   demo_ads_window_helper --size 1920x1080 --show video --seconds 10 --screenshot out.png --frames 90
-// Behind them lies a picture of a match (docs/screenshots/Team.png, the README's shot of the real
+// Behind them lies a picture of a match (docs/screenshots/Play-Team.png, the README's shot of the real
 // window). --show opens a video, an interstitial or a bottom banner at the start (none: nothing);
 // then V plays a rewarded video, I an interstitial, B and T put the banner at the bottom or the
 // top, H hides it, Escape is the back key. A tip tells how each video ended.
@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
 
     Engine::SceneRenderer scene(window->renderer());
     Engine::UIDrawPass ui(world, std::make_unique<Engine::CachedTextureSource>(scene.textures()));
-    const std::filesystem::path match = Engine::AssetCatalog::DefaultRoot().parent_path() / "docs/screenshots/Team.png";
+    const std::filesystem::path match =
+        Engine::AssetCatalog::DefaultRoot().parent_path() / "docs/screenshots/Play-Team.png";
     SDL_Texture* behind = IMG_LoadTexture(window->renderer(), match.string().c_str());
     if (!behind) std::fprintf(stderr, "no picture of a match (%s): a plain backdrop instead\n", IMG_GetError());
     world.AddPhaseHandler(Engine::FramePhase::Render, [&] {

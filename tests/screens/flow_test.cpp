@@ -15,6 +15,7 @@
 #include "screens/flow/game_to_main_scene_command.h"
 #include "screens/flow/leisure_ui.h"
 #include "screens/flow/match_screens.h"
+#include "screens/progression/offers/recommend_role_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,9 @@ protected:
         }
         ASSERT_NE(card, nullptr);
         card->onClick().Invoke();
+        // The fighter offer on the way, when it shows: the player goes on without it.
+        run.StepUntil([ui] { return ui->GetBase<RecommendRoleUI>() || ui->GetBase("MatchUI"); });
+        if (RecommendRoleUI* offer = ui->GetBase<RecommendRoleUI>()) offer->btnNormalGame->onClick().Invoke();
         ASSERT_TRUE(run.StepUntil([] {
             GameManager* gm = GameManager::Instance.get();
             return gm && gm->player && gm->gameStatue == GameStatue::Running;

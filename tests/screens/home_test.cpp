@@ -342,7 +342,9 @@ TEST(HomeButtons, APanelNotInTheBuildIsATip) {
     HomeRun::Run run;
     run.platform->supportSidebar = true;
     HomeUI* home = run.OpenHome();
-    // The side bar's panel is one still to come.
+    // Every button's panel is in the game now: a build without the side bar's panel stands for
+    // one that has not come yet.
+    VantaFramework::PanelClasses::Of(run.world()).Unregister("DouyinSidebarUI");
     ASSERT_FALSE(VantaFramework::PanelClasses::Of(run.world()).Has("DouyinSidebarUI"));
     home->btnSidebar->onClick().Invoke();
     ASSERT_TRUE(run.StepUntil([&run] { return !TipShown(run).empty(); }, 10));

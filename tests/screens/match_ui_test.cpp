@@ -1,6 +1,7 @@
 // Matchmaking: the participants by grouping, the order the heads arrive in for the row and the
 // two teams, the scene load after the last head, and the transition the match plays on it.
 #include "battle/core/game_data.h"
+#include "battle/hud/headless_battle_screens.h"
 #include "battle/match/game_manager.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/asset/sprite.h"
@@ -9,6 +10,8 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/image.h"
 #include "home_run.h"
+#include "screens/battle/panel_battle_screens.h"
+#include "screens/battle/play_ui.h"
 #include "screens/flow/match_screens.h"
 #include "screens/flow/match_ui.h"
 #include "support/temp_prefs.h"
@@ -146,31 +149,73 @@ TEST(MatchUI, TheTeamsRevealThePlayerFirstThenTheOthersEachOnceInAnyOrder) {
     EXPECT_TRUE(orders[0] != orders[1] || orders[1] != orders[2]) << "the others come in a random order";
 }
 
-// The controller plays matchmaking's transition: the background goes 0.8 s in, and matchmaking
-// closes once the transition has played.
+// The controller plays matchmaking's transition, with the window's battle panels and with the
+// stand-in screens alike: the last head, the scene load a second later, the controller's set-up,
+// the transition, the background gone 0.8 s in, matchmaking closed once the transition has played,
+// and only then the battle panel.
 TEST(MatchUI, TheMatchStartsBehindItsTransition) {
-    TempPrefs prefs;
-    HomeRun::Run run;
-    MatchScreens::Install(run.world());
-    Matchmaking matchmaking(run, GameModelType::Team);
-    Engine::Ref<MatchUI> match(matchmaking.match);
-    ASSERT_TRUE(run.StepUntil([&] { return match->cutTo->gameObject()->activeSelf(); }));
-    EXPECT_EQ(match->cutTo->CurrentAnimation(0), MatchUI::kCutAnimation);
-    EXPECT_TRUE(match->bg->activeSelf());
-    run.StepSeconds(0.82f);
-    EXPECT_FALSE(match->bg->activeSelf());
-    EXPECT_FALSE(match->match2->gameObject()->activeSelf());
-    EXPECT_TRUE(match->cutTo->gameObject()->activeSelf()) << "only the transition covers the view";
-    ASSERT_TRUE(run.StepUntil([&] { return !match.get(); }));
-    EXPECT_EQ(run.ui()->GetBase<MatchUI>(), nullptr);
-    ASSERT_TRUE(run.StepUntil([] { return GameManager::Instance->gameStatue == GameStatue::Running; }));
-    // Matchmaking's banner does not stay over the match.
-    std::vector<std::string> banners;
-    for (const std::string& call : run.platform->calls) {
-        if (call.find("Banner") != std::string::npos) banners.push_back(call);
+    struct Case {
+        const char* name;
+        void (*install)(Engine::World&);
+        bool (*hudOpen)(HomeRun::Run&);
+    };
+    const Case cases[] = {
+        {"the battle panels", &PanelBattleScreens::Install,
+         [](HomeRun::Run& run) { return run.ui()->GetBase<PlayUI>() != nullptr; }},
+        {"the stand-in screens", &MatchScreens::Install,
+         [](HomeRun::Run& run) {
+             HeadlessBattleScreens* screens = MatchScreens::HeadlessInUse(run.world());
+             return screens && screens->playUI() != nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempPrefs prefs;
+        HomeRun::Run run;
+        c.install(run.world());
+        Matchmaking matchmaking(run, GameModelType::Team);
+        Engine::Ref<MatchUI> match(matchmaking.match);
+        matchmaking.RevealAll(match->match2.get());
+        const double lastHead = matchmaking.times.back();
+
+        // Nothing of the match before its scene; the transition only once the controller is set up.
+        ASSERT_TRUE(run.StepUntil([] { return GameManager::Instance.get() != nullptr; }));
+        EXPECT_GE(run.world().clock().time - lastHead, MatchUI::kSceneDelay - 0.03);
+        EXPECT_FALSE(match->cutTo->gameObject()->activeSelf());
+        ASSERT_TRUE(run.StepUntil([&] { return match->cutTo->gameObject()->activeSelf(); }));
+        EXPECT_NE(GameManager::Instance->player, nullptr) << "the fighters are in before the transition";
+        EXPECT_EQ(match->cutTo->CurrentAnimation(0), MatchUI::kCutAnimation);
+        EXPECT_TRUE(match->bg->activeSelf());
+        EXPECT_FALSE(c.hudOpen(run));
+
+        run.StepSeconds(0.78f);
+        EXPECT_TRUE(match->bg->activeSelf());
+        run.StepSeconds(0.04f);
+        EXPECT_FALSE(match->bg->activeSelf());
+        for (Engine::Transform* layout : {match->match1.get(), match->match2.get(), match->match3.get()})
+            EXPECT_FALSE(layout->gameObject()->activeSelf());
+        EXPECT_TRUE(match->cutTo->gameObject()->activeSelf()) << "only the transition covers the view";
+        EXPECT_FALSE(c.hudOpen(run));
+
+        bool hudBeforeClose = false;
+        ASSERT_TRUE(run.StepUntil([&] {
+            hudBeforeClose = hudBeforeClose || (match.get() && c.hudOpen(run));
+            return !match.get();
+        }));
+        EXPECT_FALSE(hudBeforeClose) << "the battle panel opens behind a finished transition";
+        EXPECT_EQ(run.ui()->GetBase<MatchUI>(), nullptr);
+        ASSERT_TRUE(run.StepUntil([&] { return c.hudOpen(run); }));
+        ASSERT_TRUE(run.StepUntil([] { return GameManager::Instance->gameStatue == GameStatue::Running; }));
+        // Matchmaking's banner does not stay over the match.
+        std::vector<std::string> banners;
+        for (const std::string& call : run.platform->calls) {
+            if (call.find("Banner") != std::string::npos) banners.push_back(call);
+        }
+        ASSERT_FALSE(banners.empty());
+        EXPECT_EQ(banners.back(), "HideBanner");
+        run.ui()->CloseAll();
+        run.run.Step(2);
     }
-    ASSERT_FALSE(banners.empty());
-    EXPECT_EQ(banners.back(), "HideBanner");
 }
 
 TEST(MatchUI, WithoutItsSkeletonTheTransitionIsDoneAtOnce) {

@@ -14,6 +14,7 @@
 #include "screens/flow/athletics_ui.h"
 #include "screens/flow/leisure_ui.h"
 #include "screens/flow/match_ui.h"
+#include "screens/progression/offers/recommend_role_ui.h"
 #include "support/temp_prefs.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,10 @@ LeisureUI* OpenLeisure(HomeRun::Run& run) {
 }
 
 MatchUI* WaitForMatch(HomeRun::Run& run) {
-    run.StepUntil([&run] { return run.ui()->GetBase<MatchUI>() != nullptr; }, 10);
+    run.StepUntil([&run] { return run.ui()->GetBase<MatchUI>() || run.ui()->GetBase<RecommendRoleUI>(); }, 10);
+    // The fighter offer on the way, when it shows: the player goes on without it.
+    if (RecommendRoleUI* offer = run.ui()->GetBase<RecommendRoleUI>()) offer->btnNormalGame->onClick().Invoke();
+    run.StepUntil([&run] { return run.ui()->GetBase<MatchUI>() != nullptr; }, 60);
     return run.ui()->GetBase<MatchUI>();
 }
 

@@ -8,10 +8,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/video/screen_recorder.h"
 #include "screens/battle/operator_window.h"
 #include "services/channel/app_config.h"
 #include "services/demo/vanta_test_sdk.h"
 #include "services/sdk/vanta_sdk.h"
+#include "support/offscreen.h"
 
 #include <gtest/gtest.h>
 
@@ -372,4 +374,38 @@ TEST_F(OperatorWindowTest, TheRecordButtonsShowOnlyWhereTheChannelRecordsAndShor
     EXPECT_EQ(recorder->started, 2);
     EXPECT_EQ(recorder->cleared, 1) << "only the 8-second recording is discarded";
     EXPECT_EQ(log.CountContaining(Engine::LogLevel::Info, "录制时长小于10秒,清除录制"), 1);
+}
+
+TEST_F(OperatorWindowTest, OnTheDesktopAStoppedRecordingShorterThanTenSecondsIsThrownAway) {
+    MakeScene(GameModelType::Team);
+    ASSERT_TRUE(Vanta::AppConfig::SelectChannel("ByteDanceMiniGame"));
+    // The desktop's demo channel with a screen: every frame drawn is offered to the recorder.
+    Offscreen screen(256, 144);
+    Engine::ScreenRecorder::Install(world());
+    world().AddPhaseHandler(Engine::FramePhase::Render, [this, &screen] {
+        Engine::ScreenRecorder::AfterDraw(world(), screen.renderer, {0, 0, 256, 144});
+    });
+    OpenPanel();
+    Vanta::VantaSdk* sdk = Vanta::VantaSdk::Instance();
+    // The panel opens recording, as the match starts it; this test records from its own presses.
+    Press(0, Middle(window()->btnStopRecord.get()));
+    Release(0, Middle(window()->btnStopRecord.get()));
+    struct Case {
+        double seconds;
+        bool kept;
+    };
+    const Case cases[] = {{3, false}, {9.9, false}, {10, true}, {15, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.seconds << " s");
+        Press(0, Middle(window()->btnStartRecord.get()));
+        Release(0, Middle(window()->btnStartRecord.get()));
+        ASSERT_TRUE(Shown(window()->btnStopRecord.get()));
+        StepSeconds(c.seconds);
+        Engine::LogCapture log;
+        Press(0, Middle(window()->btnStopRecord.get()));
+        Release(0, Middle(window()->btnStopRecord.get()));
+        EXPECT_EQ(sdk->CanShareRecord(), c.kept);
+        EXPECT_NEAR(sdk->GetRecordDuration(), c.kept ? c.seconds : 0.0, 0.05);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Info, "录制时长小于10秒,清除录制"), c.kept ? 0 : 1);
+    }
 }

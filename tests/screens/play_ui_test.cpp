@@ -12,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/video/screen_recorder.h"
 #include "framework/core/korvo.h"
 #include "framework/ui/ui_manager.h"
 #include "screens/battle/hp_item.h"
@@ -23,7 +24,10 @@
 #include "screens/battle/windows/score_window.h"
 #include "screens/flow/home_ui.h"
 #include "screens/screens.h"
+#include "services/channel/app_config.h"
+#include "services/sdk/vanta_sdk.h"
 #include "support/content_run.h"
+#include "support/offscreen.h"
 #include "support/temp_prefs.h"
 
 #include <gtest/gtest.h>
@@ -165,5 +169,56 @@ TEST(PlayUIInMatch, TheNextMatchsPanelStartsAfresh) {
         session.Step(50 * 10);
         run.ReturnHome();
         run.Step(3);
+    }
+}
+
+TEST(PlayUIInMatch, TheShortVideoChannelsRecordTheMatchTheirOwnWay) {
+    struct Case {
+        const char* channel;
+        bool recordPanel;  // the record button lies over the battle panel
+        bool recordsMatch; // recording from the end of the count-down to the podium
+    };
+    const Case cases[] = {{"Pella", false, false},
+                          {"Douyin_Lumen_Android", true, false},
+                          {"Douyin_Lumen_IOS", true, false},
+                          {"ByteDanceMiniGame", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        TempPrefs prefs;
+        GameRun run(Testing::ContentRun());
+        Engine::World& world = run.world();
+        ASSERT_TRUE(Vanta::AppConfig::SelectChannel(c.channel));
+        RegisterScreens(world);
+        PanelBattleScreens::Install(world);
+        // A screen, as the window gives one: every frame drawn is offered to the recorder.
+        Offscreen screen(256, 144);
+        Engine::ScreenRecorder::Install(world);
+        world.AddPhaseHandler(Engine::FramePhase::Render, [&world, &screen] {
+            Engine::ScreenRecorder::AfterDraw(world, screen.renderer, {0, 0, 256, 144});
+        });
+        VantaFramework::UIManager* ui = VantaFramework::Korvo::UI();
+        Vanta::VantaSdk* sdk = Vanta::VantaSdk::Instance();
+        MatchSettings settings;
+        settings.mode = GameModelType::Single;
+        settings.autopilot = false;
+        MatchSession session(run, settings);
+        ASSERT_TRUE(session.StepUntil([&] { return ui->GetBase<PlayUI>() != nullptr; }));
+        session.Step(2);
+        EXPECT_EQ(ui->GetBase(PanelBattleScreens::kRecordPanel) != nullptr, c.recordPanel);
+        ASSERT_TRUE(session.StepUntilRunning());
+        session.Step(60);
+        EXPECT_EQ(Engine::ScreenRecorder::Find(world)->recording(), c.recordsMatch);
+
+        Engine::LogCapture log;
+        GameManager* gm = session.gameManager();
+        ASSERT_NE(gm, nullptr);
+        Role* player = gm->player.get();
+        Role* enemy = gm->roleList.back().get();
+        for (int kill = 0; kill < 10; ++kill) gm->Kill(player, enemy);
+        ASSERT_EQ(gm->gameStatue, GameStatue::End);
+        ASSERT_TRUE(session.StepUntil([&] { return ui->GetBase("GameOverUI") != nullptr; }));
+        EXPECT_FALSE(Engine::ScreenRecorder::Find(world)->recording());
+        EXPECT_EQ(log.Count(Engine::LogLevel::Info, "结束录制"), c.recordsMatch ? 1 : 0);
+        EXPECT_EQ(sdk->CanShareRecord(), c.recordsMatch) << "the summary can share the match";
     }
 }

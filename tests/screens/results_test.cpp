@@ -361,11 +361,19 @@ TEST(Results, AClaimCreditsOnceWhateverIsPressedAfterIt) {
         SummarizeUI* summary = Open<SummarizeUI>();
         ASSERT_NE(summary, nullptr) << c.what;
         match.StepSeconds(SummarizeUI::kPopSeconds + 0.05);
+        Engine::LogCapture log;
         for (Press press : c.presses) {
             if (press == Ordinary) summary->OnBtnOrdinaryClick();
             else summary->OnBtnDoubleClick();
             match.run.StepFrame();
         }
+        // The one line a reader of the log checks the wallet against (experience 11, clamped to 5).
+        const std::string doubled = c.coins > 76 ? " (doubled)" : "";
+        EXPECT_EQ(log.CountContaining(Engine::LogLevel::Info, "Summary claimed"), 1) << c.what;
+        EXPECT_TRUE(log.Has(Engine::LogLevel::Info, "Summary claimed" + doubled + ": coins +" +
+                                                        std::to_string(c.coins) + ", diamonds +" +
+                                                        std::to_string(c.diamonds) + ", rank experience +5"))
+            << c.what;
         EXPECT_EQ(DataMgr::resources().Coin(), c.coins) << c.what;
         EXPECT_EQ(DataMgr::resources().Diamond(), c.diamonds) << c.what;
         EXPECT_FALSE(summary->btnOrdinary->interactable()) << c.what;

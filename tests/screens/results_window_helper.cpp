@@ -3,11 +3,14 @@
 // A match of the mode (the player on the autopilot) is played without drawing up to its end, then
 // the window shows it frame by frame: the podium, five seconds later the scoreboard, then (stage
 // summary) the continue button is pressed and the summary fills its bar. The picture is taken
-// once the stage has settled.
+// once the stage has settled. Stage revive plays zombie survival instead until a zombie is out,
+// lets it bite the player down and shows the revive window over the match.
 #include "battle/core/battle_enums.h"
 #include "battle/headless/match_host.h"
 #include "battle/headless/match_session.h"
 #include "battle/match/game_manager.h"
+#include "battle/role/role.h"
+#include "battle/zombie/zombie.h"
 #include "content/art_loader.h"
 #include "content/content.h"
 #include "engine/asset/asset_catalog.h"
@@ -55,7 +58,18 @@ bool Parse(int argc, char** argv, Options& options) {
         else if (flag == "--screenshot") options.screenshot = value;
         else return false;
     }
-    return argc % 2 == 1 && (options.stage == "podium" || options.stage == "board" || options.stage == "summary");
+    return argc % 2 == 1 && (options.stage == "podium" || options.stage == "board" || options.stage == "summary" ||
+                             options.stage == "revive");
+}
+
+/// A zombie of the match that is out and alive, or nullptr.
+Scrapfur::Zombie* LiveZombie(Scrapfur::GameManager* gm) {
+    Engine::Transform* root = gm ? gm->roleRoot.get() : nullptr;
+    if (!root) return nullptr;
+    for (Scrapfur::Zombie* zombie : root->gameObject()->GetComponentsInChildren<Scrapfur::Zombie>(false)) {
+        if (!zombie->IsDeath()) return zombie;
+    }
+    return nullptr;
 }
 
 /// A run of the game on a manual clock of 0.02 s frames: content, screens and services.
@@ -95,7 +109,7 @@ int main(int argc, char** argv) {
         Parse(argc, argv, options) ? ModeNamed(options.mode) : std::nullopt;
     if (!mode) {
         std::fprintf(stderr,
-                     "usage: %s [--mode MODE] [--size WxH] [--stage podium|board|summary] [--screenshot FILE]\n",
+                     "usage: %s [--mode MODE] [--size WxH] [--stage podium|board|summary|revive] [--screenshot FILE]\n",
                      argv[0]);
         return 2;
     }
@@ -123,23 +137,44 @@ int main(int argc, char** argv) {
             ui.Draw(window->renderer(), view);
         });
 
+        const bool revive = options.stage == "revive";
         Scrapfur::MatchSettings settings;
-        settings.mode = *mode;
+        settings.mode = revive ? Scrapfur::GameModelType::Biochemical : *mode;
         settings.seed = 4;
         Scrapfur::MatchSession session(host, settings);
-        // Played without drawing up to the end.
-        session.StepUntil([] {
-            Scrapfur::GameManager* gm = Scrapfur::GameManager::Instance.get();
-            return gm && gm->result.decided;
-        });
-        drawing = true;
-        // The podium 3 s after the end, the board 5 s after the podium.
         double shown = 4.5;
-        if (options.stage != "podium") shown += Scrapfur::GameOverUI::kScoreDelay;
+        if (revive) {
+            // Played without drawing until the first zombies are well in, then one of them bites.
+            session.StepUntil([] { return LiveZombie(Scrapfur::GameManager::Instance.get()) != nullptr; });
+            session.Step(150);
+            Scrapfur::GameManager* gm = Scrapfur::GameManager::Instance.get();
+            Scrapfur::Role* player = gm ? gm->player.get() : nullptr;
+            Scrapfur::Zombie* zombie = LiveZombie(gm);
+            // Bites until the player falls: armour takes its share, and a fighter just reborn
+            // shrugs bites off for a moment.
+            for (int bite = 0; player && zombie && !player->IsDeath() && bite < 500; ++bite) {
+                player->GetDamage(player->maxHp, zombie, player->transform()->position());
+                session.Step(1);
+            }
+            if (!player || !player->IsDeath()) {
+                std::fprintf(stderr, "the player did not fall to a zombie\n");
+                status = 1;
+            }
+            shown = 1.0; // the mask fades in and the window scales up
+        } else {
+            // Played without drawing up to the end.
+            session.StepUntil([] {
+                Scrapfur::GameManager* gm = Scrapfur::GameManager::Instance.get();
+                return gm && gm->result.decided;
+            });
+            // The podium 3 s after the end, the board 5 s after the podium.
+            if (options.stage != "podium") shown += Scrapfur::GameOverUI::kScoreDelay;
+        }
+        drawing = true;
         const double ended = world.clock().time;
         bool pressed = false;
         std::optional<Engine::FrameCapture> capture;
-        while (window->PumpEvents([](const SDL_Event&) {})) {
+        while (status == 0 && window->PumpEvents([](const SDL_Event&) {})) {
             window->BeginFrame();
             host.StepFrame();
             const double since = world.clock().time - ended;

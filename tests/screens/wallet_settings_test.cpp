@@ -4,6 +4,7 @@
 #include "engine/asset/sprite.h"
 #include "engine/core/log.h"
 #include "engine/object/rect_transform.h"
+#include "engine/platform/device_vibration.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -15,6 +16,7 @@
 #include "framework/persistence/save_kit.h"
 #include "framework/ui/res_fly_effect.h"
 #include "framework/ui/simple_mono.h"
+#include "panel_checks.h"
 #include "screens/common/popup_animation.h"
 #include "screens/progression/coin_and_diamond_ui.h"
 #include "screens/progression/nickname_rule.h"
@@ -71,6 +73,17 @@ protected:
 
     std::map<MessageName, int> sent;
 };
+
+/// No two of the panel's parts (paths under it) overlap.
+void ExpectApart(SettingUI* settings, const std::vector<std::string>& parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_FALSE(PanelChecks::BoxOf(settings->transform()->Find(parts[i]))
+                             .Overlaps(PanelChecks::BoxOf(settings->transform()->Find(parts[j]))))
+                << parts[i] << " and " << parts[j];
+        }
+    }
+}
 
 } // namespace
 
@@ -165,6 +178,34 @@ TEST_F(WalletSettingsTest, TheSwitchesMuteAtOnceAndAreStoredUnderTheirOwnKeys) {
     EXPECT_TRUE(VantaFramework::SaveKit::GetBool("IsMuteShake", false));
 }
 
+// The vibration row shows only while something can vibrate (a game controller with motors).
+TEST_F(WalletSettingsTest, TheVibrationSwitchShowsWhileAControllerCanRumble) {
+    struct Pad final : Engine::IVibrationDevice {
+        bool CanVibrate() const override { return true; }
+        void Vibrate() override {}
+    } pad;
+    Engine::DeviceVibration::Install(world(), &pad);
+    SettingUI* settings = Opened<SettingUI>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->btnShake->transform()->parent()->gameObject()->activeSelf());
+    // The row stands over the name's caption, which gives way.
+    EXPECT_FALSE(
+        VantaFramework::SimpleMono::Find<Engine::Transform>(settings, "main/txtNameLabel")->gameObject()->activeSelf());
+    // Three switch rows and the difficulty row then fit above the name box without touching it.
+    ExpectApart(settings, {"main/rowMusic", "main/rowAudio", "main/rowDifficulty", "main/rowShake", "main/nameBox",
+                           "main/btnRandomName", "main/txtHint"});
+    Engine::DeviceVibration::Install(world(), nullptr);
+}
+
+// Without a rumbling controller the name's caption stays, between the difficulty row and the box.
+TEST_F(WalletSettingsTest, TheSettingsRowsStayApartWithoutAController) {
+    SettingUI* settings = Opened<SettingUI>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->btnShake->transform()->parent()->gameObject()->activeSelf());
+    ExpectApart(settings, {"main/rowMusic", "main/rowAudio", "main/rowDifficulty", "main/txtNameLabel", "main/nameBox",
+                           "main/btnRandomName", "main/txtHint"});
+}
+
 TEST_F(WalletSettingsTest, ARandomNameIsKeptOnlyBySavingIt) {
     DataMgr::userInfo().userName.SetValue("小熊猫");
     SettingUI* settings = Opened<SettingUI>();
@@ -218,11 +259,13 @@ TEST_F(WalletSettingsTest, ATypedNameIsSavedAndUnsafeOrEmptyNamesAreRefusedWithA
         {"abc\x1b[2J", "昵称含有不能使用的字符"},
         {"名\xe2\x80\xae字", "昵称含有不能使用的字符"}, // a right-to-left override
         {"\xff\xfe", "昵称含有不能使用的字符"},
+        {"<size=200>熊", "昵称含有不能使用的字符"}, // would restyle every label showing it
+        {"熊>_<", "昵称含有不能使用的字符"},
         {"一二三四五六七八九十甲乙丙", "昵称最多12个字"},
     };
     for (const Case& c : refused) EXPECT_EQ(Scrapfur::NicknameProblem(c.name).value_or(""), c.tip) << c.name;
     // What can be typed is refused by the panel with the tip, and nothing is stored.
-    for (const Case& c : {refused[0], refused[1], refused[6]}) {
+    for (const Case& c : {refused[0], refused[1], refused[6], refused[8]}) {
         settings->nameField->SetText("");
         keyboard.Type(c.name);
         ASSERT_EQ(settings->userName(), c.name);

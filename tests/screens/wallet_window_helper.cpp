@@ -1,6 +1,8 @@
 // Shows the player card, the wallet and the settings in a real window, for a look and a
 // screenshot:
-//   wallet_window_helper --size 1920x1080 --show wallet|diamond|settings|card --screenshot out.png --frames 90
+//   wallet_window_helper --size 1920x1080 --show wallet|diamond|settings|settings-pad|card --screenshot out.png
+//   --frames 90
+// (settings-pad: the settings while a game controller that can rumble is connected)
 // The card sits at the top-left as the home screen places it; its counters open the wallet and its
 // gear the settings. Typed text (an input method included) goes to the clicked name box; Escape
 // is the back key. The save lives in a temp folder.
@@ -8,6 +10,7 @@
 #include "data/save/data_mgr.h"
 #include "engine/asset/asset_catalog.h"
 #include "engine/input/frame_input.h"
+#include "engine/platform/device_vibration.h"
 #include "engine/platform/screenshot.h"
 #include "engine/platform/text_input_events.h"
 #include "engine/platform/window.h"
@@ -51,7 +54,8 @@ bool Parse(int argc, char** argv, Options& options) {
         const std::string flag = argv[i];
         const std::string value = argv[i + 1];
         if (flag == "--size" && std::sscanf(value.c_str(), "%dx%d", &options.width, &options.height) == 2) continue;
-        if (flag == "--show" && (value == "wallet" || value == "diamond" || value == "settings" || value == "card")) {
+        if (flag == "--show" && (value == "wallet" || value == "diamond" || value == "settings" ||
+                                 value == "settings-pad" || value == "card")) {
             options.show = value;
             continue;
         }
@@ -99,7 +103,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: %s [--size WxH] [--show wallet|diamond|settings|card] [--screenshot FILE] [--frames N]\n",
+                     "usage: %s [--size WxH] [--show wallet|diamond|settings|settings-pad|card] [--screenshot FILE] "
+                     "[--frames N]\n",
                      argv[0]);
         return 2;
     }
@@ -111,6 +116,7 @@ int main(int argc, char** argv) {
     if (!window) return 1;
 
     Engine::World world(std::make_unique<Engine::SystemTimeSource>());
+    Engine::ConnectTextInput(world, *window);
     // A look at the panels leaves nothing in the player's data folder.
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "scrapfur_wallet_helper";
     std::filesystem::create_directories(scratch);
@@ -137,7 +143,12 @@ int main(int argc, char** argv) {
         const auto page = options.show == "wallet" ? CoinAndDiamondUI::Page::Coin : CoinAndDiamondUI::Page::Diamond;
         ui->Open<CoinAndDiamondUI>([page](CoinAndDiamondUI* wallet) { wallet->OpenPage(page); });
     }
-    if (options.show == "settings") ui->Open<Scrapfur::SettingUI>();
+    struct RumblingPad final : Engine::IVibrationDevice {
+        bool CanVibrate() const override { return true; }
+        void Vibrate() override {}
+    } pad;
+    if (options.show == "settings-pad") Engine::DeviceVibration::Install(world, &pad);
+    if (options.show == "settings" || options.show == "settings-pad") ui->Open<Scrapfur::SettingUI>();
 
     Engine::SceneRenderer scene(window->renderer());
     Engine::UIDrawPass draw(world, std::make_unique<Engine::CachedTextureSource>(scene.textures()));

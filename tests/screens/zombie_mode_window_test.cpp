@@ -75,6 +75,20 @@ TEST_F(ZombieModeWindowTest, UnansweredItCountsFiveToOneAndGoesHome) {
     EXPECT_TRUE(player->IsDeath());
 }
 
+// Survived on the clock while knocked out: the window must not send the player home past the
+// results, which would lose the match's rewards.
+TEST_F(ZombieModeWindowTest, AMatchEndingWhileItCountsClosesItAndLeavesTheWayToTheResults) {
+    KnockOut();
+    StepSeconds(2.5);
+    match()->gameStatue = GameStatue::End;
+    StepSeconds(1);
+    EXPECT_FALSE(window->IsCountingDown());
+    StepSeconds(0.2);
+    EXPECT_FALSE(window->IsShown());
+    StepSeconds(5);
+    EXPECT_EQ(returnedHome, 0);
+}
+
 TEST_F(ZombieModeWindowTest, TheWindowOpensOverADimmedScreen) {
     KnockOut();
     EXPECT_FLOAT_EQ(window->imgMask->alpha(), 0);

@@ -13,6 +13,7 @@ import shutil
 import sys
 
 import banners
+import crab
 import fighters
 import icons
 import sheet_layouts
@@ -52,6 +53,7 @@ def build_all():
     for k in (zombies.SMALL, zombies.BIG):
         rigs[k.res + "Zombie"], _ = zombies.build(k)
     rigs.update(banners.build())
+    rigs.update(crab.build())
     effect_rigs, effect_icons = ui_effects.build()
     rigs.update(effect_rigs)
     pictures = {key: (doc, box) for key, (doc, box) in gun_pictures.items()}

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Retakes docs/screenshots/DemoVideo.png: the desktop's rewarded video in the middle of its
-# count-down, in a real window under a virtual display (the video is ten seconds long here, so
-# the shot lands mid count-down whatever the frame rate).
-# Usage: tools/screenshots/demo_ads.sh [BUILD_DIR] (default build/debug; build the
-# demo_ads_window_helper target first)
+# Takes the desktop's rewarded video in the middle of its count-down (DemoVideo.png), in a real
+# window under a virtual display (the video is ten seconds long here, so the shot lands mid
+# count-down whatever the frame rate).
+# Usage: tools/screenshots/demo_ads.sh [BUILD_DIR] [WxH] [OUT_DIR]
+#        (defaults build/release, 1280x720, docs/screenshots; build the demo_ads_window_helper
+#        target first; needs Xvfb)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build="${1:-build/debug}"
-xvfb-run -a -s "-screen 0 1280x720x24" "$build/tests/demo_ads_window_helper" --size 1280x720 --show video \
-    --seconds 10 --screenshot docs/screenshots/DemoVideo.png --frames 120 >/dev/null
+build=$(realpath "${1:-build/release}")
+size=${2:-1280x720}
+out=${3:-docs/screenshots}
+mkdir -p "$out"
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/demo_ads_window_helper" --size "$size" \
+    --show video --seconds 10 --screenshot "$out/DemoVideo.png" --frames 120 >/dev/null 2>&1
 if command -v pngquant >/dev/null; then
-    pngquant --force --skip-if-larger --output docs/screenshots/DemoVideo.png 256 docs/screenshots/DemoVideo.png || true
+    pngquant --force --skip-if-larger --output "$out/DemoVideo.png" 256 "$out/DemoVideo.png" || true
 fi
-echo docs/screenshots/DemoVideo.png
+echo "$out/DemoVideo.png"

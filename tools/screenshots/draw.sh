@@ -17,35 +17,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Places on the 1280x720 view: the home screen's buttons.
-draw_btn="84 540"
-activity_btn="84 283"
+draw_btn="85 569"
+activity_btn="85 317"
 
-# The save of a shot: ints and texts (without the key prefix); "TODAY" is the day number of
-# today's local date, as the game stores it.
-write_save() {
-    python3 - "$1" "$2" <<'PY'
-import datetime, json, sys
-today = (datetime.date.today() - datetime.date(1970, 1, 1)).days
-ints, strings = {}, {}
-for item in sys.argv[2].split():
-    key, value = item.split("=", 1)
-    value = value.replace("TODAY", str(today))
-    if value.lstrip("-").isdigit() or "TODAY" in item:
-        ints["Scrapfur_" + key] = eval(value)
-    else:
-        strings["Scrapfur_" + key] = value
-json.dump({"format": 1, "floats": {}, "ints": ints, "strings": strings}, open(sys.argv[1], "w"))
-PY
-}
-
-# shoot NAME FRAMES SAVE [x y pause]...: a fresh run over the given save that waits for the home
+# shoot NAME FRAMES SAVE [x y pause]...: a fresh run over the given save (pairs for
+# lib/save.py; "TODAY" is today's day number as the game stores it) that waits for the home
 # screen, clicks each point after its pause in seconds, and saves the window at frame FRAMES.
 shoot() {
     local name=$1 frames=$2 save=$3
     shift 3
     local run="$work/$name"
     mkdir -p "$run/data"
-    write_save "$run/data/prefs.json" "$save"
+    python3 tools/screenshots/lib/save.py "$run/data/prefs.json" "$save"
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$run/display" 2>/dev/null &
     local xvfb=$!
     for _ in $(seq 1 40); do [ -s "$run/display" ] && break; sleep 0.25; done

@@ -214,8 +214,10 @@ def page(i):
 
 
 activity = popup("ActivityUI", [900, 590], [0, 14], "活动", [
-    # Kept empty: the challenge activity's easter-egg gem is placed here.
-    node("Gem5Slot", {"anchor": "topLeft", "pos": [40, -14], "size": [64, 64]}),
+    # The challenge activity's easter-egg gem (the widget reads its id from the node's name).
+    node("Gem5Slot", {"anchor": "topLeft", "pos": [40, -14], "size": [64, 64]}, children=[
+        node("ObjGem_5", {"anchor": "center", "pos": [0, 0], "size": [48, 48]}, **{"class": "ObjGem"},
+             image={"sprite": "UIArt/Offers/gem_5"}, button=True)]),
     node("pages", {"anchor": "center", "pos": [0, -24], "size": [820, 480]}, children=[page(i) for i in range(5)]),
 ])
 write("ActivityUI", activity)

@@ -31,6 +31,18 @@ void DesktopInput::Apply(const ControlAction& action) {
     }
 }
 
+bool DesktopInput::CanVibrate() const {
+    for (const auto& [pad, controller] : m_Pads)
+        if (SDL_GameControllerHasRumble(controller)) return true;
+    return false;
+}
+
+void DesktopInput::Vibrate() {
+    for (const auto& [pad, controller] : m_Pads)
+        if (SDL_GameControllerHasRumble(controller))
+            SDL_GameControllerRumble(controller, kRumbleLow, kRumbleHigh, kRumbleMillis);
+}
+
 void DesktopInput::OpenController(int deviceIndex) {
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (!controller) {

@@ -2,6 +2,7 @@
 
 #include "app/input/control_action.h"
 #include "app/input/input_mapper.h"
+#include "engine/platform/device_vibration.h"
 
 #include <SDL.h>
 
@@ -16,10 +17,16 @@ class PlayerControls;
 /// same way) and closes them when unplugged. It presses the same handlers as the on-screen
 /// controls (as one holder, PlayerControls::kDesktop), so the connected fighter, the match status
 /// and the fighter's own rules decide, and a finger on the same control does not fight it.
-class DesktopInput {
+/// It is also the device that vibrates: a short rumble on every open controller that has motors.
+class DesktopInput final : public Engine::IVibrationDevice {
 public:
+    /// One rumble: both motors (the low-frequency one stronger, a thump) for a moment.
+    static constexpr Uint16 kRumbleLow = 0xC000;
+    static constexpr Uint16 kRumbleHigh = 0x6000;
+    static constexpr Uint32 kRumbleMillis = 150;
+
     explicit DesktopInput(PlayerControls& controls) : m_Controls(controls) {}
-    ~DesktopInput();
+    ~DesktopInput() override;
     DesktopInput(const DesktopInput&) = delete;
     DesktopInput& operator=(const DesktopInput&) = delete;
 
@@ -28,6 +35,9 @@ public:
     void Apply(const ControlAction& action);
 
     int openControllers() const { return static_cast<int>(m_Pads.size()); }
+
+    bool CanVibrate() const override;
+    void Vibrate() override;
 
 private:
     void OpenController(int deviceIndex);

@@ -2,6 +2,7 @@
 
 #include "battle/core/game_data.h"
 #include "battle/hud/i_battle_screens.h"
+#include "battle/match/match_recording.h"
 #include "battle/role/role.h"
 #include "data/tables/constants.h"
 #include "engine/camera/camera_confiner.h"
@@ -188,6 +189,7 @@ void GameManager::OnCountDownDone() {
     InitModel();
     for (const auto& r : roleList)
         if (Role* role = r.get()) role->ActivateRole();
+    MatchRecording::Start();
 }
 
 void GameManager::InitModel() {

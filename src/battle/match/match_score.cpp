@@ -1,6 +1,7 @@
 #include "battle/match/game_manager.h"
 
 #include "battle/hud/i_battle_screens.h"
+#include "battle/match/match_recording.h"
 #include "battle/role/role.h"
 #include "data/tables/constants.h"
 #include "engine/core/log.h"
@@ -96,6 +97,7 @@ void GameManager::GameOver(const std::vector<Role*>& roleCtrls, bool isWin, cons
 
 Engine::Routine GameManager::OpenGameOverLater(std::vector<Engine::Ref<Role>> roleCtrls, bool isWin) {
     co_await Engine::WaitForSeconds{3.0f};
+    MatchRecording::Stop();
     std::vector<Role*> roles;
     for (const auto& r : roleCtrls) roles.push_back(r.get());
     screens().OpenGameOverUI(roles, isWin);

@@ -15,6 +15,8 @@ using VantaFramework::Korvo;
 
 void RoleSpineLoader::Start() {
     roleID = kShownRoleID;
+    // A panel built before the save is loaded (the asset walk) has no fighter table to read.
+    if (!DataMgr::IsInitialized()) return;
     const Table::RoleTable* row = DataMgr::role().GetRoleTable(roleID);
     if (!row) {
         Engine::Log::Error("RoleSpineLoader: fighter " + std::to_string(roleID) + " is not in the fighter table");

@@ -12,6 +12,8 @@
 #include "engine/physics/rigidbody2d.h"
 #include "framework/core/korvo.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace Scrapfur {
@@ -83,8 +85,24 @@ void Role::InitAttribute() {
             case 8: m_InstallTime -= value; break;
             }
         }
+        LogPlayerLoadout(stars);
     }
     hp = maxHp;
+}
+
+void Role::LogPlayerLoadout(int stars) const {
+    // What the player takes into the match, figured as the battle uses it (the gun's damage
+    // without drawing a critical hit), so a run can be checked against the save.
+    std::string talents;
+    for (std::int32_t id : DataMgr::talent().GetSortTalentID())
+        talents += (talents.empty() ? "" : ",") + std::to_string(id);
+    const int gunLv = m_RoleData.gunLv;
+    const float damage =
+        m_WeaponTable ? static_cast<float>(m_WeaponTable->Hurt + m_WeaponTable->HurtUp * gunLv) * (1 + m_DamageBonus)
+                      : 0.0f;
+    Engine::Log::Info(fmt::format("Player loadout: fighter {} stars {} hp {}, gun {} level {} damage {}, talents [{}]",
+                                  m_RoleData.roleTable.ID, stars, maxHp, m_RoleData.weaponIndex, gunLv, damage,
+                                  talents));
 }
 
 void Role::InitUI() {

@@ -124,6 +124,8 @@ public:
     // Set-up (role.cpp).
     void Init(const ::Scrapfur::RoleData& roleData);
     void InitAttribute();
+    /// One line with the player's fighter, gun and talents as the match starts with them.
+    void LogPlayerLoadout(int stars) const;
     void InitUI();
     void ActivateRole();
     void Rebirth();

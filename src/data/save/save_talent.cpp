@@ -55,13 +55,14 @@ bool SaveTalent::CanUnlockTalent(int talentID) const {
     return MeetTalentUnlockConditions(talentID) && AvailableTalent() >= GetTalentTable(talentID)->NeedTalentPoint;
 }
 
-void SaveTalent::UnlockTalent(int talentID) {
+bool SaveTalent::UnlockTalent(int talentID) {
     const Table::TalentTable* table = GetTalentTable(talentID);
-    if (!table) return;
+    if (!table || HasTalent(talentID) || !CanUnlockTalent(talentID)) return false;
     Table::SaveTalentTable& talent = *saveTalentTable.Value();
     talent.unLockTalentNode.push_back(talentID);
     talent.availableTalent = ClampedSum(talent.availableTalent, -std::int64_t{table->NeedTalentPoint});
     saveTalentTable.Save();
+    return true;
 }
 
 const Table::TalentTable* SaveTalent::GetTalentTable(int talentID) const {

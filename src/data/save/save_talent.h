@@ -31,9 +31,10 @@ public:
     bool MeetTalentUnlockConditions(int talentID) const;
     /// Conditions met and enough points available.
     bool CanUnlockTalent(int talentID) const;
-    /// Unlocks and spends the points; callers test CanUnlockTalent first. An unknown talent is
-    /// logged and changes nothing.
-    void UnlockTalent(int talentID);
+    /// Unlocks and spends the points, all in one save. Refused (false, nothing changes) for a
+    /// talent already unlocked or one CanUnlockTalent denies, so points never go below zero and
+    /// are never spent twice; an unknown talent is also logged.
+    bool UnlockTalent(int talentID);
     /// The table record; an unknown id logs "不存在天赋ID:" and the id, and gives nullptr.
     const Table::TalentTable* GetTalentTable(int talentID) const;
     /// The unlocked ids, sorted ascending (the live list is sorted too).

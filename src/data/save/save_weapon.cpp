@@ -88,7 +88,9 @@ void SaveWeapon::UpgradeWeaponToMax(int weaponID) {
 
 int SaveWeapon::GoldWeaponID() const {
     if (goldWeaponID.Value() != -1) return goldWeaponID.Value();
-    if (LastRefreshGoldWeaponDay() == Today()) return -1;
+    // Only a later day brings the offer back: a clock set back after the offer was used must not
+    // hand out a second gun for the same calendar day.
+    if (LastRefreshGoldWeaponDay() >= Today()) return -1;
     std::vector<std::int32_t> candidates = GetAllUnMaxLvWeapon();
     return candidates.empty() ? -1 : VantaFramework::EMathf::GetRandomIndex(candidates);
 }

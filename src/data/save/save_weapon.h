@@ -38,8 +38,8 @@ public:
     int CurrentSelectWeaponID() const { return currentSelectWeaponID.Value(); }
     void SetCurrentSelectWeaponID(int weaponID) { currentSelectWeaponID.SetValue(weaponID); }
     /// The gun of the gold-gun offer: the stored id when it is not -1; else -1 when the offer was
-    /// used today; else a gun drawn from GetAllUnMaxLvWeapon at each reading (not stored; -1 when
-    /// there is none).
+    /// used today or on a day the clock has not reached again (set back); else a gun drawn from GetAllUnMaxLvWeapon at
+    /// each reading (not stored; -1 when there is none).
     int GoldWeaponID() const;
     void SetGoldWeaponID(int weaponID) { goldWeaponID.SetValue(weaponID); }
     /// The Today() on which the offer was last used. The offer stores Today() here.

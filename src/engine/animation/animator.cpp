@@ -33,9 +33,18 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         }
     };
     lookUp(m_Controller->anyStateTransitions);
+    auto timed = [](const std::vector<AnimatorTransition>& transitions) {
+        for (const auto& t : transitions) {
+            if (t.hasExitTime) return true;
+        }
+        return false;
+    };
+    const bool anyTimed = timed(m_Controller->anyStateTransitions);
+    m_TimedStates.clear();
     for (const auto& s : m_Controller->states) {
         m_StateConditions.push_back(m_ConditionParameters.size());
         lookUp(s.transitions);
+        m_TimedStates.push_back(anyTimed || timed(s.transitions));
     }
     Enter(m_Controller->defaultState);
 }
@@ -49,6 +58,7 @@ float* Animator::Value(std::string_view name, AnimatorParameterType type) {
                 Log::Warning("Animator parameter '" + std::string(name) + "' has another type");
                 return nullptr;
             }
+            ++m_Writes;
             return &m_Values[i];
         }
     }
@@ -214,11 +224,16 @@ void Animator::Dispatch(const std::string& eventName) {
 void Animator::Advance(float dt) {
     if (!m_Controller || m_State < 0) return;
     // Parameters set since the last advance take effect before the clock moves.
-    TryTransitions();
+    const bool moved = TryTransitions();
+    const uint64_t entries = m_StateEntries, writes = m_Writes;
     float before = m_StateTime;
     m_StateTime += dt * speed * m_Controller->states[m_State].speed;
     FireEvents(before, m_StateTime);
-    if (IsAlive() && m_State >= 0) TryTransitions();
+    if (!IsAlive() || m_State < 0) return;
+    // Nothing the transitions read has changed (no parameter written, no state entered, no exit
+    // time to reach): they would fail again.
+    if (!moved && entries == m_StateEntries && writes == m_Writes && !m_TimedStates[m_State]) return;
+    TryTransitions();
 }
 
 void Animator::OnEnable() {

@@ -66,6 +66,9 @@ private:
     // state's from m_StateConditions[state] on. Transitions are tried several times a frame.
     std::vector<int> m_ConditionParameters;
     std::vector<size_t> m_StateConditions;
+    // Per state: whether a transition it can take waits for an exit time.
+    std::vector<bool> m_TimedStates;
+    uint64_t m_Writes = 0; // parameter writes through the setters
     int m_State = -1;
     float m_StateTime = 0;
     uint64_t m_StateEntries = 0;

@@ -1,5 +1,6 @@
 #include "engine/asset/asset_catalog.h"
 
+#include "engine/asset/asset_folder.h"
 #include "engine/asset/asset_key.h"
 #include "engine/core/log.h"
 
@@ -9,7 +10,22 @@
 
 namespace Engine {
 
-std::filesystem::path AssetCatalog::DefaultRoot() { return std::filesystem::path(SCRAPFUR_SOURCE_DIR) / "assets"; }
+namespace {
+
+std::optional<std::filesystem::path>& ChosenRoot() {
+    static std::optional<std::filesystem::path> root;
+    return root;
+}
+
+} // namespace
+
+std::filesystem::path AssetCatalog::DefaultRoot() {
+    std::optional<std::filesystem::path>& root = ChosenRoot();
+    if (!root) root = FindAssetFolder(ProgramFolder()).value_or("assets");
+    return *root;
+}
+
+void AssetCatalog::SetDefaultRoot(std::filesystem::path root) { ChosenRoot() = std::move(root); }
 
 AssetCatalog& AssetCatalog::Of(World& world) { return world.GetOrAddSubsystem<AssetCatalog>(world); }
 

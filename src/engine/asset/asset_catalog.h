@@ -26,8 +26,11 @@ class AssetCatalog final : public WorldSubsystem {
 public:
     using Completion = std::function<void(std::shared_ptr<Asset>)>;
 
-    /// The assets/ folder of the source tree.
+    /// The folder every new catalogue reads from: the one the app settled on at start-up, until
+    /// then the one found beside the program (FindAssetFolder), else "assets" in the working
+    /// folder.
     static std::filesystem::path DefaultRoot();
+    static void SetDefaultRoot(std::filesystem::path root);
     /// The world's catalogue, made with the default root on first use.
     static AssetCatalog& Of(World& world);
 
@@ -84,6 +87,9 @@ public:
     /// then the scene itself). Activation replaces the current scenes (kept objects survive) and
     /// runs the scene's builder; with activateOnLoad it happens as soon as the load is done.
     std::shared_ptr<SceneLoad> LoadSceneAsync(std::string name, bool activateOnLoad);
+    /// Loads or scene loads are waiting for a frame: they advance once per frame, so fewer
+    /// frames load slower.
+    bool loading() const { return !m_Requests.empty() || !m_SceneLoads.empty(); }
 
 private:
     struct CacheEntry {

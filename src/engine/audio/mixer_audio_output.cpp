@@ -1,6 +1,7 @@
 #include "engine/audio/mixer_audio_output.h"
 
 #include "engine/audio/audio_spatial.h"
+#include "engine/audio/quiet_alsa.h"
 #include "engine/core/log.h"
 #include "engine/object/transform.h"
 #include "engine/scene/world.h"
@@ -25,12 +26,14 @@ Uint8 SideLevel(float towardOtherSide) {
 } // namespace
 
 std::unique_ptr<AudioOutput> MixerAudioOutput::Open(World& world) {
+    // A machine without sound is an ordinary case: one line says so, the game plays on.
+    QuietAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No audio device, playing without sound: ") + SDL_GetError());
+        Log::Info(std::string("No audio device, playing without sound (") + SDL_GetError() + ")");
         return std::make_unique<HeadlessAudioOutput>();
     }
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
-        Log::Warning(std::string("No audio device, playing without sound: ") + Mix_GetError());
+        Log::Info(std::string("No audio device, playing without sound (") + Mix_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<HeadlessAudioOutput>();
     }

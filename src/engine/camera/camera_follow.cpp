@@ -35,12 +35,21 @@ void CameraFollow::LateUpdate() {
         }
         m_Placed = true;
     }
-    if (CameraConfiner* confiner = GetComponent<CameraConfiner>())
-        m_Centre = confiner->Confine(m_Centre, halfExtents());
+    FindPartners();
+    if (CameraConfiner* confiner = m_Confiner.get()) m_Centre = confiner->Confine(m_Centre, halfExtents());
     Vector2 shake;
-    if (CameraImpulseListener* listener = GetComponent<CameraImpulseListener>()) shake = listener->Offset();
+    if (CameraImpulseListener* listener = m_Impulse.get()) shake = listener->Offset();
     transform()->SetPosition({m_Centre.x + shake.x, m_Centre.y + shake.y, here.z});
-    if (Camera* lens = GetComponent<Camera>()) lens->orthographicSize = orthographicSize;
+    if (Camera* lens = m_Lens.get()) lens->orthographicSize = orthographicSize;
+}
+
+void CameraFollow::FindPartners() {
+    const uint64_t at = transform()->latestHierarchyChange();
+    if (at == m_PartnersAt) return;
+    m_PartnersAt = at;
+    m_Confiner = GetComponent<CameraConfiner>();
+    m_Impulse = GetComponent<CameraImpulseListener>();
+    m_Lens = GetComponent<Camera>();
 }
 
 } // namespace Engine

@@ -6,6 +6,10 @@
 
 namespace Engine {
 
+class Camera;
+class CameraConfiner;
+class CameraImpulseListener;
+
 /// A headless camera-follow rig: its object's position is the centre of an orthographic view that
 /// follows one transform, stays inside the CameraConfiner on the same object, and shakes with
 /// the CameraImpulseListener on the same object. A Camera on the same object draws this view:
@@ -30,8 +34,16 @@ public:
     void LateUpdate() override;
 
 private:
+    /// Looks again for the confiner, the impulse listener and the camera on the object, when
+    /// its components may have changed.
+    void FindPartners();
+
     Ref<Transform> m_Follow;
-    Vector2 m_Centre; // confined centre without the shake
+    Ref<CameraConfiner> m_Confiner;
+    Ref<CameraImpulseListener> m_Impulse;
+    Ref<Camera> m_Lens;
+    uint64_t m_PartnersAt = 0; // Transform::latestHierarchyChange() at the last look
+    Vector2 m_Centre;          // confined centre without the shake
     bool m_Placed = false;
 };
 

@@ -43,7 +43,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_GameObject = this;
     m_Components.push_back(std::move(component));
-    m_World->NoteHierarchyChange();
+    m_Transform->NoteHierarchyChange();
     if (!IsAlive()) {
         raw->MarkDead();
         return;

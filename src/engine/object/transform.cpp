@@ -15,13 +15,12 @@ Vector3 Transform::Affine::Apply(Vector3 p) const {
 }
 
 Transform::Affine Transform::Affine::operator*(const Affine& o) const {
+    // Row by row, so that each row is a few four-wide steps; the sums run in the same order.
     Affine r;
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            float v = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
-            if (j == 3) v += m[i][3];
-            r.m[i][j] = v;
-        }
+        const float a = m[i][0], b = m[i][1], c = m[i][2];
+        for (int j = 0; j < 4; ++j) r.m[i][j] = a * o.m[0][j] + b * o.m[1][j] + c * o.m[2][j];
+        r.m[i][3] += m[i][3];
     }
     return r;
 }
@@ -105,6 +104,7 @@ void Transform::UpdateWorld() const {
         m_WorldScale = m_LocalScale;
     }
     m_Dirty = false;
+    m_InverseDirty = true;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -152,7 +152,11 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     UpdateWorld();
-    return m_World.Inverse().Apply(p);
+    if (m_InverseDirty) {
+        m_WorldInverse = m_World.Inverse();
+        m_InverseDirty = false;
+    }
+    return m_WorldInverse.Apply(p);
 }
 
 void Transform::DetachFromParent() {
@@ -170,7 +174,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     DetachFromParent();
     m_Parent = parent;
-    world().NoteHierarchyChange();
+    NoteHierarchyChange();
     if (parent) parent->m_Children.push_back(this);
     if (worldPositionStays) {
         m_LocalPosition = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
@@ -186,6 +190,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     MarkDirty();
     gameObject()->OnParentChanged();
     OnTransformParentChanged();
+}
+
+uint64_t Transform::latestHierarchyChange() const {
+    uint64_t latest = 0;
+    for (const Transform* t = this; t; t = t->m_Parent) latest = std::max(latest, t->m_HierarchyChangedAt);
+    return latest;
+}
+
+void Transform::NoteHierarchyChange() {
+    world().NoteHierarchyChange();
+    m_HierarchyChangedAt = world().hierarchyChanges();
 }
 
 int Transform::GetSiblingIndex() const {

@@ -59,6 +59,12 @@ public:
     uint64_t changeCount() const { return m_ChangeCount; }
     /// Grows only when this transform itself changes: its local pose or its parent.
     uint64_t ownChangeCount() const { return m_OwnChangeCount; }
+    /// The latest World::hierarchyChanges() at which this transform or one above it was
+    /// reparented or its object gained or lost a component: what GetComponentInParent finds
+    /// from here cannot have changed since a count at least this large.
+    uint64_t latestHierarchyChange() const;
+    /// Counts a hierarchy change in the world, made here.
+    void NoteHierarchyChange();
 
 protected:
     friend class RectTransform;
@@ -88,11 +94,16 @@ private:
     bool m_IsRect = false; // a RectTransform, whose local position follows its anchors
     uint64_t m_ChangeCount = 0;
     uint64_t m_OwnChangeCount = 0;
+    uint64_t m_HierarchyChangedAt = 0;
 
     mutable bool m_Dirty = true;
     mutable bool m_LocalDirty = true; // m_Local is out of date: this transform's own change
     mutable Affine m_Local;
     mutable Affine m_World;
+    // The inverse of m_World, worked out when first asked for after a change: children placed
+    // in world coordinates (bone followers, a walker) ask their parent for it every frame.
+    mutable Affine m_WorldInverse;
+    mutable bool m_InverseDirty = true;
     mutable Quaternion m_WorldRotation;
     mutable Vector3 m_WorldScale{1, 1, 1};
 };

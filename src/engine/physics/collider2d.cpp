@@ -29,6 +29,7 @@ void Collider2D::SetOffset(Vector2 offset) {
 void Collider2D::SetTrigger(bool trigger) {
     if (trigger == m_IsTrigger) return;
     m_IsTrigger = trigger;
+    if (m_Physics) m_Physics->PiecesChanged();
     if (m_Body) m_Physics->Rebuild(this); // solid contacts end, overlaps begin (or the reverse)
 }
 

@@ -84,8 +84,11 @@ private:
     static void Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask);
     /// The same with the solid pieces in the order of Box2D's broad phase, then the triggers'.
     static void GatherFromBroadPhase(PhysicsWorld& physics, const b2AABB& box, int layerMask);
+    /// Sorts the world's pieces by layer for GatherLayers.
+    static void SortForQueries(PhysicsWorld& physics);
     enum class Pick { All, Solids, Triggers };
-    /// Appends the picked pieces near `box` of the mask's layers, layer by layer.
+    /// Appends the picked pieces near `box` of the mask's layers, layer by layer: the solid
+    /// ones first, then the triggers'.
     static void GatherLayers(PhysicsWorld& physics, const b2AABB& box, int layerMask, Pick pick);
     static int Overlap(PhysicsWorld& physics, const b2Shape& shape, Vector2 point, float angle, int layerMask,
                        std::span<Collider2D*> results);

@@ -144,34 +144,45 @@ void Physics2D::Gather(PhysicsWorld& physics, const b2AABB& box, int layerMask) 
     GatherLayers(physics, box, layerMask, physics.m_QueriesHitTriggers ? Pick::All : Pick::Solids);
 }
 
-void Physics2D::GatherLayers(PhysicsWorld& physics, const b2AABB& box, int layerMask, Pick pick) {
-    // A walk over the colliders of the mask's layers beats the broad phase here: the arena's long
-    // boxes make its tree visit most nodes, and a mask leaves few colliders. The margin keeps
-    // every piece that the exact tests could still report.
-    uint64_t layerChanges = physics.m_World.layerChanges();
-    if (physics.m_QueryLayersAt != layerChanges) {
-        for (auto& list : physics.m_QueryLayers) list.clear();
-        for (Collider2D* c : physics.m_Colliders) {
-            physics.m_QueryLayers[LayerMask::Simulated(c->gameObject()->layer())].push_back(c);
+void Physics2D::SortForQueries(PhysicsWorld& physics) {
+    for (auto& list : physics.m_QuerySolids) list.clear();
+    for (auto& list : physics.m_QueryTriggers) list.clear();
+    for (Collider2D* c : physics.m_Colliders) {
+        int layer = LayerMask::Simulated(c->gameObject()->layer());
+        if (c->m_IsTrigger) {
+            physics.m_QueryTriggers[layer].push_back(c);
+            continue;
         }
-        physics.m_QueryLayersAt = layerChanges;
+        if (!c->m_Body) continue;
+        const b2Transform* xf = &c->m_Body->GetTransform();
+        for (const b2Fixture* f : c->m_Fixtures) {
+            physics.m_QuerySolids[layer].push_back({&f->GetAABB(0), {c, f->GetShape(), xf}});
+        }
     }
+    physics.m_QueryLayersAt = physics.m_World.layerChanges();
+}
+
+void Physics2D::GatherLayers(PhysicsWorld& physics, const b2AABB& box, int layerMask, Pick pick) {
+    // A walk over the pieces of the mask's layers beats the broad phase here: the arena's long
+    // boxes make its tree visit most nodes, and a mask leaves few pieces (a few dozen at most),
+    // each one box test in a flat list. The margin keeps every piece that the exact tests could
+    // still report.
+    if (physics.m_QueryLayersAt != physics.m_World.layerChanges()) SortForQueries(physics);
     const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
     const b2AABB near{box.lowerBound - margin, box.upperBound + margin};
     auto& out = physics.m_QueryPieces;
     auto mask = static_cast<uint32_t>(layerMask);
     for (int layer = 0; mask != 0; ++layer, mask >>= 1) {
         if ((mask & 1u) == 0) continue;
-        for (Collider2D* c : physics.m_QueryLayers[layer]) {
-            if (!c->m_Body || (c->m_IsTrigger ? pick == Pick::Solids : pick == Pick::Triggers) || !c->IsAlive())
-                continue;
-            const b2Transform* xf = &c->m_Body->GetTransform();
-            if (!c->m_IsTrigger) {
-                for (const b2Fixture* f : c->m_Fixtures) {
-                    if (b2TestOverlap(near, f->GetAABB(0))) out.push_back({c, f->GetShape(), xf});
-                }
-                continue;
+        if (pick != Pick::Triggers) {
+            for (const PhysicsWorld::SolidPiece& solid : physics.m_QuerySolids[layer]) {
+                if (b2TestOverlap(near, *solid.box) && solid.piece.collider->IsAlive()) out.push_back(solid.piece);
             }
+        }
+        if (pick == Pick::Solids) continue;
+        for (Collider2D* c : physics.m_QueryTriggers[layer]) {
+            if (!c->m_Body || !c->IsAlive()) continue;
+            const b2Transform* xf = &c->m_Body->GetTransform();
             ColliderPieces::ForEach(*c, [&](const b2Shape& shape, const b2AABB& piece) {
                 if (b2TestOverlap(near, piece)) out.push_back({c, &shape, xf});
             });

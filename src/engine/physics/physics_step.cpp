@@ -13,7 +13,9 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #if defined(__linux__)
 // Box2D times every step, island and solver phase for a profile we never read: two clock reads
@@ -38,12 +40,17 @@ struct FixtureProxies : b2Fixture {
 
 /// Farther than this in one step, a hand move is a jump (a rebirth), not motion that goes on.
 constexpr float kLongestHandMove = 1.0f;
+/// Fixtures of one body whose proxies a teleport moves itself (a fighter has a handful).
+constexpr int kMostHiddenFixtures = 16;
 
 /// Moves a body to a pose read from a transform, keeping its turn count when only its position
 /// changed. A body moved by hand step after step (a fighter walks by translation) would leave
 /// its broad-phase boxes every other step, as Box2D only stretches them along motion it
-/// simulates itself: the boxes are stretched along the move and the next step's fall first,
-/// just as Box2D does for simulated motion, so they last several steps.
+/// simulates itself: the boxes are stretched along the move and the next step's fall, just as
+/// Box2D does for simulated motion, so they last several steps. Box2D's own SetTransform would
+/// box every fixture again with no stretch (throwing away a stretch longer than a box's margin,
+/// so an airborne walker was put back into the tree twice a step): the fixtures hide their
+/// proxies from it, and each proxy is moved once, here.
 void Teleport(b2Body* body, const Pose2D& pose, b2BroadPhase& broadPhase, float dt) {
     b2Vec2 position = ToB2(pose.origin);
     float angle = pose.Angle();
@@ -52,20 +59,24 @@ void Teleport(b2Body* body, const Pose2D& pose, b2BroadPhase& broadPhase, float 
     if (!turned && position == body->GetPosition()) return;
     float turnedTo = turned ? angle : body->GetAngle();
     b2Vec2 move = position - body->GetPosition();
-    if (move.Length() <= kLongestHandMove) {
-        const b2Transform xf(position, b2Rot(turnedTo));
-        const b2Vec2 ahead = move + dt * body->GetLinearVelocity();
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureProxy* proxies = f->*FixtureProxies::kProxies;
-            for (int32 i = 0; i < f->*FixtureProxies::kCount; ++i) {
-                b2AABB box;
-                f->GetShape()->ComputeAABB(&box, xf, proxies[i].childIndex);
-                broadPhase.MoveProxy(proxies[i].proxyId, box, ahead);
-            }
+    const b2Vec2 ahead = move.Length() <= kLongestHandMove ? move + dt * body->GetLinearVelocity() : b2Vec2_zero;
+    std::array<int32, kMostHiddenFixtures> counts{};
+    int hidden = 0;
+    for (b2Fixture* f = body->GetFixtureList(); f && hidden < kMostHiddenFixtures; f = f->GetNext()) {
+        counts[hidden++] = std::exchange(f->*FixtureProxies::kCount, 0);
+    }
+    body->SetTransform(position, turnedTo);
+    const b2Transform& xf = body->GetTransform();
+    // Any fixtures past the hidden ones SetTransform has boxed itself.
+    b2Fixture* f = body->GetFixtureList();
+    for (int index = 0; index < hidden; ++index, f = f->GetNext()) {
+        f->*FixtureProxies::kCount = counts[index];
+        b2FixtureProxy* proxies = f->*FixtureProxies::kProxies;
+        for (int32 i = 0; i < counts[index]; ++i) {
+            f->GetShape()->ComputeAABB(&proxies[i].aabb, xf, proxies[i].childIndex);
+            broadPhase.MoveProxy(proxies[i].proxyId, proxies[i].aabb, ahead);
         }
     }
-    // Finds the boxes stretched, if they were, and leaves them so.
-    body->SetTransform(position, turnedTo);
 }
 
 int Depth(const Transform* t) {
@@ -158,9 +169,11 @@ void PhysicsWorld::SyncCollider(Collider2D* c, float dt) {
     }
     Transform* t = c->transform();
     if (t->changeCount() == c->m_SyncedChange) return;
-    // Reparented under another body (or away from one)? Only a hierarchy change can tell.
+    // Reparented under another body (or away from one)? Only a hierarchy change at the collider
+    // or above it can tell.
     if (c->m_BodyChecked != m_World.hierarchyChanges()) {
-        if (c->gameObject()->GetComponentInParent<Rigidbody2D>() != c->m_Attached) {
+        if (t->latestHierarchyChange() > c->m_BodyChecked &&
+            c->gameObject()->GetComponentInParent<Rigidbody2D>() != c->m_Attached) {
             Rebuild(c);
             return;
         }

@@ -45,14 +45,14 @@ PhysicsWorld& PhysicsWorld::Of(World& world) { return world.GetOrAddSubsystem<Ph
 void PhysicsWorld::AddCollider(Collider2D* c) {
     c->m_Physics = this;
     m_Colliders.push_back(c);
-    m_QueryLayersAt = 0;
+    PiecesChanged();
     Attach(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c) {
     Detach(c);
     std::erase(m_Colliders, c);
-    m_QueryLayersAt = 0;
+    PiecesChanged();
     c->m_Physics = nullptr;
     m_Events.Flush();
 }
@@ -106,6 +106,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::Attach(Collider2D* c) {
     c->m_BodyChecked = 0;
+    PiecesChanged();
     int layer = c->gameObject()->layer();
     c->m_Layer = LayerMask::Simulated(layer);
     if (c->m_Layer != layer) WarnAboutLayer(c);
@@ -141,6 +142,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
 
 void PhysicsWorld::Detach(Collider2D* c) {
     c->m_BodyChecked = 0;
+    PiecesChanged();
     m_Triggers.Remove(c, m_Events);
     if (!c->m_Body) return;
     DestroyFixtures(c);
@@ -155,6 +157,7 @@ void PhysicsWorld::Detach(Collider2D* c) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider2D* c) {
+    if (!c->m_Fixtures.empty()) PiecesChanged();
     for (b2Fixture* f : c->m_Fixtures) c->m_Body->DestroyFixture(f); // ends touching contacts
     c->m_Fixtures.clear();
     if (c->m_TriggerShapes) c->m_TriggerShapes->Clear();
@@ -170,6 +173,7 @@ void PhysicsWorld::BuildFixtures(Collider2D* c) {
         *c->m_TriggerShapes = m_Shapes;
         return;
     }
+    PiecesChanged();
     for (const Shape& shape : m_Shapes.shapes()) {
         b2FixtureDef def;
         def.shape = std::visit([](const auto& s) -> const b2Shape* { return &s; }, shape);

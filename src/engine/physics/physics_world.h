@@ -73,6 +73,9 @@ private:
     bool ReshapeInPlace(Collider2D* collider);
     void DestroyFixtures(Collider2D* collider);
     void WarnAboutShape(Collider2D* collider);
+    /// The queries sort the pieces again before they next look (a collider came or went, changed
+    /// kind, or had its fixtures made or destroyed).
+    void PiecesChanged() { m_QueryLayersAt = 0; }
 
     // The step.
     /// Box2D's broad phase: hand moves stretch its boxes (Teleport in physics_step.cpp).
@@ -103,9 +106,16 @@ private:
     std::vector<ColliderPiece> m_QueryPieces; // scratch of the queries
     std::vector<RaycastHit2D> m_QueryHits;
     std::vector<Collider2D*> m_QueryColliders;
-    // The colliders by their object's layer, for the queries' masks; sorted again after a
-    // collider comes or goes or an object changes layer (0: not sorted).
-    std::array<std::vector<Collider2D*>, LayerMask::kMaxLayers> m_QueryLayers;
+    // What the queries look through, by the object's layer: every solid piece (its Box2D box,
+    // which Box2D updates where it lies, and the piece) and the trigger colliders. Sorted again
+    // after a collider comes or goes, its fixtures are made or destroyed, or an object changes
+    // layer (0: not sorted).
+    struct SolidPiece {
+        const b2AABB* box;
+        ColliderPiece piece;
+    };
+    std::array<std::vector<SolidPiece>, LayerMask::kMaxLayers> m_QuerySolids;
+    std::array<std::vector<Collider2D*>, LayerMask::kMaxLayers> m_QueryTriggers;
     uint64_t m_QueryLayersAt = 0;
     bool m_QueriesHitTriggers = true;
     bool m_QueriesStartInColliders = true;

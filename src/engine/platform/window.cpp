@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -21,6 +22,16 @@ bool HasGraphicsDevice() {
 #else
     return true;
 #endif
+}
+
+/// The usable bounds of every display, the primary one first.
+std::vector<PixelRect> UsableDisplays() {
+    std::vector<PixelRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return displays;
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
@@ -38,10 +49,24 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
 
 } // namespace
 
-std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
+    if (key.type != SDL_KEYDOWN || key.repeat != 0) return false;
+    const SDL_Keycode sym = key.keysym.sym;
+    return sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& given) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
         return nullptr;
+    }
+    WindowOptions options = given;
+    if (options.fitToDisplays) {
+        const WindowPlacement fitted =
+            FitToDisplays({options.corner, options.width, options.height, options.fullscreen}, UsableDisplays());
+        options.corner = fitted.corner;
+        options.width = fitted.width;
+        options.height = fitted.height;
     }
     IMG_Init(IMG_INIT_PNG);
     // A software renderer's frames go straight to the window; through OpenGL (SDL's default on
@@ -49,8 +74,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+    const int x = options.corner ? options.corner->x : SDL_WINDOWPOS_CENTERED;
+    const int y = options.corner ? options.corner->y : SDL_WINDOWPOS_CENTERED;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
     if (!window) {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         IMG_Quit();
@@ -79,7 +105,14 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const Win
       m_Renderer(renderer),
       m_Vsync(vsync),
       m_Fullscreen(options.fullscreen),
-      m_Pacer(options.targetFps, vsync) {}
+      m_Pacer(options.targetFps, vsync),
+      m_Windowed{options.corner, options.width, options.height, false} {
+    if (!options.fullscreen) {
+        WindowPlacement::Corner corner;
+        SDL_GetWindowPosition(m_Window, &corner.x, &corner.y);
+        m_Windowed.corner = corner;
+    }
+}
 
 Window::~Window() {
     SDL_DestroyRenderer(m_Renderer);
@@ -93,7 +126,9 @@ bool Window::PumpEvents(const std::function<void(const SDL_Event&)>& forward) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) ToggleFullscreen();
+        if (event.type == SDL_KEYDOWN && IsFullscreenToggle(event.key)) ToggleFullscreen();
+        if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(m_Window))
+            TrackPlacement(event.window);
         if (forward) forward(event);
     }
     return open;
@@ -105,6 +140,43 @@ void Window::SetFullscreen(bool fullscreen) {
         return;
     }
     m_Fullscreen = fullscreen;
+    if (fullscreen) return;
+    // Back to the window the player had: on the way out SDL (and some window managers) report
+    // the fullscreen size first, which would otherwise be taken for the window's.
+    SDL_SetWindowSize(m_Window, m_Windowed.width, m_Windowed.height);
+    if (m_Windowed.corner) SDL_SetWindowPosition(m_Window, m_Windowed.corner->x, m_Windowed.corner->y);
+}
+
+void Window::TrackPlacement(const SDL_WindowEvent& event) {
+    const Uint32 flags = SDL_GetWindowFlags(m_Window);
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) return;
+    if (event.event == SDL_WINDOWEVENT_MOVED) m_Windowed.corner = WindowPlacement::Corner{event.data1, event.data2};
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        m_Windowed.width = event.data1;
+        m_Windowed.height = event.data2;
+    }
+}
+
+WindowPlacement Window::placement() const {
+    WindowPlacement placement = m_Windowed;
+    placement.fullscreen = m_Fullscreen;
+    return placement;
+}
+
+void Window::SetIcon(const std::filesystem::path& picture) {
+    SDL_Surface* icon = IMG_Load(picture.string().c_str());
+    if (!icon) {
+        Log::Warning("Window icon not readable: " + picture.string() + " (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(m_Window, icon);
+    SDL_FreeSurface(icon);
+}
+
+WindowActivity Window::activity() const {
+    const Uint32 flags = SDL_GetWindowFlags(m_Window);
+    if ((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return WindowActivity::Hidden;
+    return (flags & SDL_WINDOW_INPUT_FOCUS) != 0 ? WindowActivity::Focused : WindowActivity::Unfocused;
 }
 
 int Window::outputWidth() const {
@@ -137,6 +209,15 @@ Vector2 Window::WindowToScreen(Vector2 windowPoint) const {
     return OutputToScreen(windowPoint.x * density, windowPoint.y * density, gameViewport());
 }
 
+Vector2 Window::ScreenToWindow(Vector2 screenPoint) const {
+    int points = 0, pointsHigh = 0;
+    SDL_GetWindowSize(m_Window, &points, &pointsHigh);
+    float density = points > 0 ? static_cast<float>(outputWidth()) / static_cast<float>(points) : 1.0f;
+    const SDL_Rect view = gameViewport();
+    return {(screenPoint.x + static_cast<float>(view.x)) / density,
+            (static_cast<float>(view.y + view.h) - screenPoint.y) / density};
+}
+
 void Window::BeginFrame() {
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_Renderer);
@@ -144,8 +225,14 @@ void Window::BeginFrame() {
 
 void Window::Present() {
     SDL_RenderPresent(m_Renderer);
+    WaitForNextFrame(true);
+}
+
+void Window::SkipPresent() { WaitForNextFrame(false); }
+
+void Window::WaitForNextFrame(bool presented) {
     double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-    double wait = m_Pacer.WaitAfter(now);
+    double wait = m_Pacer.WaitAfter(now, presented);
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 

@@ -223,6 +223,7 @@ void World::Destroy(Object* object) {
     }
     c->MarkDead();
     c->m_Removed = true;
+    c->transform()->NoteHierarchyChange();
     m_PendingDestroy.push_back(c);
 }
 

@@ -23,6 +23,8 @@ std::u32string Clean(std::string_view utf8, size_t limit) {
 
 void InputField::SetTextComponent(Text* text) {
     m_TextComponent = text;
+    // A typed "<b>" is text, not a tag.
+    if (text) text->SetSupportRichText(false);
     Refresh();
 }
 
@@ -71,8 +73,12 @@ void InputField::Refresh() {
 TextInput& TextInput::Of(World& world) { return world.GetOrAddSubsystem<TextInput>(); }
 
 void TextInput::Focus(InputField* field) {
-    if (InputField* old = m_Focused.get(); old && old != field) old->SetComposition("");
+    InputField* old = m_Focused.get();
+    if (old && old != field) old->SetComposition("");
     m_Focused = field;
+    // Also when a focused field was destroyed without letting go: the platform still takes text.
+    if (m_FocusHook && (old != field || m_PlatformTaking != (field != nullptr))) m_FocusHook(field);
+    m_PlatformTaking = field != nullptr;
 }
 
 void TextInput::Type(std::string_view utf8) {
@@ -84,7 +90,8 @@ void TextInput::Compose(std::string_view utf8) {
 }
 
 void TextInput::Backspace() {
-    if (InputField* field = m_Focused.get()) field->Backspace();
+    InputField* field = m_Focused.get();
+    if (field && !field->composing()) field->Backspace();
 }
 
 } // namespace Engine

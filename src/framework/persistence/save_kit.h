@@ -51,7 +51,20 @@ public:
     }
     static void DeleteKey(std::string_view key) { Kit().DeleteKey(key); }
     static void DeleteAll() { Kit().DeleteAll(); }
-    static bool Save() { return Kit().Save(); }
+    /// Flushes, unless a Batch is open: then the flush waits for the batch's end (and is true).
+    static bool Save();
+
+    /// One operation that changes several keys (a price and what it buys, an award paid in
+    /// points, a fighter and coins) as one save: while a batch lives, writes reach the store at
+    /// once but the file only when the outermost batch ends, so a process killed half way leaves
+    /// the state before the operation or after it, never a mix. Batches nest.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 } // namespace VantaFramework

@@ -32,6 +32,9 @@ public:
     /// `isPanel`: the class is a BaseUI, whose layout names its layer.
     void Register(const std::string& name, Factory factory, bool isPanel);
 
+    /// Takes a class out again, as in a build without that panel; an unknown name is ignored.
+    void Unregister(const std::string& name) { m_Factories.erase(name); }
+
     bool Has(const std::string& name) const { return m_Factories.contains(name); }
     bool IsPanel(const std::string& name) const {
         auto it = m_Factories.find(name);

@@ -1,9 +1,7 @@
 #include "screens/battle/panel_battle_screens.h"
 
 #include "battle/hud/battle_screens.h"
-#include "battle/hud/headless_battle_screens.h"
 #include "battle/role/role.h"
-#include "engine/object/game_object.h"
 #include "framework/core/korvo.h"
 #include "framework/ui/ui_manager.h"
 #include "screens/battle/play_ui.h"
@@ -11,6 +9,8 @@
 #include "screens/battle/results/score_ui.h"
 #include "screens/battle/windows/count_down_ui.h"
 #include "screens/flow/home_ui.h"
+#include "screens/flow/match_ui.h"
+#include "services/channel/app_config.h"
 
 namespace Scrapfur {
 
@@ -23,34 +23,32 @@ std::vector<Role*> Live(const std::vector<Engine::Ref<Role>>& roles) {
     return live;
 }
 
-/// A finished transition, for when the stand-in is gone with the world's end.
+/// A match started without matchmaking (a quick match) has no transition to wait for.
 class DoneCutTo final : public IBattleScreens::CutTo {
 public:
     bool IsComplete() const override { return true; }
 };
 
+MatchUI* OpenMatchUI() { return VantaFramework::Korvo::UI()->GetBase<MatchUI>(); }
+
 } // namespace
 
 void PanelBattleScreens::Install(Engine::World& world) {
-    // Kept across scenes as the panel layers are: its timed steps outlive the match scene.
-    Engine::GameObject* host = Engine::GameObject::Create("BattleScreens");
-    Engine::GameObject::DontDestroyOnLoad(host);
-    auto* waiting = host->AddComponent<HeadlessBattleScreens>();
-    BattleScreens::Install(world, std::unique_ptr<IBattleScreens>(new PanelBattleScreens(waiting)));
+    BattleScreens::Install(world, std::unique_ptr<IBattleScreens>(new PanelBattleScreens()));
 }
 
 std::shared_ptr<IBattleScreens::CutTo> PanelBattleScreens::PlayCutTo() {
-    if (HeadlessBattleScreens* screens = m_Waiting.get()) return screens->PlayCutTo();
+    if (MatchUI* match = OpenMatchUI()) return match->PlayCutTo();
     return std::make_shared<DoneCutTo>();
 }
 
 void PanelBattleScreens::CloseMatchBG() {
-    if (HeadlessBattleScreens* screens = m_Waiting.get()) screens->CloseMatchBG();
+    if (MatchUI* match = OpenMatchUI()) match->CloseBG();
 }
 
 void PanelBattleScreens::CloseAllPanels() {
-    // The home panel closes the battle's panels as it opens, and asks these screens to as well:
-    // it is never among the panels a match closes.
+    // Matchmaking goes with the others once its transition has played. The home panel is never
+    // among the panels a match closes: it closes the battle's itself as it opens.
     VantaFramework::Korvo::UI()->CloseOther<HomeUI>(false);
 }
 
@@ -66,6 +64,10 @@ void PanelBattleScreens::OpenPlayUI(std::function<void(IBattleHud*)> opened) {
     VantaFramework::Korvo::UI()->Open<PlayUI>([opened = std::move(opened)](PlayUI* panel) {
         if (opened) opened(panel);
     });
+    // The short-video channels lay their record button over the battle panel.
+    const Vanta::AppChannel channel = Vanta::AppConfig::CHANNEL();
+    if (channel == Vanta::AppChannel::Douyin_Lumen_Android || channel == Vanta::AppChannel::Douyin_Lumen_IOS)
+        VantaFramework::Korvo::UI()->Open(kRecordPanel);
 }
 
 void PanelBattleScreens::StartCountDown(std::function<void()> done) { OpenStartCountDown(std::move(done)); }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "battle/hud/headless_battle_screens.h"
 #include "battle/hud/i_battle_screens.h"
-#include "engine/object/object.h"
 
 #include <functional>
 #include <memory>
@@ -14,14 +12,18 @@ class World;
 
 namespace Scrapfur {
 
-/// The panels around a match, over the UI manager: the battle panel PlayUI, the start
+/// The panels around a match, over the UI manager: the matchmaking panel MatchUI, still open over
+/// the battle scene, plays the transition and hides its background (a match without it, a quick
+/// match, starts at once behind the controller's own pause); the battle panel PlayUI, the start
 /// count-down CountDownUI, the scoreboard ScoreUI (filled and hidden at the start) and the podium
-/// GameOverUI open as panels, and closing the panels is the UI manager's (every one but the home
-/// panel, which closes the battle's itself). The matchmaking transition and its background keep
-/// the headless screens' timings until the matchmaking screen exists, so the match runs exactly as
-/// it will with it.
+/// GameOverUI open as panels (with the record button DouyinRecordUI over the battle panel on the
+/// short-video channels), and closing the panels is the UI manager's (every one but the home
+/// panel, which closes the battle's itself).
 class PanelBattleScreens final : public IBattleScreens {
 public:
+    /// Opened over the battle panel on the short-video channels.
+    static constexpr const char* kRecordPanel = "DouyinRecordUI";
+
     /// Makes the world's battle screens these (BattleScreens::Install).
     static void Install(Engine::World& world);
 
@@ -33,13 +35,8 @@ public:
     void StartCountDown(std::function<void()> done) override;
     void OpenGameOverUI(const std::vector<Role*>& roleCtrls, bool isWin) override;
 
-    /// What stands in for the panels that do not exist yet.
-    HeadlessBattleScreens* waiting() const { return m_Waiting.get(); }
-
 private:
-    explicit PanelBattleScreens(HeadlessBattleScreens* waiting) : m_Waiting(waiting) {}
-
-    Engine::Ref<HeadlessBattleScreens> m_Waiting;
+    PanelBattleScreens() = default;
 };
 
 } // namespace Scrapfur

@@ -28,18 +28,27 @@ void Open(Engine::Image* mask, Engine::Transform* main) {
     }
 }
 
-void Close(VantaFramework::BaseUI* panel, Engine::Image* mask, Engine::Transform* main) {
+void Shrink(Engine::Image* mask, Engine::Transform* main, std::function<void()> done) {
     Stop(mask, main);
-    Engine::Ref<VantaFramework::BaseUI> closing(panel);
-    auto closePanel = [closing] {
-        if (VantaFramework::BaseUI* live = closing.get()) live->Close();
-    };
     if (mask) Engine::Tween::Fade(mask, 0.0f, kSeconds).SetUnscaledTime();
     if (!main) {
-        closePanel();
+        if (done) done();
         return;
     }
-    Engine::Tween::Scale(main, 0.0f, kSeconds).SetUnscaledTime().OnComplete(closePanel);
+    auto finished = [done = std::move(done)] {
+        if (done) done();
+    };
+    Engine::Tween::Scale(main, 0.0f, kSeconds).SetUnscaledTime().OnComplete(finished);
+}
+
+void Close(VantaFramework::BaseUI* panel, Engine::Image* mask, Engine::Transform* main, std::function<void()> closed) {
+    Engine::Ref<VantaFramework::BaseUI> closing(panel);
+    Shrink(mask, main, [closing, closed = std::move(closed)] {
+        VantaFramework::BaseUI* live = closing.get();
+        if (!live) return;
+        live->Close();
+        if (closed) closed();
+    });
 }
 
 } // namespace Scrapfur::PopupAnimation

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Engine {
 class Image;
 class Transform;
@@ -21,8 +23,12 @@ inline constexpr float kMaskAlpha = 0.8f;
 
 /// Mask from transparent to kMaskAlpha, body from scale 0 to 1 (back ease).
 void Open(Engine::Image* mask, Engine::Transform* main);
-/// Mask to transparent, body to scale 0, then `panel` closes. A second call restarts it, and the
-/// panel still closes once.
-void Close(VantaFramework::BaseUI* panel, Engine::Image* mask, Engine::Transform* main);
+/// Mask to transparent, body to scale 0, then `done` runs (when given): the closing animation for a
+/// panel that is hidden rather than closed.
+void Shrink(Engine::Image* mask, Engine::Transform* main, std::function<void()> done);
+/// Mask to transparent, body to scale 0, then `panel` closes and `closed` (when given) runs. A
+/// second call restarts it, and the panel still closes once (with the latest `closed`).
+void Close(VantaFramework::BaseUI* panel, Engine::Image* mask, Engine::Transform* main,
+           std::function<void()> closed = nullptr);
 
 } // namespace Scrapfur::PopupAnimation

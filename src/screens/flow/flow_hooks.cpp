@@ -1,5 +1,6 @@
 #include "screens/flow/flow_hooks.h"
 
+#include "battle/hud/headless_battle_screens.h"
 #include "battle/match/game_manager.h"
 #include "engine/core/time.h"
 #include "engine/object/game_object.h"
@@ -24,7 +25,11 @@ bool InMatch(Engine::World& world) { return world.activeSceneName() == kGameScen
 void MatchEndReturn::Update() {
     // With the result panels installed the summary takes the way home once its reward is
     // claimed; only a run without them (the stand-in screens of tests) comes back from here.
-    if (!MatchScreens::HeadlessInUse(world())) return;
+    HeadlessBattleScreens* standIn = MatchScreens::HeadlessInUse(world());
+    if (!standIn) return;
+    // The stand-in HUD is no managed panel, so the home panel's closing of the others misses it:
+    // it goes once the home scene is up.
+    if (!InMatch(world()) && standIn->playUI()) standIn->CloseAllPanels();
     GameManager* gm = GameManager::Instance.get();
     if (!gm || !gm->result.decided || m_Returned.get() == gm) return;
     if (Engine::Time::time() - gm->result.endTime < kSecondsAfterEnd) return;

@@ -11,9 +11,10 @@ namespace Scrapfur {
 
 class GameManager;
 
-/// For runs without the result panels (the stand-in battle screens): a few seconds after a match
-/// ends, the way home is taken as the summary takes it once its reward is claimed. With the
-/// panels installed (the window) it does nothing.
+/// For runs without the battle panels (the stand-in battle screens): a few seconds after a match
+/// ends, the way home is taken as the summary takes it once its reward is claimed, and back home
+/// the stand-in HUD closes as the battle panel would. With the panels installed (the window) it
+/// does nothing.
 class MatchEndReturn : public Engine::Component {
 public:
     /// Game seconds from the end of the match to the return.

@@ -1,7 +1,6 @@
 #include "screens/flow/home_ui.h"
 
 #include "battle/core/game_data.h"
-#include "battle/hud/headless_battle_screens.h"
 #include "battle/presentation/role_spine_controller.h"
 #include "data/save/data_mgr.h"
 #include "engine/core/log.h"
@@ -14,7 +13,7 @@
 #include "screens/common/red_point_rules.h"
 #include "screens/flow/athletics_ui.h"
 #include "screens/flow/leisure_ui.h"
-#include "screens/flow/match_screens.h"
+#include "screens/progression/obj_player_info.h"
 #include "services/channel/app_config.h"
 #include "services/game/sdk_extension.h"
 #include "services/sdk/vanta_sdk.h"
@@ -58,8 +57,7 @@ void HomeUI::Awake() {
     btnAthletics = Find<Engine::Button>("main/modes/BtnAthletics");
     btnLeisure = Find<Engine::Button>("main/modes/BtnLeisure");
     trsRoot = Find<Engine::Transform>("main/trsRoot");
-    m_CoinPos = Find<Engine::Transform>("main/ObjPlayerInfo/posCoin");
-    m_DiamondPos = Find<Engine::Transform>("main/ObjPlayerInfo/posDiamond");
+    m_PlayerCardRoot = Find<Engine::Transform>("main/ObjPlayerInfo");
     for (Engine::Transform* node : transform()->gameObject()->GetComponentsInChildren<Engine::Transform>(true)) {
         if (node->gameObject()->name() == kRedPoint) redPoints.emplace_back(node->gameObject());
     }
@@ -86,13 +84,19 @@ void HomeUI::OnInit(const VantaFramework::ObjectArgs& /*args*/) {
     AddListener(btnMoreGame.get(), [this] { OnBtnMoreGame(); });
 
     m_RoleSpineControllers.clear();
+    Engine::Ref<HomeUI> self(this);
+    LoadTemplateAsync(kPlayerCard, m_PlayerCardRoot.get(), [self](Engine::GameObject* card) {
+        if (HomeUI* home = self.get()) {
+            home->OnPlayerCardLoaded(card);
+        } else if (card) {
+            VantaFramework::Korvo::Asset()->ReleaseInstance(card);
+        }
+    });
     GameData::Set(GameModelType::None, GameTemeType::None);
 
     VantaFramework::UIManager* ui = VantaFramework::Korvo::UI();
     ui->InitEffect();
     ui->CloseOther<HomeUI>(true);
-    // The stand-in HUD of a match is not a managed panel: it goes with the others.
-    if (HeadlessBattleScreens* headless = MatchScreens::HeadlessInUse(world())) headless->CloseAllPanels();
 
     if (ShouldPopSignIn() && InBuild(kSignInPanel)) ui->Open(kSignInPanel);
 
@@ -353,6 +357,14 @@ void HomeUI::OnBtnMoreGame() {
 // The fly-ins' targets -------------------------------------------------------------------------
 
 void HomeUI::LateUpdate() { PlaceEffectTargets(); }
+
+void HomeUI::OnPlayerCardLoaded(Engine::GameObject* card) {
+    const ObjPlayerInfo* info = card ? card->GetComponent<ObjPlayerInfo>() : nullptr;
+    if (!info) return;
+    m_CoinPos = info->trsCoin;
+    m_DiamondPos = info->trsDiamond;
+    PlaceEffectTargets();
+}
 
 void HomeUI::PlaceEffectTargets() {
     Engine::Transform* root = VantaFramework::Korvo::UI()->effectRoot();

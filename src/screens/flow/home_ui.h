@@ -28,20 +28,19 @@ class RoleSpineController;
 /// screens/common/panel_seams.h where a step is named): BtnGoldBox, BtnDiamondBox →
 /// "CoinAndDiamondUI" (IWalletUI::OpenPage); BtnIntensify → "IntensifyUI"; BtnRank → "RankUI";
 /// BtnActivity → "ActivityUI"; BtnSign → "SevenSignInUI" (also the daily pop-up); BtnLuckDraw →
-/// "DrawUI". Buttons whose panel is not in the build yet show the tip kComingSoon instead, and
-/// open the panel once its class is registered:
-/// - BtnGoldWeapons → "GoldWeaponUI"; BtnLimitedRole → "LimitedRoleUI" (after its own check);
-/// - BtnWeapons, BtnRole → "ShopUI" (IShopUI::Init, guns or fighters page);
-/// - BtnSidebar → "DouyinSidebarUI".
-/// The player card (ObjPlayerInfo: name, rank, coins, diamonds, wallet and settings) belongs in
-/// the node "ObjPlayerInfo"; its "posCoin" and "posDiamond" are where the coin and diamond
-/// fly-ins land (the UI manager's "CoinTarget" and "DiamondTarget" follow them).
+/// "DrawUI"; BtnWeapons, BtnRole → "ShopUI" (IShopUI::Init, guns or fighters page); BtnSidebar →
+/// "DouyinSidebarUI" (shown only where the channel has a side bar); BtnGoldWeapons →
+/// "GoldWeaponUI"; BtnLimitedRole → "LimitedRoleUI" (after its own check).
+/// The player card (ObjPlayerInfo: name, rank, coins, diamonds, wallet and settings) is the part
+/// kPlayerCard, loaded into the node "main/ObjPlayerInfo"; the coin and diamond fly-ins land on
+/// its counter icons (the UI manager's "CoinTarget" and "DiamondTarget" follow them).
 class HomeUI : public VantaFramework::BaseUI {
 public:
     static constexpr const char* kMenuMusic = "BGM/bgmMenu";
     static constexpr const char* kPortraitPrefix = "RoleSpine/RoleSpine_";
     static constexpr const char* kComingSoon = "敬请期待";
     static constexpr const char* kAllRolesOwned = "已拥有所有非隐藏角色";
+    static constexpr const char* kPlayerCard = "UI/UIItem/Obj_PlayerInfo";
 
     Engine::Ref<Engine::Transform> main;
     Engine::Ref<Engine::Button> btnGoldWeapons;
@@ -135,7 +134,9 @@ private:
     void OnFigureLoaded(int roleID, Engine::GameObject* figure);
     void ShowFigure(RoleSpineController* figure);
     void PlaceEffectTargets();
+    void OnPlayerCardLoaded(Engine::GameObject* card);
 
+    Engine::Ref<Engine::Transform> m_PlayerCardRoot;
     Engine::Ref<Engine::Transform> m_CoinPos;
     Engine::Ref<Engine::Transform> m_DiamondPos;
 };

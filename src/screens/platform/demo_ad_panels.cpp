@@ -8,6 +8,8 @@
 #include "screens/platform/demo_banner_ui.h"
 #include "screens/platform/demo_inters_ui.h"
 #include "screens/platform/demo_video_ui.h"
+#include "screens/platform/douyin_record_ui.h"
+#include "screens/platform/douyin_sidebar_ui.h"
 
 #include <memory>
 #include <utility>
@@ -147,6 +149,11 @@ void InstallDemoAdPanels(Engine::World& world) {
     };
     handlers.showBanner = [host](Vanta::BannerType type) { DemoAdPanels::Of(*host).ShowBanner(type); };
     handlers.hideBanner = [host] { DemoAdPanels::Of(*host).HideBanner(); };
+    // The desktop has no platform to post a clip to: sharing keeps it in the data folder, and the
+    // player is told where in a message box that stays until closed (a long path needs reading).
+    handlers.recordSaved = [](const std::filesystem::path& clip) {
+        VantaFramework::Korvo::UI()->ShowTipBox(std::string(kRecordSavedMessage) + clip.string());
+    };
     Vanta::DemoAdPresenter::Install(world, std::move(handlers));
 }
 
@@ -154,6 +161,8 @@ void RegisterPlatformPanels(VantaFramework::PanelClasses& classes) {
     classes.Register<DemoVideoUI>("DemoVideoUI");
     classes.Register<DemoIntersUI>("DemoIntersUI");
     classes.Register<DemoBannerUI>("DemoBannerUI");
+    classes.Register<DouyinRecordUI>("DouyinRecordUI");
+    classes.Register<DouyinSidebarUI>("DouyinSidebarUI");
 }
 
 } // namespace Scrapfur

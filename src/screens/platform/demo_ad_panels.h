@@ -4,6 +4,7 @@
 #include "services/demo/demo_ad_presenter.h"
 #include "services/sdk/vanta_enums.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -63,12 +64,16 @@ private:
     std::optional<Vanta::BannerType> m_Banner;
 };
 
+/// The message that tells where a shared screen recording was kept, before its path.
+inline constexpr const char* kRecordSavedMessage = "录屏已保存到：\n";
+
 /// Installs the advertisement panels as the demo channel's presenter on the run's world. The
 /// window app calls it once per run, after RegisterScreens; headless runs leave it out and the
 /// demo channel plays its advertisements unattended.
 void InstallDemoAdPanels(Engine::World& world);
 
-/// The classes of the advertisement panels, under their class names.
+/// The classes of the advertisement panels and of the short-video platform's panels
+/// (DouyinRecordUI, DouyinSidebarUI), under their class names.
 void RegisterPlatformPanels(VantaFramework::PanelClasses& classes);
 
 } // namespace Scrapfur

@@ -147,13 +147,10 @@ void IntensifyUI::HideWnd() { SetActive(tipsWnd.get(), false); }
 void IntensifyUI::OnBtnOk() {
     PlayClickSFX();
     // The window only opens for a node that can be unlocked, but the points may have changed
-    // under it; never spend what is not there.
-    if (!m_SaveTalent->CanUnlockTalent(selectTalentID)) {
-        HideWnd();
-        return;
-    }
-    m_SaveTalent->UnlockTalent(selectTalentID);
+    // under it (or a second press came in the same frame): the store refuses what cannot be paid.
+    const bool unlocked = m_SaveTalent->UnlockTalent(selectTalentID);
     HideWnd();
+    if (!unlocked) return;
     SetAvailableTalentPoint();
     PlayUnlockTalentAnimation(selectTalentID);
     UpdateMaterial();

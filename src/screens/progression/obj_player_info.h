@@ -18,8 +18,9 @@ namespace Scrapfur {
 /// UpdateCoin, UpdateDiamond and UpdateName for as long as it exists.
 class ObjPlayerInfo : public VantaFramework::SimpleMono {
 public:
-    /// The rank icon's width on the card; its height keeps the picture's shape.
-    static constexpr float kRankIconWidth = 25;
+    /// The rank icon's width on the card; its height keeps the picture's shape. Our rank pictures
+    /// leave a wide margin round the badge: at 40 the badge reads as large as the rank text.
+    static constexpr float kRankIconWidth = 40;
 
     Engine::Ref<Engine::Image> imgRankIcon;
     Engine::Ref<Engine::Text> txtName;

@@ -1,5 +1,6 @@
 #include "screens/progression/progression_panels.h"
 
+#include "battle/presentation/role_spine_loader.h"
 #include "framework/ui/panel_classes.h"
 #include "screens/common/layout_components.h"
 #include "screens/progression/coin_and_diamond_ui.h"
@@ -21,6 +22,8 @@ void RegisterProgressionPanels(VantaFramework::PanelClasses& classes) {
     classes.Register<Adaption>("Adaption");
     classes.Register<HaloRoate>("HaloRoate");
     classes.Register<ObjStage>("ObjStage");
+    // The fixed fighter portrait any panel may place (the wallet's mascot).
+    classes.Register<RoleSpineLoader>("RoleSpineLoader");
 }
 
 } // namespace Scrapfur

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "framework/persistence/save_kit.h"
 #include "framework/ui/res_fly_effect.h"
 #include "services/game/sdk_extension.h"
 
@@ -129,6 +130,39 @@ void RankUI::FlyIn(Table::ResourcesType type, int amount, Engine::Vector3 from) 
     });
 }
 
+std::string RankUI::PayAward(const Table::MilitaryRankTable& record, Engine::Vector3 from) {
+    // Points, fighter, coins and the received mark reach the file together: a save cut short
+    // can neither lose the award nor leave it to be collected again.
+    VantaFramework::SaveKit::Batch oneSave;
+    std::string message;
+    if (record.Talent > 0) {
+        DataMgr::talent().AddTalent(record.Talent);
+        message += "获得天赋点:" + std::to_string(record.Talent) + "\t";
+    }
+    if (record.RoleID > 0) {
+        PlayAudio("Sfx/sfx_getAward");
+        DataMgr::role().UnlockRole(record.RoleID);
+        const Table::RoleTable* role = DataMgr::role().GetRoleTable(record.RoleID);
+        const std::string name = role ? role->Name : std::to_string(record.RoleID);
+        SdkExtension::ReportRoleEvent(name, SS_Role::get_RankReward);
+        message += "获取角色:" + name;
+    }
+    SaveResources& wallet = DataMgr::resources();
+    if (record.Gold > 0) {
+        wallet.SetCoin(wallet.Coin() + record.Gold);
+        FlyIn(Table::ResourcesType::coin, record.Gold, from);
+        message += "获取金币:" + std::to_string(record.Gold);
+        SdkExtension::ReportResEvent(Table::ResourcesType::coin, record.Gold, SS_Res::get_Rank);
+    } else if (record.Diamond > 0) {
+        wallet.SetDiamond(wallet.Diamond() + record.Diamond);
+        FlyIn(Table::ResourcesType::diamond, record.Diamond, from);
+        message += "获取钻石:" + std::to_string(record.Diamond);
+        SdkExtension::ReportResEvent(Table::ResourcesType::diamond, record.Diamond, SS_Res::get_Rank);
+    }
+    DataMgr::militaryRank().ReceiveMilitaryRankAward(record.ID);
+    return message;
+}
+
 void RankUI::ReceiveAward(int rankID) {
     if (FlyInPlaying()) return;
     SaveMilitaryRank& rank = DataMgr::militaryRank();
@@ -142,34 +176,8 @@ void RankUI::ReceiveAward(int rankID) {
     Engine::Transform* item = trsRankIconRoot ? trsRankIconRoot->GetChild(rankID - 1) : nullptr;
     Engine::Button* button = item ? Find<Engine::Button>(item, "btnReceiveAward") : nullptr;
     const Engine::Vector3 from = button ? button->transform()->position() : Engine::Vector3{};
-    std::string message;
-    if (record->Talent > 0) {
-        DataMgr::talent().AddTalent(record->Talent);
-        message += "获得天赋点:" + std::to_string(record->Talent) + "\t";
-    }
-    if (record->RoleID > 0) {
-        PlayAudio("Sfx/sfx_getAward");
-        DataMgr::role().UnlockRole(record->RoleID);
-        const Table::RoleTable* role = DataMgr::role().GetRoleTable(record->RoleID);
-        const std::string name = role ? role->Name : std::to_string(record->RoleID);
-        SdkExtension::ReportRoleEvent(name, SS_Role::get_RankReward);
-        message += "获取角色:" + name;
-    }
-    SaveResources& wallet = DataMgr::resources();
-    if (record->Gold > 0) {
-        wallet.SetCoin(wallet.Coin() + record->Gold);
-        FlyIn(Table::ResourcesType::coin, record->Gold, from);
-        message += "获取金币:" + std::to_string(record->Gold);
-        SdkExtension::ReportResEvent(Table::ResourcesType::coin, record->Gold, SS_Res::get_Rank);
-    } else if (record->Diamond > 0) {
-        wallet.SetDiamond(wallet.Diamond() + record->Diamond);
-        FlyIn(Table::ResourcesType::diamond, record->Diamond, from);
-        message += "获取钻石:" + std::to_string(record->Diamond);
-        SdkExtension::ReportResEvent(Table::ResourcesType::diamond, record->Diamond, SS_Res::get_Rank);
-    }
-    ShowTips(message);
+    ShowTips(PayAward(*record, from));
 
-    rank.ReceiveMilitaryRankAward(rankID);
     if (!button) return;
     if (auto* image = button->gameObject()->GetComponent<Engine::Image>()) image->SetEnabled(true);
     button->onClick().RemoveAllListeners();

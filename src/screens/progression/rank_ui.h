@@ -1,9 +1,12 @@
 #pragma once
 
+#include "data/tables/military_rank_table.h"
 #include "data/tables/table_enums.h"
 #include "engine/core/math.h"
 #include "engine/object/object.h"
 #include "framework/ui/base_ui.h"
+
+#include <string>
 
 namespace Engine {
 class Button;
@@ -42,6 +45,8 @@ private:
     bool FlyInPlaying() const;
     /// Flies the award's icons from the button to the counter; the strip scrolls again after.
     void FlyIn(Table::ResourcesType type, int amount, Engine::Vector3 from);
+    /// Pays every part of the award and marks it received, in one save; the tip's text.
+    std::string PayAward(const Table::MilitaryRankTable& record, Engine::Vector3 from);
 };
 
 } // namespace Scrapfur

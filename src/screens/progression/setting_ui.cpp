@@ -2,6 +2,7 @@
 
 #include "data/save/data_mgr.h"
 #include "engine/object/game_object.h"
+#include "engine/platform/device_vibration.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -49,8 +50,11 @@ void SettingUI::Awake() {
         s.toggle->SetIsOnWithoutNotify(s.muted);
         s.toggle->onValueChanged().AddListener([set = s.set](bool on) { (Korvo::Audio()->*set)(on); });
     }
-    // Nothing on the desktop vibrates.
-    SetActive(btnShake.get() ? btnShake->transform()->parent() : nullptr, false);
+    // The vibration switch shows only while something can vibrate: a game controller with motors.
+    // Its row takes the place of the name's caption (the hint under the box still explains it).
+    const bool vibrates = Engine::DeviceVibration::CanVibrate(world());
+    SetActive(btnShake.get() ? btnShake->transform()->parent() : nullptr, vibrates);
+    if (vibrates) SetActive(Find<Engine::Transform>("main/txtNameLabel"), false);
 
     if (Engine::Transform* box = Find<Engine::Transform>("main/nameBox")) {
         nameField = box->gameObject()->AddComponent<Engine::InputField>();

@@ -3,16 +3,17 @@
 #include "engine/scene/world.h"
 #include "services/sdk/vanta_enums.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 namespace Vanta {
 
 /// What the desktop shows for the demo channel's advertisements, so that a person can play
-/// every advertising path. The screens install their handlers on the run's world; a handler
-/// left empty (or none installed: headless runs, tests) makes the demo play that kind
-/// unattended: a video succeeds after its count-down, an interstitial closes on the next frame,
-/// a banner only logs.
+/// every advertising path (and find the clips that sharing a screen recording keeps). The screens install their
+/// handlers on the run's world; a handler left empty (or none installed: headless runs, tests) makes the demo play that
+/// kind unattended: a video succeeds after its count-down, an interstitial closes on the next frame, a banner only
+/// logs.
 class DemoAdPresenter final : public Engine::WorldSubsystem {
 public:
     /// true when the count-down ran out, false when the player closed the video early. Call it
@@ -27,6 +28,8 @@ public:
         /// Show a banner placeholder at the bottom or top until hideBanner.
         std::function<void(BannerType type)> showBanner;
         std::function<void()> hideBanner;
+        /// A shared screen recording was kept at `clip`: tell the player where.
+        std::function<void(const std::filesystem::path& clip)> recordSaved;
     };
 
     /// Replaces the world's handlers; empty handlers uninstall them.

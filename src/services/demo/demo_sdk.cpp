@@ -4,10 +4,12 @@
 #include "engine/routine/routine.h"
 #include "services/analytics/analytics_file.h"
 #include "services/demo/demo_ad_presenter.h"
+#include "services/demo/demo_recording.h"
 #include "services/demo/demo_sdk_settings.h"
 #include "services/sdk/vanta_sdk.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace Vanta {
 
@@ -117,6 +119,62 @@ void DemoSdk::HideBanner() {
     VantaSdk::Log("[DemoSdk] HideBanner");
     const DemoAdPresenter::Handlers* presenter = PresenterOf(facade());
     if (presenter && presenter->hideBanner) presenter->hideBanner();
+}
+
+DemoRecording* DemoSdk::recording() const {
+    VantaSdk* host = facade();
+    return host ? &DemoRecording::Of(host->world()) : nullptr;
+}
+
+bool DemoSdk::CanRecord() {
+    DemoRecording* clip = recording();
+    return clip && clip->CanRecord();
+}
+
+bool DemoSdk::StartRecord() {
+    DemoRecording* clip = recording();
+    const bool started = clip && clip->Start();
+    VantaSdk::Log(fmt::format("[DemoSdk] StartRecord {}", started));
+    return started;
+}
+
+bool DemoSdk::StopRecord() {
+    DemoRecording* clip = recording();
+    const bool stopped = clip && clip->Stop();
+    VantaSdk::Log(fmt::format("[DemoSdk] StopRecord {} 时长：{}秒", stopped, clip ? clip->Duration() : 0.0f));
+    return stopped;
+}
+
+float DemoSdk::GetRecordDuration() {
+    DemoRecording* clip = recording();
+    return clip ? clip->Duration() : 0.0f;
+}
+
+bool DemoSdk::CanShareRecord() {
+    DemoRecording* clip = recording();
+    return clip && clip->HasClip();
+}
+
+void DemoSdk::ShareRecord(Callback success, FailCallback fail, Callback, const std::string& title,
+                          const std::vector<std::string>& topics) {
+    VantaSdk::Log(fmt::format("[DemoSdk] ShareRecord title：{} topics：{}", title, fmt::join(topics, ",")));
+    DemoRecording* clip = recording();
+    // Without a screen the channel cannot record at all, as the BaseSdk answers.
+    std::string error = "no support";
+    std::optional<std::filesystem::path> kept = clip && clip->CanRecord() ? clip->Share(error) : std::nullopt;
+    if (!kept) {
+        if (fail) fail(error);
+        return;
+    }
+    Engine::Log::Info("Screen recording kept at " + kept->string());
+    const DemoAdPresenter::Handlers* presenter = PresenterOf(facade());
+    if (presenter && presenter->recordSaved) presenter->recordSaved(*kept);
+    if (success) success();
+}
+
+void DemoSdk::ClearRecord() {
+    VantaSdk::Log("[DemoSdk] ClearRecord");
+    if (DemoRecording* clip = recording()) clip->Clear();
 }
 
 void DemoSdk::Track(const std::string& eventName, const KVItems& items, EventLevel level) {

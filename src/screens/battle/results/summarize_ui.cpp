@@ -19,6 +19,8 @@
 #include "services/game/sdk_extension.h"
 #include "services/sdk/vanta_sdk.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -128,6 +130,7 @@ void SummarizeUI::Summarize() {
 
 void SummarizeUI::AddExp(int exp) {
     const RankExpGain gain = AddRankExp(exp);
+    m_ExpSaved += gain.after - gain.before;
     StartRoutine(FillExp(static_cast<float>(gain.before), gain.after));
 }
 
@@ -216,6 +219,9 @@ void SummarizeUI::Claim(bool doubled) {
     SetClaimButtons(false);
     const MatchRewards claimed = ClaimedRewards({m_AddExp, m_AddCoin, m_AddDiamond}, doubled);
     CreditCoinsAndDiamonds(claimed, doubled ? SS_Res::get_GameDouble : SS_Res::get_Game);
+    // One line with everything this match put into the save, for whoever checks the wallet.
+    Engine::Log::Info(fmt::format("Summary claimed{}: coins +{}, diamonds +{}, rank experience +{}",
+                                  doubled ? " (doubled)" : "", claimed.coin, claimed.diamond, m_ExpSaved));
     // The fly-in shows one coin per 100 and one diamond per 10 of what it is given.
     const int shown = doubled ? 20 : 10;
     VantaFramework::UIManager* ui = Korvo::UI();

@@ -99,6 +99,8 @@ private:
 
     bool m_Summarized = false;
     bool m_Claimed = false;
+    /// What the save took of m_AddExp (it stops at the top rank's experience).
+    int m_ExpSaved = 0;
 };
 
 } // namespace Scrapfur

@@ -62,8 +62,19 @@ Engine::Routine ZombieModeWindow::CountDown() {
         // The video covers the game: the count-down holds while it plays, so the player is not
         // sent home in the middle of the video that was to revive them.
         if (m_VideoOpen) co_await Engine::WaitWhile{[this] { return m_VideoOpen; }};
+        // Survival won on the clock while the player lay here: the results are on their way,
+        // and going home now would lose the match's rewards.
+        if (MatchHasEnded()) {
+            Hide();
+            co_return;
+        }
     }
     ExitGame();
+}
+
+bool ZombieModeWindow::MatchHasEnded() {
+    GameManager* match = GameManager::Instance.get();
+    return match && match->gameStatue == GameStatue::End;
 }
 
 void ZombieModeWindow::OnBtnCloseClick() { ExitGame(); }

@@ -19,8 +19,9 @@ class Transform;
 namespace Scrapfur {
 
 /// Zombie survival's knock-out window: five seconds to revive at once by watching a video, or
-/// the match is left for home (at once with the close or cancel button). Its layout is
-/// "UI/PlayUI/ZombieModeWindow".
+/// the match is left for home (at once with the close or cancel button). A match that ends
+/// (survived on the clock) while it counts closes it instead: the results follow as for every
+/// end. Its layout is "UI/PlayUI/ZombieModeWindow".
 class ZombieModeWindow : public VantaFramework::SimpleMono {
 public:
     static constexpr const char* kRebirthScene = "ZombieMode_Rebirth";
@@ -59,6 +60,7 @@ public:
 
 private:
     Engine::Routine CountDown();
+    static bool MatchHasEnded();
     void OnRevived();
     void SetShown(bool shown);
 

@@ -18,7 +18,7 @@ namespace Scrapfur {
 class SaveActivity;
 
 /// Five long-term goals with progress bars; a reached goal pays its reward once. Its node
-/// "main/Gem5Slot" is kept empty for the challenge activity's easter-egg gem.
+/// "main/Gem5Slot" holds the challenge activity's easter-egg gem (gem 5).
 class ActivityUI : public VantaFramework::BaseUI {
 public:
     Engine::Ref<Engine::Image> imgMask;
