@@ -21,6 +21,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/frame_input.h"
+#include "engine/input/input_capture.h"
 #include "engine/platform/device_vibration.h"
 #include "engine/platform/frame_schedule.h"
 #include "engine/platform/screenshot.h"
@@ -193,11 +194,16 @@ int FrameLoop(Engine::Window& window, GameRun& run, FixedFrameTime& clock, Deskt
     Engine::FrameInput& frameInput = Engine::FrameInput::Of(world);
     PlayerInputs& door = PlayerInputs::Of(world);
     WindowPointers pointers(world, WindowPointers::MappingOf(window));
+    input.toScreen = WindowPointers::MappingOf(window).toScreen;
+    // The autopilot plays with the automatic aim, like the headless runs.
+    input.aimByHand = !options.autopilot;
     Engine::IdleWatch idle;
     auto handle = [&input, &frameInput, &pointers, &world, &door, &idle](const SDL_Event& event) {
         if (IsPlayerInput(event)) idle.Touched(SecondsNow());
         // A focused text field takes what is typed, so typing never reaches the game's keys.
         if (Engine::FeedTextInput(world, event)) return;
+        // A settings page waiting for a key to bind takes it, Esc included.
+        if (Engine::InputCapture::Of(world).Offer(event)) return;
         if (IsBackKey(event)) frameInput.ReportBackKey();
         pointers.HandleEvent(event);
         // Keys and pads reach the fighter here, between two frames: a replay hands them over at

@@ -1,4 +1,5 @@
 #include "content/battle_objects.h"
+#include "battle/presentation/team_palette.h"
 
 #include "battle/explosive/c4_bomb.h"
 #include "battle/explosive/grenade.h"
@@ -62,8 +63,8 @@ GameObject* BuildBullet(PoolEnum pool) {
     GameObject* tracer = Child(go->transform(), "Skin");
     tracer->transform()->SetLocalEulerAngles({0, 0, 90});
     tracer->transform()->SetLocalScale(Vector3::one() * kTracerScale);
-    bullet->m_BulletSkin = AddArt(tracer, blue ? "BattleArt/bullet_blue" : "BattleArt/bullet_red", SortingLayer::Player,
-                                  PlayerOrder::Projectile);
+    bullet->m_BulletSkin = AddArt(tracer, TeamPalette::Of(blue ? TeamType::Blue : TeamType::Red, false).tracerKey,
+                                  SortingLayer::Player, PlayerOrder::Projectile);
     bullet->m_BulletSkin->SetDrawMode(Engine::SpriteDrawMode::Sliced);
     return go;
 }

@@ -9,6 +9,7 @@
 #include "content/art_hint.h"
 #include "content/gun_in_hands.h"
 #include "content/object_tree.h"
+#include "content/pickups.h"
 #include "content/skeleton_library.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/show_in_states.h"
@@ -30,6 +31,8 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr Vector2 kBodySize{0.6f, 1.1f};
+/// Above the head and the name tag, where a carried flag's mark reads clearly.
+constexpr Vector3 kCarriedFlagMark{0, 1.35f, 0};
 /// The hand points the grenade forwards and up from the aim.
 constexpr float kThrowAngle = 35;
 
@@ -76,6 +79,10 @@ void BuildParts(Role& role, Transform* skin, AnimatorLibrary& animators) {
     role.c4BombRoot = Child(body->transform(), "C4BombRoot", {}, false);
     role.blueFlag = Child(body->transform(), "BlueFlag", {}, false);
     role.redFlag = Child(body->transform(), "RedFlag", {}, false);
+    // A carried flag shows its side's mark above the fighter's head in the colour-blind look.
+    AddFlagMark(role.blueFlag->transform(), TeamType::Blue, kCarriedFlagMark, SortingLayer::Player,
+                PlayerOrder::Effect);
+    AddFlagMark(role.redFlag->transform(), TeamType::Red, kCarriedFlagMark, SortingLayer::Player, PlayerOrder::Effect);
 
     GameObject* arm = Child(body->transform(), "Arm", {0.05f, 0.2f, 0});
     role.arm = arm->transform();

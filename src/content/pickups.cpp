@@ -1,6 +1,8 @@
 #include "content/pickups.h"
 
 #include "battle/arena/flag_tag.h"
+#include "battle/presentation/team_mark.h"
+#include "battle/presentation/team_palette.h"
 #include "battle/unit/item.h"
 #include "content/art_hint.h"
 #include "content/battle_effects.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr int kPickUpOrder = 5;
 constexpr Engine::Vector2 kItemSize{0.8f, 0.8f};
 constexpr Engine::Vector2 kFlagSize{0.6f, 1.6f};
+constexpr Engine::Vector2 kFlagMarkSize{0.36f, 0.36f};
 
 } // namespace
 
@@ -39,6 +42,12 @@ Engine::GameObject* BuildItem() {
     return go;
 }
 
+void AddFlagMark(Engine::Transform* parent, TeamType team, Engine::Vector3 at, const char* layer, int order) {
+    Engine::GameObject* mark = Child(parent, "TeamMark", at);
+    AddArt(mark, TeamPalette::Of(team, true).markKey, layer, order, kFlagMarkSize);
+    mark->AddComponent<TeamMark>()->side = team;
+}
+
 Engine::GameObject* BuildDroppedFlag(TeamType team) {
     const bool red = team == TeamType::Red;
     Engine::GameObject* go = Engine::GameObject::Create(red ? "Obj_FlagRed" : "Obj_FlagBlue");
@@ -48,6 +57,7 @@ Engine::GameObject* BuildDroppedFlag(TeamType team) {
     go->AddComponent<FlagTag>()->teamType = team;
     Engine::GameObject* picture = Child(go->transform(), "Picture", {0, kFlagSize.y / 2, 0});
     AddArt(picture, red ? "MapArt/flag_red" : "MapArt/flag_blue", SortingLayer::Map, kPickUpOrder, kFlagSize);
+    AddFlagMark(go->transform(), team, {0, kFlagSize.y + 0.25f, 0}, SortingLayer::Map, kPickUpOrder + 1);
     return go;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "battle/core/battle_enums.h"
+#include "engine/core/math.h"
 
 namespace Engine {
 class GameObject;
-}
+class Transform;
+} // namespace Engine
 
 namespace Scrapfur::Content {
 
@@ -14,5 +16,7 @@ Engine::GameObject* BuildItem();
 /// "Game/Obj_FlagRed" / "Game/Obj_FlagBlue": a dropped flag, a trigger tagged "Flag" standing on
 /// its origin, with the FlagTag of its side.
 Engine::GameObject* BuildDroppedFlag(TeamType team);
+/// The side's shape mark over a flag at `at` below `parent`, drawn in the colour-blind look only.
+void AddFlagMark(Engine::Transform* parent, TeamType team, Engine::Vector3 at, const char* layer, int order);
 
 } // namespace Scrapfur::Content

@@ -137,6 +137,67 @@ TEST(InputMapperTest, EventSequencesGiveTheActionsOfTheOnScreenControls) {
     }
 }
 
+TEST(InputMapperTest, ThePlayersBindingsDecideWhatAKeyOrButtonDoes) {
+    ControlBindings bound = ControlBindings::Defaults();
+    bound.BindKey(BattleControl::Fire, SDL_SCANCODE_L);
+    bound.BindKey(BattleControl::Jump, SDL_SCANCODE_SPACE);
+    bound.BindButton(BattleControl::Grenade, SDL_CONTROLLER_BUTTON_A); // swaps with jump
+    struct Case {
+        const char* name;
+        std::vector<SDL_Event> events;
+        std::vector<ControlAction> actions;
+    };
+    const SDL_JoystickID pad = 2;
+    const Case cases[] = {
+        {"the bound key fires, the old one is free",
+         {Key(SDL_SCANCODE_J, true), Key(SDL_SCANCODE_L, true), Key(SDL_SCANCODE_L, false)},
+         {Act(Kind::FireDown), Act(Kind::FireUp)}},
+        {"a swapped button",
+         {PadButton(pad, SDL_CONTROLLER_BUTTON_A, true), PadButton(pad, SDL_CONTROLLER_BUTTON_B, true)},
+         {Act(Kind::Grenade), Act(Kind::Jump)}},
+        {"the scoreboard is held with its key",
+         {Key(SDL_SCANCODE_TAB, true), Key(SDL_SCANCODE_TAB, false)},
+         {Act(Kind::ScoreboardDown), Act(Kind::ScoreboardUp)}},
+    };
+    for (const Case& c : cases) {
+        InputMapper mapper;
+        mapper.bindings = [&bound] { return bound; };
+        std::vector<ControlAction> actions;
+        for (const SDL_Event& e : c.events) {
+            for (const ControlAction& a : mapper.Map(e)) actions.push_back(a);
+        }
+        EXPECT_EQ(actions, c.actions) << c.name;
+    }
+
+    // Bindings changed while a key is down: its release still lets go of what it pressed.
+    InputMapper mapper;
+    ControlBindings live = ControlBindings::Defaults();
+    mapper.bindings = [&live] { return live; };
+    EXPECT_EQ(mapper.Map(Key(SDL_SCANCODE_J, true)), std::vector<ControlAction>{Act(Kind::FireDown)});
+    live.BindKey(BattleControl::Grenade, SDL_SCANCODE_J);
+    EXPECT_EQ(mapper.Map(Key(SDL_SCANCODE_J, false)), std::vector<ControlAction>{Act(Kind::FireUp)});
+}
+
+TEST(InputMapperTest, TheHandAimInputs) {
+    InputMapper mapper;
+    mapper.bindings = [] { return ControlBindings::Defaults(); };
+    const SDL_JoystickID pad = 4;
+    // The right stick aims beyond its dead zone (y up) and keeps the last direction near rest.
+    EXPECT_EQ(mapper.Map(PadAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 30000)),
+              (std::vector<ControlAction>{{Kind::Aim, 0, 30000, 0}}));
+    EXPECT_EQ(mapper.Map(PadAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY, -30000)),
+              (std::vector<ControlAction>{{Kind::Aim, 0, 30000, 30000}}));
+    EXPECT_TRUE(mapper.Map(PadAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 0)).size() == 1) << "still pushed up";
+    EXPECT_TRUE(mapper.Map(PadAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY, 2000)).empty()) << "at rest";
+
+    // The right mouse button fires only with the mouse aim; its release always counts.
+    EXPECT_TRUE(mapper.Map(Mouse(SDL_BUTTON_RIGHT, true)).empty());
+    mapper.rightMouseFires = true;
+    EXPECT_EQ(mapper.Map(Mouse(SDL_BUTTON_RIGHT, true)), std::vector<ControlAction>{Act(Kind::FireDown)});
+    mapper.rightMouseFires = false;
+    EXPECT_EQ(mapper.Map(Mouse(SDL_BUTTON_RIGHT, false)), std::vector<ControlAction>{Act(Kind::FireUp)});
+}
+
 namespace {
 
 class DesktopInputTest : public ::testing::Test {

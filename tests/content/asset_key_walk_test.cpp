@@ -329,6 +329,7 @@ std::vector<std::pair<std::string, std::string>> PanelLayouts() {
             {"UI/SevenSignInUI", "SevenSignInUI"},
             {"UI/ActivityUI", "ActivityUI"},
             {"UI/SettingUI", "SettingUI"},
+            {"UI/ControlSettingUI", "ControlSettingUI"},
             {"UI/UIItem/Obj_PlayerInfo", "Obj_PlayerInfo"},
             {"UI/AthleticsUI", "AthleticsUI"},
             {"UI/LeisureUI", "LeisureUI"},

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window from launch to home and back, three times in one run, driven like a player under a
 # virtual display: the loading screen, the home panel, a mode menu and its mode card clicked,
-# matchmaking, the match played on autopilot, home again (by the back key twice, then by the back key on the result screens after a bomb match ends), and
+# matchmaking, the match played on autopilot, home again (by the back key and the leave window
+# twice, then by the back key on the result screens after a bomb match ends), and
 # finally the back key on the home screen, which closes the game through the platform's exit.
 # Checks the launch's log lines in order, the analytics file and the saved store.
 # Usage: tests/e2e/launch_home_loop.sh SCRAPFUR [OUT_DIR]   (needs Xvfb and xdotool)
@@ -61,7 +62,10 @@ for mode in Single Grenades Blast; do
         wait_for '[ "$(returns)" -ge '"$trip"' ]' 30
     else
         sleep 8  # the scene load, the transition and a few seconds of play
+        # The back key asks first: the leave window's "return home" button confirms.
         xdotool key --clearmodifiers Escape
+        sleep 1
+        click 508 474
         wait_for '[ "$(returns)" -ge '"$trip"' ]' 30
     fi
     echo "launch_home_loop: home again after $mode"

@@ -61,9 +61,12 @@ protected:
     void Step(int frames = 1) { scene->Step(frames); }
     void StepSeconds(double seconds) { scene->StepSeconds(seconds); }
 
-    /// A fighter of the match, in the next roster slot, with its score entry.
-    Scrapfur::Role* AddFighter(const std::string& name, bool isPlayer, Scrapfur::TeamType team, int head = 1) {
+    /// A fighter of the match, in the next roster slot, with its score entry: fighter kind `roleID`
+    /// wearing avatar `head`.
+    Scrapfur::Role* AddFighter(const std::string& name, bool isPlayer, Scrapfur::TeamType team, int head = 1,
+                               int roleID = 1) {
         Scrapfur::RoleData data = Testing::MakeRoleData(isPlayer, team);
+        if (const auto* fighter = Scrapfur::DataMgr::role().GetRoleTable(roleID)) data.roleTable = *fighter;
         data.userName = name;
         data.userIconPath = "UserIcon/pipei_touxiang_" + std::to_string(head);
         Scrapfur::Role* role = scene->AddFighter(data, {static_cast<float>(match()->roleList.size()) * 3, 0});

@@ -9,6 +9,7 @@
 #include "engine/input/frame_input.h"
 #include "engine/ui/button.h"
 #include "framework/core/korvo.h"
+#include "framework/ui/ui_manager.h"
 #include "launch_run.h"
 #include "screens/flow/athletics_ui.h"
 #include "screens/flow/flow_hooks.h"
@@ -144,7 +145,14 @@ TEST_F(FlowTest, EveryWayOutOfAMatchComesHomeReportedAsFromTheSummary) {
     }
 }
 
-TEST_F(FlowTest, OnTheHomeScreenTheBackKeyAsksThePlatformToExit) {
+TEST_F(FlowTest, OnTheHomeScreenTheBackKeyClosesThePopupThenAsksThePlatformToExit) {
+    // The first run opens the sign-in popup over the home screen: the back key closes it first.
+    VantaFramework::UIManager* ui = VantaFramework::Korvo::UI();
+    ASSERT_NE(ui->GetBase("SevenSignInUI"), nullptr);
+    Engine::FrameInput::Of(run.world()).ReportBackKey();
+    ASSERT_TRUE(run.StepUntil([ui] { return ui->GetBase("SevenSignInUI") == nullptr; }, 100));
+    EXPECT_FALSE(run.sdk->Has("Exit"));
+
     Engine::FrameInput::Of(run.world()).ReportBackKey();
     run.run.StepFrame();
     ASSERT_GE(run.sdk->calls.size(), 2u);

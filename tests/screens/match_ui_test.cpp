@@ -3,6 +3,7 @@
 #include "battle/core/game_data.h"
 #include "battle/hud/headless_battle_screens.h"
 #include "battle/match/game_manager.h"
+#include "drawn_head.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/asset/sprite.h"
 #include "engine/core/log.h"
@@ -26,7 +27,7 @@ using namespace Scrapfur;
 
 namespace {
 
-constexpr const char* kHeadPrefix = "UserIcon/pipei_touxiang_";
+constexpr const char* kHeadPrefix = "RoleHeadIcon/";
 
 std::vector<Engine::Image*> Slots(Engine::Transform* layout) {
     std::vector<Engine::Image*> slots;
@@ -63,11 +64,9 @@ struct Matchmaking {
             }
             return static_cast<int>(order.size()) == match->m_TargetCount;
         });
-        for (size_t i = 0; i < slots.size(); ++i) {
-            visible.push_back(slots[i]->transform()->parent()->gameObject()->activeSelf());
-            if (i < match->m_RoleDatas.size() && ShowsHead(slots[i])) {
-                EXPECT_EQ(slots[i]->sprite()->key(), match->m_RoleDatas[i].userIconPath) << "slot " << i;
-            }
+        for (Engine::Image* slot : slots) {
+            visible.push_back(slot->transform()->parent()->gameObject()->activeSelf());
+            heads.push_back(ShowsHead(slot) ? slot->sprite()->key() : "");
         }
     }
 
@@ -76,7 +75,19 @@ struct Matchmaking {
     std::vector<int> order;
     std::vector<double> times; // game seconds of each arrival
     std::vector<bool> visible;
+    std::vector<std::string> heads; // per slot, once all are in
 };
+
+/// Each revealed head is the one of the animal its participant is then drawn as in the arena.
+void ExpectTheHeadsOfTheFightersThatPlay(const Matchmaking& matchmaking) {
+    const GameManager* game = GameManager::Instance.get();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->roleList.size(), static_cast<size_t>(matchmaking.match->m_TargetCount));
+    for (size_t i = 0; i < game->roleList.size(); ++i) {
+        ASSERT_NE(game->roleList[i].get(), nullptr);
+        EXPECT_EQ(matchmaking.heads.at(i), DrawnHead(*game->roleList[i])) << "slot " << i;
+    }
+}
 
 TEST(MatchUI, TheRowRevealsHeadsInOrderAndLoadsTheMatchAfterTheLast) {
     struct Case {
@@ -110,7 +121,7 @@ TEST(MatchUI, TheRowRevealsHeadsInOrderAndLoadsTheMatchAfterTheLast) {
         EXPECT_EQ(matchmaking.visible, visible) << "only the participants' slots show";
         ASSERT_EQ(match->m_RoleDatas.size(), static_cast<size_t>(c.count));
         EXPECT_TRUE(match->m_RoleDatas[0].isPlayer);
-        EXPECT_EQ(match->m_RoleDatas[0].userIconPath, std::string(kHeadPrefix) + "0");
+        EXPECT_EQ(match->m_RoleDatas[0].userIconPath, "UserIcon/pipei_touxiang_0");
         for (const RoleData& record : match->m_RoleDatas) EXPECT_EQ(record.teamType, c.team);
 
         for (int i = 1; i <= c.count; ++i)
@@ -118,7 +129,7 @@ TEST(MatchUI, TheRowRevealsHeadsInOrderAndLoadsTheMatchAfterTheLast) {
                 log.Has(Engine::LogLevel::Info, "加载进度:" + std::to_string(i) + "/ " + std::to_string(c.count)));
         EXPECT_TRUE(log.Has(Engine::LogLevel::Info, "加载场景完成,正在进入......"));
         ASSERT_TRUE(run.StepUntil([] { return GameManager::Instance.get() && GameManager::Instance->player; }));
-        EXPECT_EQ(GameManager::Instance->roleList.size(), static_cast<size_t>(c.count));
+        ExpectTheHeadsOfTheFightersThatPlay(matchmaking);
         EXPECT_NE(run.ui()->GetBase<MatchUI>(), nullptr) << "matchmaking stays over the battle scene";
     }
 }
@@ -184,6 +195,7 @@ TEST(MatchUI, TheMatchStartsBehindItsTransition) {
         EXPECT_FALSE(match->cutTo->gameObject()->activeSelf());
         ASSERT_TRUE(run.StepUntil([&] { return match->cutTo->gameObject()->activeSelf(); }));
         EXPECT_NE(GameManager::Instance->player, nullptr) << "the fighters are in before the transition";
+        ExpectTheHeadsOfTheFightersThatPlay(matchmaking);
         EXPECT_EQ(match->cutTo->CurrentAnimation(0), MatchUI::kCutAnimation);
         EXPECT_TRUE(match->bg->activeSelf());
         EXPECT_FALSE(c.hudOpen(run));

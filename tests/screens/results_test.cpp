@@ -5,6 +5,7 @@
 #include "battle/presentation/role_spine_controller.h"
 #include "battle/role/role.h"
 #include "data/save/data_mgr.h"
+#include "drawn_head.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/asset/audio_clip.h"
 #include "engine/asset/sprite.h"
@@ -220,7 +221,7 @@ TEST(Results, TheBoardsRowsFollowTheMatchKind) {
             ObjScore* row = content->GetChild(static_cast<int>(i))->gameObject()->GetComponent<ObjScore>();
             ASSERT_EQ(row, board->RowOf(role)) << mode << " row " << i;
             EXPECT_EQ(TextOf(row->txtRoleName.get()), role->RoleData().userName);
-            EXPECT_EQ(SpriteKey(row->imgRoleHead.get()), role->RoleData().userIconPath);
+            EXPECT_EQ(SpriteKey(row->imgRoleHead.get()), DrawnHead(*role)) << mode << " row " << i;
             EXPECT_EQ(On(row->imgArrw->gameObject()), role->isPlayer) << mode << " row " << i;
             EXPECT_FALSE(On(row->objMvp.get()));
             std::string bg = role->isPlayer ? ObjScore::kBgPlayer : ObjScore::kBgOthers;

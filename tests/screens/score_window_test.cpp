@@ -1,4 +1,5 @@
 #include "battle_windows_scene.h"
+#include "drawn_head.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -159,10 +160,10 @@ TEST_F(ScoreWindowTest, ThePlayersKillsAndDeathsFollowTheScoreMessageUntilUnInit
 
 TEST_F(ScoreWindowTest, TheZombieHeaderShowsTheFirstThreeFightersAndMasksOnlyThem) {
     Start(GameModelType::Biochemical);
-    Role* player = AddFighter("小熊", true, TeamType::Blue, 0);
-    Role* ally1 = AddFighter("阿狸", false, TeamType::Blue, 11);
-    Role* ally2 = AddFighter("大猫", false, TeamType::Blue, 22);
-    Role* extra = AddFighter("第四人", false, TeamType::Blue, 33);
+    Role* player = AddFighter("小熊", true, TeamType::Blue, 0, 2);
+    Role* ally1 = AddFighter("阿狸", false, TeamType::Blue, 11, 9);
+    Role* ally2 = AddFighter("大猫", false, TeamType::Blue, 22, 17);
+    Role* extra = AddFighter("第四人", false, TeamType::Blue, 33, 4);
     ScoreWindow* bar = Part<ScoreWindow>("UI/PlayUI/ScoreWindow");
     ASSERT_NE(bar, nullptr);
     bar->Init(Links());
@@ -170,14 +171,13 @@ TEST_F(ScoreWindowTest, TheZombieHeaderShowsTheFirstThreeFightersAndMasksOnlyThe
 
     ASSERT_EQ(bar->m_RoleDeadMaskDic.size(), 3u);
     const Role* roles[] = {player, ally1, ally2};
-    const char* heads[] = {"UserIcon/pipei_touxiang_0", "UserIcon/pipei_touxiang_11", "UserIcon/pipei_touxiang_22"};
     Engine::Transform* row = VantaFramework::SimpleMono::Find<Engine::Transform>(bar, "objZombie/RoleHeads");
     ASSERT_NE(row, nullptr);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(bar->m_RoleDeadMaskDic[static_cast<size_t>(i)].first.get(), roles[i]);
         auto* head = row->GetChild(i)->Find("ImgRoleHead")->gameObject()->GetComponent<Engine::Image>();
         ASSERT_NE(head->sprite(), nullptr);
-        EXPECT_EQ(head->sprite()->key(), heads[i]);
+        EXPECT_EQ(head->sprite()->key(), DrawnHead(*roles[i])) << "the head of the animal that fights";
     }
     auto masked = [&](int i) { return row->GetChild(i)->Find("ObjDead")->gameObject()->activeSelf(); };
     bar->ShowRoleDeadMask(ally1);

@@ -1,4 +1,5 @@
 #include "battle_windows_scene.h"
+#include "drawn_head.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -17,9 +18,10 @@ class TipsWindowTest : public BattleWindowsScene::Scene {
 protected:
     TipsWindow* Tips(GameModelType mode) {
         Start(mode);
-        player = AddFighter("小熊", true, TeamType::Blue, 0);
-        ally = AddFighter("阿狸", false, TeamType::Blue, 5);
-        enemy = AddFighter("大灰狼", false, TeamType::Red, 9);
+        // Avatars of other animals than the fighters: the feed must show the animals that fight.
+        player = AddFighter("小熊", true, TeamType::Blue, 0, 3);
+        ally = AddFighter("阿狸", false, TeamType::Blue, 5, 8);
+        enemy = AddFighter("大灰狼", false, TeamType::Red, 9, 14);
         return Part<TipsWindow>("UI/PlayUI/TipsWindow");
     }
 
@@ -91,8 +93,9 @@ TEST_F(TipsWindowTest, EntriesWearTheirSidesColoursAndGiveTheirPicturesBack) {
         const std::string allySide = c.mode == GameModelType::Single ? "Red" : "Blue";
         EXPECT_EQ(PictureOf(mine->imgKilledBg), "UI/img_" + allySide);
         EXPECT_EQ(PictureOf(mine->imgKilled), "UI/border_" + allySide);
-        EXPECT_EQ(PictureOf(mine->imgKillIcon), "UserIcon/pipei_touxiang_0");
-        EXPECT_EQ(PictureOf(mine->imgKilledIcon), "UserIcon/pipei_touxiang_5");
+        EXPECT_EQ(PictureOf(mine->imgKillIcon), DrawnHead(*player));
+        EXPECT_EQ(PictureOf(mine->imgKilledIcon), DrawnHead(*ally));
+        EXPECT_EQ(PictureOf(theirs->imgKillIcon), DrawnHead(*enemy));
         EXPECT_EQ(PictureOf(theirs->imgKillBg), std::string("UI/img_") + c.victimSide);
 
         std::shared_ptr<Engine::Sprite> head = mine->imgKillIcon->sprite();

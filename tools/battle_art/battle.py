@@ -36,6 +36,21 @@ def bullet_red(pic):
     _tracer(pic, "#ff6a4a")
 
 
+def bullet_safe_blue(pic):
+    """The colour-blind look's blue tracer: its head is a round bead."""
+    _tracer(pic, "#0072b2")
+    d, w, h = pic.doc, pic.w, pic.h
+    d.circle(w / 2, h / 2 - w * 0.3, w * 0.3, "#ffffff", "#0072b2", w * 0.08)
+
+
+def bullet_safe_orange(pic):
+    """The colour-blind look's orange tracer: its head is a triangle pointing along the flight."""
+    _tracer(pic, "#e69f00")
+    d, w, h = pic.doc, pic.w, pic.h
+    tip = h / 2
+    d.poly([(w * 0.5, tip), (w * 0.9, tip - w * 0.7), (w * 0.1, tip - w * 0.7)], "#ffffff", "#e69f00", w * 0.08)
+
+
 def bullet_shell(pic):
     d, w, h = pic.doc, pic.w, pic.h
     d.rect(0.5, 0.5, w - 1, h - 1, d.linear([(0, "#ffe08a"), (1, "#c8902a")]), radius=1.5)

@@ -29,6 +29,7 @@ AREA_TILES = ("bomb_site", "bomb_fire", "flag_base_blue", "flag_base_red")
 
 BATTLE_SIZES = {
     "gun_fire": (0.8, 0.36), "bullet_blue": (0.3, 0.5), "bullet_red": (0.3, 0.5),
+    "bullet_safe_blue": (0.3, 0.5), "bullet_safe_orange": (0.3, 0.5),
     "bullet_shell": (0.1, 0.05), "grenade": (0.3, 0.3), "c4_bomb": (0.5, 0.6), "c4_bar_bg": (0.8, 0.14),
     "c4_bar_fill": (0.76, 0.1), "rpg_ammo": (0.8, 0.18), "item_light": (0.9, 0.9),
 }

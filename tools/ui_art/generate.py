@@ -20,7 +20,7 @@ OWNED = "UIArt"
 NAMED = "UI"
 MODULES = ("frames", "buttons", "tips", "demo_ads", "battle_bar", "kill_feed", "digits",
            "battle_popups", "scenes", "progression", "wallet", "home", "modes", "match", "battle_hud", "results",
-           "draw_signin", "shop", "short_video", "offers")
+           "draw_signin", "shop", "short_video", "offers", "controls")
 
 
 def pictures():

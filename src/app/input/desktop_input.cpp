@@ -1,6 +1,7 @@
 #include "app/input/desktop_input.h"
 
 #include "battle/hud/player_controls.h"
+#include "data/settings/player_options.h"
 #include "engine/core/log.h"
 
 #include <string>
@@ -13,6 +14,12 @@ DesktopInput::~DesktopInput() {
 
 void DesktopInput::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_CONTROLLERDEVICEADDED) OpenController(event.cdevice.which);
+    const bool byHand = aimByHand && PlayerOptions::aimMode() == AimMode::Mouse;
+    // The setting may have changed on the settings page since the last aim.
+    if (!byHand && m_Controls.aimsByHand()) m_Controls.AimAutomatically();
+    if (byHand && event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID && toScreen)
+        m_Controls.AimAtScreen(toScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+    m_Mapper.rightMouseFires = byHand;
     for (const ControlAction& action : m_Mapper.Map(event)) Apply(action);
     if (event.type == SDL_CONTROLLERDEVICEREMOVED) CloseController(event.cdevice.which);
 }
@@ -28,6 +35,11 @@ void DesktopInput::Apply(const ControlAction& action) {
     case Kind::Reload: m_Controls.OnReloadDown(); break;
     case Kind::BombDown: m_Controls.OnInstallBomb(PlayerControls::kDesktop); break;
     case Kind::BombUp: m_Controls.OnCancelInstallBomb(PlayerControls::kDesktop); break;
+    case Kind::ScoreboardDown: m_Controls.OnScoreboard(true); break;
+    case Kind::ScoreboardUp: m_Controls.OnScoreboard(false); break;
+    case Kind::Aim:
+        if (aimByHand && PlayerOptions::aimMode() == AimMode::Mouse) m_Controls.AimAlong({action.aimX, action.aimY});
+        break;
     }
 }
 

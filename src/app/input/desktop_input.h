@@ -4,8 +4,11 @@
 #include "app/input/input_mapper.h"
 #include "engine/platform/device_vibration.h"
 
+#include "engine/core/math.h"
+
 #include <SDL.h>
 
+#include <functional>
 #include <unordered_map>
 
 namespace Scrapfur {
@@ -33,6 +36,12 @@ public:
     void HandleEvent(const SDL_Event& event);
     /// Presses the handler that `action` stands for.
     void Apply(const ControlAction& action);
+
+    /// The mouse pointer and a controller's right stick aim the player's gun while the aim
+    /// setting says so; false (the autopilot's runs) keeps the automatic aim whatever it says.
+    bool aimByHand = true;
+    /// Window points to the game view's screen pixels, for the mouse aim; none: no mouse aim.
+    std::function<Engine::Vector2(Engine::Vector2)> toScreen;
 
     int openControllers() const { return static_cast<int>(m_Pads.size()); }
 

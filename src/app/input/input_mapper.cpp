@@ -1,5 +1,9 @@
 #include "app/input/input_mapper.h"
 
+#include "data/settings/player_options.h"
+
+#include <cmath>
+
 namespace Scrapfur {
 
 namespace {
@@ -7,6 +11,7 @@ namespace {
 using Kind = ControlAction::Kind;
 
 constexpr uint64_t kPad = 2ull << 40;
+constexpr uint64_t kRightMouse = 3ull << 40;
 /// Stick and trigger codes sit above the button codes of a controller.
 constexpr uint64_t kPadAxis = 0x80;
 
@@ -16,41 +21,9 @@ uint64_t PadSource(SDL_JoystickID pad, uint64_t code) {
 
 bool FromPad(uint64_t source, SDL_JoystickID pad) { return (source | 0xff) == (PadSource(pad, 0) | 0xff); }
 
-/// The key map; keys by position.
-InputMapper::Control KeyControl(SDL_Scancode key) {
-    using C = InputMapper::Control;
-    switch (key) {
-    case SDL_SCANCODE_A:
-    case SDL_SCANCODE_LEFT: return C::WalkLeft;
-    case SDL_SCANCODE_D:
-    case SDL_SCANCODE_RIGHT: return C::WalkRight;
-    case SDL_SCANCODE_W:
-    case SDL_SCANCODE_SPACE:
-    case SDL_SCANCODE_UP: return C::Jump;
-    case SDL_SCANCODE_J: return C::Fire;
-    case SDL_SCANCODE_K: return C::Grenade;
-    case SDL_SCANCODE_R: return C::Reload;
-    case SDL_SCANCODE_E: return C::Bomb;
-    default: return C::None;
-    }
-}
-
-/// The controller's buttons; the stick and the trigger are axes.
-InputMapper::Control PadControl(uint8_t button) {
-    using C = InputMapper::Control;
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return C::WalkLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return C::WalkRight;
-    case SDL_CONTROLLER_BUTTON_A: return C::Jump;
-    case SDL_CONTROLLER_BUTTON_X: return C::Fire;
-    case SDL_CONTROLLER_BUTTON_B: return C::Grenade;
-    case SDL_CONTROLLER_BUTTON_Y: return C::Reload;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return C::Bomb;
-    default: return C::None;
-    }
-}
-
 } // namespace
+
+InputMapper::InputMapper() : bindings(&PlayerOptions::bindings) {}
 
 std::vector<ControlAction> InputMapper::Map(const SDL_Event& event) {
     m_Out.clear();
@@ -63,6 +36,13 @@ std::vector<ControlAction> InputMapper::Map(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONUP:
         PadButton(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
         break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_RIGHT || event.button.which == SDL_TOUCH_MOUSEID) break;
+        // A release always counts, so turning the aim setting off never leaves fire held.
+        if (rightMouseFires || event.type == SDL_MOUSEBUTTONUP)
+            Input(BattleControl::Fire, kRightMouse, event.type == SDL_MOUSEBUTTONDOWN);
+        break;
     case SDL_CONTROLLERAXISMOTION: PadAxis(event.caxis.which, event.caxis.axis, event.caxis.value); break;
     case SDL_CONTROLLERDEVICEREMOVED: ReleasePad(event.cdevice.which); break;
     default: break;
@@ -70,28 +50,46 @@ std::vector<ControlAction> InputMapper::Map(const SDL_Event& event) {
     return m_Out;
 }
 
-void InputMapper::Key(SDL_Scancode key, bool down) { Press(KeyControl(key), key, down); }
-
-void InputMapper::PadButton(SDL_JoystickID pad, uint8_t button, bool down) {
-    Press(PadControl(button), PadSource(pad, button), down);
+void InputMapper::Key(SDL_Scancode key, bool down) {
+    Input(down ? bindings().ControlOfKey(key) : std::nullopt, key, down);
 }
 
-void InputMapper::Press(Control control, Source source, bool down) {
+void InputMapper::PadButton(SDL_JoystickID pad, uint8_t button, bool down) {
+    const auto pressed = static_cast<SDL_GameControllerButton>(button);
+    Input(down ? bindings().ControlOfButton(pressed) : std::nullopt, PadSource(pad, button), down);
+}
+
+void InputMapper::Input(std::optional<BattleControl> pressed, Source source, bool down) {
+    if (down) {
+        if (!pressed) return;
+        m_Down[source] = *pressed;
+        Press(*pressed, source, true);
+        return;
+    }
+    const auto held = m_Down.find(source);
+    if (held == m_Down.end()) return;
+    const BattleControl control = held->second;
+    m_Down.erase(held);
+    Press(control, source, false);
+}
+
+void InputMapper::Press(BattleControl control, Source source, bool down) {
+    using C = BattleControl;
     switch (control) {
-    case Control::None: break;
-    case Control::WalkLeft: Walk(source, down ? -1.0f : 0.0f); break;
-    case Control::WalkRight: Walk(source, down ? 1.0f : 0.0f); break;
-    case Control::Jump:
+    case C::WalkLeft: Walk(source, down ? -1.0f : 0.0f); break;
+    case C::WalkRight: Walk(source, down ? 1.0f : 0.0f); break;
+    case C::Jump:
         if (down) Emit(Kind::Jump);
         break;
-    case Control::Grenade:
+    case C::Grenade:
         if (down) Emit(Kind::Grenade);
         break;
-    case Control::Reload:
+    case C::Reload:
         if (down) Emit(Kind::Reload);
         break;
-    case Control::Fire: Hold(m_Fire, source, down, Kind::FireDown, Kind::FireUp); break;
-    case Control::Bomb: Hold(m_Bomb, source, down, Kind::BombDown, Kind::BombUp); break;
+    case C::Fire: Hold(m_Fire, source, down, Kind::FireDown, Kind::FireUp); break;
+    case C::Bomb: Hold(m_Bomb, source, down, Kind::BombDown, Kind::BombUp); break;
+    case C::Scoreboard: Hold(m_Scoreboard, source, down, Kind::ScoreboardDown, Kind::ScoreboardUp); break;
     }
 }
 
@@ -102,8 +100,13 @@ void InputMapper::PadAxis(SDL_JoystickID pad, uint8_t axis, int16_t value) {
         Walk(source, value > kStickDeadZone ? 1.0f : value < -kStickDeadZone ? -1.0f : 0.0f);
     } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
         const bool held = m_Fire.IsHeldBy(source);
-        if (!held && value > kTriggerPress) Press(Control::Fire, source, true);
-        if (held && value < kTriggerRelease) Press(Control::Fire, source, false);
+        if (!held && value > kTriggerPress) Press(BattleControl::Fire, source, true);
+        if (held && value < kTriggerRelease) Press(BattleControl::Fire, source, false);
+    } else if (axis == SDL_CONTROLLER_AXIS_RIGHTX || axis == SDL_CONTROLLER_AXIS_RIGHTY) {
+        auto& [x, y] = m_AimSticks[pad];
+        (axis == SDL_CONTROLLER_AXIS_RIGHTX ? x : y) = value;
+        const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+        if (std::hypot(fx, fy) > static_cast<float>(kAimDeadZone)) m_Out.push_back({Kind::Aim, 0, fx, -fy});
     }
 }
 
@@ -112,6 +115,9 @@ void InputMapper::ReleasePad(SDL_JoystickID pad) {
     if (m_Walk.ReleaseIf(fromPad)) m_Out.push_back({Kind::Move, m_Walk.x()});
     if (m_Fire.ReleaseIf(fromPad)) Emit(Kind::FireUp);
     if (m_Bomb.ReleaseIf(fromPad)) Emit(Kind::BombUp);
+    if (m_Scoreboard.ReleaseIf(fromPad)) Emit(Kind::ScoreboardUp);
+    std::erase_if(m_Down, [pad](const auto& down) { return FromPad(down.first, pad); });
+    m_AimSticks.erase(pad);
 }
 
 void InputMapper::Walk(Source source, float x) {

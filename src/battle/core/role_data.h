@@ -12,7 +12,7 @@ struct RoleData {
     Table::RoleTable roleTable; // the fighter kind: Res names the body, Hp the base health
     std::string userName;       // displayed name
     bool isPlayer = false;      // exactly one participant is the human player
-    std::string userIconPath;   // "UserIcon/pipei_touxiang_" + number
+    std::string userIconPath;   // the avatar "UserIcon/pipei_touxiang_" + number; boards show the fighter's head
     int weaponIndex = 0;        // WeaponTable ID of the gun
     int gunLv = 0;              // gun upgrade level, 0..5
     TeamType teamType = TeamType::None;

@@ -1,6 +1,7 @@
 #include "battle/hud/player_controls.h"
 
 #include "battle/core/match_access.h"
+#include "battle/core/player_aim.h"
 #include "battle/hud/player_input.h"
 #include "battle/role/role.h"
 
@@ -12,7 +13,11 @@ bool Running() { return MatchAccess::Statue() == GameStatue::Running; }
 bool Press(Role& role, PlayerInput input) { return PlayerInputs::Of(role.world()).Press(role, input); }
 } // namespace
 
-PlayerControls& PlayerControls::Of(Engine::World& world) { return world.GetOrAddSubsystem<PlayerControls>(); }
+PlayerControls& PlayerControls::Of(Engine::World& world) {
+    PlayerControls& controls = world.GetOrAddSubsystem<PlayerControls>();
+    controls.m_World = &world;
+    return controls;
+}
 
 void PlayerControls::SetPlayer(Role* role) { m_Player = role; }
 
@@ -79,6 +84,32 @@ void PlayerControls::ReleaseIf(const std::function<bool(ControlHolder)>& match) 
     if (m_Bomb.ReleaseIf(match)) {
         if (Role* role = player()) Press(*role, {PlayerAction::BombCancel});
     }
+}
+
+// A world of its own (tests make one without a world) keeps the aim automatic, and so does a
+// replay: the hand aim is not among the recorded inputs, so a live pointer must not steer the
+// replayed fighter.
+bool PlayerControls::CanAimByHand() const { return m_World && !PlayerInputs::Of(*m_World).replaying; }
+
+void PlayerControls::AimAtScreen(Engine::Vector2 screenPoint) {
+    if (CanAimByHand()) PlayerAim::Of(*m_World).AtScreen(screenPoint);
+}
+
+void PlayerControls::AimAlong(Engine::Vector2 dir) {
+    if (CanAimByHand()) PlayerAim::Of(*m_World).Along(dir);
+}
+
+void PlayerControls::AimAutomatically() {
+    if (m_World) PlayerAim::Of(*m_World).Automatically();
+}
+
+bool PlayerControls::aimsByHand() const { return m_World && PlayerAim::Of(*m_World).byHand(); }
+
+std::optional<Engine::Vector2> PlayerControls::AimScreenPoint(Engine::Vector2 screenSize) const {
+    const Role* role = player();
+    if (!m_World || !role) return std::nullopt;
+    const Engine::Transform* torso = role->body.get();
+    return PlayerAim::Of(*m_World).ScreenPoint(torso ? torso->position() : role->transform()->position(), screenSize);
 }
 
 } // namespace Scrapfur

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 
 #include <functional>
+#include <optional>
 
 namespace Scrapfur {
 
@@ -54,6 +55,22 @@ public:
     /// with a finger still down), as if each had been released.
     void ReleaseIf(const std::function<bool(ControlHolder)>& match);
 
+    /// The player's hand aim (see PlayerAim): the mouse pointer in screen pixels, a stick's
+    /// direction, or back to the automatic aim.
+    void AimAtScreen(Engine::Vector2 screenPoint);
+    void AimAlong(Engine::Vector2 dir);
+    void AimAutomatically();
+    bool aimsByHand() const;
+    /// Where the crosshair shows on a screen of `screenSize` pixels; nullopt while the gun aims
+    /// by itself or no fighter is connected.
+    std::optional<Engine::Vector2> AimScreenPoint(Engine::Vector2 screenSize) const;
+
+    /// The scoreboard key: the board shows while it is held (the battle panel connects it).
+    void OnScoreboard(bool held) {
+        if (onScoreboard) onScoreboard(held);
+    }
+    std::function<void(bool held)> onScoreboard;
+
     /// Called with true when the fighter started a reload (the ammo count hides until it ends),
     /// false when it refused.
     std::function<void(bool started)> onReload;
@@ -68,6 +85,9 @@ private:
     HeldDirection m_Walk;
     HeldControl m_Fire;
     HeldControl m_Bomb;
+    bool CanAimByHand() const;
+
+    Engine::World* m_World = nullptr;
 };
 
 } // namespace Scrapfur

@@ -138,6 +138,8 @@ public:
     // Aiming (role_aim.cpp).
     void AutoAim();
     void LookAt(Engine::Vector3 target);
+    /// The hand aim: after LookAt, the arm turns so the muzzle points straight at `target`.
+    void PointGunAt(Engine::Vector3 target);
     void SetLookDir(Engine::Vector2 faceDir);
 
     // Fighting (role_combat.cpp).

@@ -1,5 +1,7 @@
 #include "battle/ai/search_scope.h"
+#include "battle/core/player_aim.h"
 #include "battle/role/role.h"
+#include "battle/weapon/gun.h"
 #include "engine/animation/animator.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -22,6 +24,14 @@ void SetRoll(Engine::Transform* joint, float degrees) {
 
 void Role::AutoAim() {
     if (isOutControl) return;
+    // The player may aim by hand (the mouse or a stick); the bots and the autopilot never do.
+    if (isPlayer && !IsDeath() && body) {
+        if (std::optional<Engine::Vector3> aim = PlayerAim::Of(world()).Target(body->position())) {
+            LookAt(*aim);
+            PointGunAt(*aim);
+            return;
+        }
+    }
     Unit* target = searchScope ? searchScope->GetHpLeastRole() : nullptr;
     if (!IsDeath() && target) {
         Engine::Transform* aim = target->centerPoint.get();
@@ -52,6 +62,21 @@ void Role::LookAt(Engine::Vector3 target) {
     SetRoll(torso, c1);
     SetRoll(head.get(), c2);
     SetRoll(armAni ? armAni->transform() : nullptr, c3);
+}
+
+void Role::PointGunAt(Engine::Vector3 target) {
+    // The body and head lean in steps; the arm then turns the rest of the way, so a shot by hand
+    // leaves along the line to the aimed point. Turned about the world's z, whichever way the
+    // skin faces; twice, since turning the arm moves the muzzle a little.
+    const Engine::Transform* muzzle = gun ? gun->firePoint.get() : nullptr;
+    Engine::Transform* joint = armAni ? armAni->transform() : nullptr;
+    if (!muzzle || !joint) return;
+    for (int pass = 0; pass < 2; ++pass) {
+        const Engine::Vector2 want = target - muzzle->position();
+        if (want.sqrMagnitude() < kMinAimDistanceX * kMinAimDistanceX) return;
+        const float turn = Engine::Vector2::SignedAngle(Engine::Vector2(muzzle->right()), want);
+        joint->SetRotation(Engine::Quaternion::Euler(0, 0, turn) * joint->rotation());
+    }
 }
 
 void Role::SetLookDir(Engine::Vector2 faceDir) {

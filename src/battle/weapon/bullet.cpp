@@ -1,4 +1,5 @@
 #include "battle/weapon/bullet.h"
+#include "battle/presentation/team_palette.h"
 
 #include "battle/unit/i_hurt.h"
 #include "battle/unit/unit.h"
@@ -8,8 +9,11 @@
 #include "engine/core/time.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/picture_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/core/korvo.h"
+
+#include <string_view>
 
 namespace Scrapfur {
 
@@ -26,6 +30,18 @@ constexpr float kHitEffectMillis = 100;
 
 void Bullet::Awake() { m_Rigid2D = GetComponent<Engine::Rigidbody2D>(); }
 
+void Bullet::ShowSideLook(Engine::SpriteRenderer& tracer) {
+    // The template was built in the normal look; the colour-blind one swaps the picture.
+    const TeamType side = poolEnum == VantaFramework::PoolEnum::BulletRed ? TeamType::Red : TeamType::Blue;
+    const char* wanted = TeamPalette::Of(side).tracerKey;
+    if (!m_SkinKey) m_SkinKey = TeamPalette::Of(side, false).tracerKey;
+    if (std::string_view(wanted) == m_SkinKey) return;
+    if (auto picture = Engine::PictureSource::Of(world()).Load(wanted)) {
+        tracer.SetSprite(std::move(picture));
+        m_SkinKey = wanted;
+    }
+}
+
 void Bullet::ReSetBullet(float speed, float range, float damage, Unit* owner) {
     m_MoveSpeed = speed;
     m_FlyRange = range;
@@ -36,7 +52,10 @@ void Bullet::ReSetBullet(float speed, float range, float damage, Unit* owner) {
     transform()->SetParent(nullptr);
     gameObject()->SetActive(true);
     m_Time = 0;
-    if (Engine::SpriteRenderer* tracer = m_BulletSkin.get()) tracer->SetSize(kTracerStart);
+    if (Engine::SpriteRenderer* tracer = m_BulletSkin.get()) {
+        ShowSideLook(*tracer);
+        tracer->SetSize(kTracerStart);
+    }
     // Bullets of an enlarged fighter are larger.
     float scale = owner ? owner->transform()->localScale().x : 1.0f;
     transform()->SetLocalScale(Engine::Vector3::one() * scale);

@@ -49,6 +49,8 @@ private:
     /// Back to the pool, at most once per flight.
     void ReCycle();
     void Hit(Engine::Collider2D* other);
+    /// The tracer picture of the owner's side in the look the player chose.
+    void ShowSideLook(Engine::SpriteRenderer& tracer);
 
     Engine::Ref<Unit> m_Owner;
     float m_Damage = 0;
@@ -58,6 +60,8 @@ private:
     /// Where the flight began.
     Engine::Vector3 m_StartPos;
     bool m_IsReCycle = false;
+    /// The tracer picture shown now; null until the first flight (the template's normal look).
+    const char* m_SkinKey = nullptr;
     /// Curve time.
     float m_Time = 0;
 };

@@ -17,6 +17,11 @@ Vector2 Camera::WorldToScreenPoint(Vector3 point, Vector2 screenSize) const {
     return {(point.x - view.x) / view.width * screenSize.x, (point.y - view.y) / view.height * screenSize.y};
 }
 
+Vector3 Camera::ScreenToWorldPoint(Vector2 screenPoint, Vector2 screenSize) const {
+    Rect view = ViewRect(screenSize.x / screenSize.y);
+    return {view.x + screenPoint.x / screenSize.x * view.width, view.y + screenPoint.y / screenSize.y * view.height, 0};
+}
+
 void Camera::OnEnable() {
     m_Registry = &RenderRegistry::Of(world());
     m_Registry->Add(this);

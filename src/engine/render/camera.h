@@ -21,6 +21,8 @@ public:
     Rect ViewRect(float aspect) const;
     /// Where a world point shows on a screen of `screenSize` pixels (origin bottom-left, y up).
     Vector2 WorldToScreenPoint(Vector3 point, Vector2 screenSize) const;
+    /// The world point (on the xy plane) that shows at `screenPoint`; the inverse of the above.
+    Vector3 ScreenToWorldPoint(Vector2 screenPoint, Vector2 screenSize) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,4 +1,5 @@
 #include "screens/battle/battle_panels.h"
+#include "screens/battle/aim_crosshair.h"
 
 #include "framework/ui/panel_classes.h"
 #include "screens/battle/hp_item.h"
@@ -10,6 +11,7 @@ namespace Scrapfur {
 
 void RegisterBattlePanels(VantaFramework::PanelClasses& classes) {
     classes.Register<PlayUI>("PlayUI");
+    classes.Register<AimCrosshair>("AimCrosshair");
     classes.Register<OperatorWindow>("OperatorWindow");
     classes.Register<HpItemWindow>("HpItemWindow");
     classes.Register<HpItem_Role>("HpItem_Role");

@@ -2,6 +2,8 @@
 
 #include "battle/core/game_data.h"
 #include "battle/core/role_data.h"
+#include "battle/presentation/team_palette.h"
+#include "data/settings/player_options.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
@@ -39,12 +41,16 @@ void HpItem::Show() {
 
 void HpItem::Hide() { gameObject()->SetActive(false); }
 
-const char* HpItem_Role::BloodKeyOf(const RoleData& data) {
+TeamType HpItem_Role::SideOf(const RoleData& data) {
     switch (::GameData::gameTemeType) {
-    case GameTemeType::PVP_Single: return data.isPlayer ? "UI/blood_Blue" : "UI/blood_Red";
-    case GameTemeType::PVP_Team: return data.teamType == TeamType::Blue ? "UI/blood_Blue" : "UI/blood_Red";
-    default: return "UI/blood_Blue";
+    case GameTemeType::PVP_Single: return data.isPlayer ? TeamType::Blue : TeamType::Red;
+    case GameTemeType::PVP_Team: return data.teamType == TeamType::Blue ? TeamType::Blue : TeamType::Red;
+    default: return TeamType::Blue;
     }
+}
+
+std::string HpItem_Role::BloodKeyOf(const RoleData& data, bool colourBlind) {
+    return std::string("UI/blood_") + TeamPalette::Of(SideOf(data), colourBlind).suffix;
 }
 
 const char* HpItem_Role::ItemName(ItemType type) {
@@ -68,6 +74,7 @@ void HpItem_Role::Awake() {
     imgShield = Find<Engine::Image>("imgShield");
     if (auto* mark = Find<Engine::Transform>("reloadTip")) reloadTip = mark->gameObject();
     tipSpine = Find<Engine::SkeletonAnimation>("tip/tipSpine");
+    imgTeamMark = Find<Engine::Image>("teamMark");
     txtTip = Find<Engine::Text>("tip/txtTip");
 }
 
@@ -82,7 +89,11 @@ void HpItem_Role::Init(Engine::Transform* target, const RoleData& data) {
     SetText(txtName.get(), data.userName);
     SetHp(1);
     SetShield(0);
-    LoadSpriteAsync(imgHp.get(), BloodKeyOf(data));
+    const bool colourBlind = PlayerOptions::colourBlindTeams();
+    LoadSpriteAsync(imgHp.get(), BloodKeyOf(data, colourBlind));
+    const TeamLook look = TeamPalette::Of(SideOf(data), colourBlind);
+    if (look.markKey) LoadSpriteAsync(imgTeamMark.get(), look.markKey);
+    SetActive(imgTeamMark.get(), look.markKey != nullptr);
 }
 
 void HpItem_Role::Reload() {

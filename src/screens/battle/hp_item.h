@@ -4,6 +4,8 @@
 #include "engine/object/object.h"
 #include "framework/ui/simple_mono.h"
 
+#include <string>
+
 namespace Engine {
 class GameObject;
 class Image;
@@ -60,9 +62,15 @@ public:
     /// The item's name on the tip's pill.
     Engine::Ref<Engine::Text> txtTip;
 
-    /// The bar picture by the way the match groups its fighters: in a free-for-all the player
-    /// is blue and every bot red, in a team match the team decides, against zombies all blue.
-    static const char* BloodKeyOf(const RoleData& data);
+    /// The side's shape mark beside the bars, shown in the colour-blind look only.
+    Engine::Ref<Engine::Image> imgTeamMark;
+
+    /// The side a fighter shows by the way the match groups its fighters: in a free-for-all the
+    /// player is blue and every bot red, in a team match the team decides, against zombies all
+    /// blue.
+    static TeamType SideOf(const RoleData& data);
+    /// The bar picture of that side in the normal or the colour-blind look.
+    static std::string BloodKeyOf(const RoleData& data, bool colourBlind);
     /// What the tip shows for a kind; empty for None.
     static const char* ItemName(ItemType type);
 

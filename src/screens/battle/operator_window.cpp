@@ -2,6 +2,7 @@
 
 #include "battle/hud/player_controls.h"
 #include "battle/role/role.h"
+#include "data/settings/player_options.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -36,6 +37,7 @@ void OperatorWindow::Awake() {
     txtGrenadeCount = Find<Engine::Text>("imgGrenade/grenadeCount/txtGrenadeCount");
     btnStartRecord = Find<Engine::Button>("btnStartRecord");
     btnStopRecord = Find<Engine::Button>("btnStopRecord");
+    ShowBoundKeys();
 }
 
 PlayerControls& OperatorWindow::controls() const { return PlayerControls::Of(world()); }
@@ -101,6 +103,24 @@ void OperatorWindow::UnInit() {
     shared.onReload = nullptr;
     m_StickHeld = false;
     m_BombHolders.clear();
+}
+
+void OperatorWindow::ShowBoundKeys() {
+    struct Cap {
+        const char* path;
+        BattleControl control;
+    };
+    static constexpr Cap kCaps[] = {{"imgTouch/imgDirBg/keyA/txtKey", BattleControl::WalkLeft},
+                                    {"imgTouch/imgDirBg/keyD/txtKey", BattleControl::WalkRight},
+                                    {"imgJump/keyW/txtKey", BattleControl::Jump},
+                                    {"imgGrenade/keyK/txtKey", BattleControl::Grenade},
+                                    {"imgShoot/keyJ/txtKey", BattleControl::Fire},
+                                    {"imgReload/keyR/txtKey", BattleControl::Reload},
+                                    {"imgInstallBomb/keyE/txtKey", BattleControl::Bomb},
+                                    {"imgUnInstallBomb/keyE/txtKey", BattleControl::Bomb}};
+    const ControlBindings bindings = PlayerOptions::bindings();
+    for (const Cap& cap : kCaps)
+        SetText(Find<Engine::Text>(cap.path), ControlBindings::CapLabel(bindings.key(cap.control)));
 }
 
 void OperatorWindow::SetPlayer(Role* role) { controls().SetPlayer(role); }

@@ -114,6 +114,8 @@ public:
     bool IsRecoveringGrenade() const { return m_Recovery.IsRunning(); }
 
 private:
+    /// The key caps name the keys the player bound.
+    void ShowBoundKeys();
     PlayerControls& controls() const;
     Role* player() const;
     /// Hooks one button's press and release to the controls.

@@ -1,5 +1,7 @@
 #include "screens/battle/play_ui.h"
 
+#include "engine/ui/button.h"
+
 #include "battle/role/role.h"
 #include "engine/asset/asset_catalog.h"
 #include "engine/asset/sprite.h"
@@ -103,6 +105,16 @@ void PlayUI::OnClose() {
 
 void PlayUI::OpenReturnWindow() {
     if (ReturnWindow* leave = m_ReturnWindow.get()) leave->Show();
+}
+
+void PlayUI::OnBackKey() {
+    ReturnWindow* leave = m_ReturnWindow.get();
+    if (!leave) return;
+    if (!leave->IsShown()) {
+        OpenReturnWindow();
+    } else if (Engine::Button* stay = leave->btnContinue.get()) {
+        stay->onClick().Invoke();
+    }
 }
 
 void PlayUI::ReturnHome() {

@@ -55,6 +55,9 @@ public:
 
     /// Shows the leave-match confirmation (the score bar's return button).
     void OpenReturnWindow();
+    /// The back key in battle: opens the leave-match confirmation, or dismisses it (the
+    /// continue button) when it is already open.
+    void OnBackKey();
     /// Leaves the match for home without results (the leave and revive windows); a recording
     /// in progress is discarded.
     void ReturnHome();

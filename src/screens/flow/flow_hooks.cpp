@@ -5,7 +5,11 @@
 #include "engine/core/time.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/world.h"
+#include "framework/core/korvo.h"
 #include "framework/ui/exit_dialog.h"
+#include "framework/ui/ui_manager.h"
+#include "screens/battle/play_ui.h"
+#include "screens/common/back_key.h"
 #include "screens/flow/game_to_main_scene_command.h"
 #include "screens/flow/match_screens.h"
 #include "services/sdk/vanta_sdk.h"
@@ -40,13 +44,24 @@ void MatchEndReturn::Update() {
 void InstallFlowHooks(Engine::World& world) {
     Engine::World* run = &world;
     VantaFramework::ExitDialog::Handler handler;
-    handler.hasExit = [run] { return InMatch(*run) || Vanta::VantaSdk::Instance()->HasExit(); };
+    // Esc and the device back key: a panel closes first; in a match the leave window opens (or
+    // closes again); on the home screen the platform asks about leaving the game.
+    handler.hasExit = [run] { return HasPanelToClose() || InMatch(*run) || Vanta::VantaSdk::Instance()->HasExit(); };
     handler.exit = [run] {
+        if (CloseTopPanel()) return;
         if (InMatch(*run)) {
-            GameToMainSceneCommand().Excute({});
-        } else {
-            Vanta::VantaSdk::Instance()->Exit();
+            // Once the match is decided (the result screens) and without the battle panel (the
+            // stand-in screens) there is nothing to confirm: the key leaves.
+            GameManager* gm = GameManager::Instance.get();
+            PlayUI* battle = VantaFramework::Korvo::UI()->GetBase<PlayUI>();
+            if (battle && !(gm && gm->result.decided)) {
+                battle->OnBackKey();
+            } else {
+                GameToMainSceneCommand().Excute({});
+            }
+            return;
         }
+        Vanta::VantaSdk::Instance()->Exit();
     };
     VantaFramework::ExitDialog::Install(world, std::move(handler));
     MatchScreens::Install(world);

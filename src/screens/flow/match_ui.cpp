@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "framework/core/emathf.h"
 #include "framework/core/korvo.h"
+#include "screens/common/role_head.h"
 #include "screens/flow/match_replays.h"
 #include "services/channel/app_config.h"
 #include "services/game/sdk_extension.h"
@@ -148,7 +149,7 @@ void MatchUI::RevealHead(Engine::Image* slot, int index) {
         return;
     }
     m_RoleHeadList.emplace_back(slot);
-    LoadSpriteAsync(slot, m_RoleDatas[index].userIconPath, [this](Engine::Image*) { CheckLoadProcess(); });
+    LoadSpriteAsync(slot, RoleHeadPicture(m_RoleDatas[index]), [this](Engine::Image*) { CheckLoadProcess(); });
 }
 
 Engine::WaitForSeconds MatchUI::RandomPause() const {

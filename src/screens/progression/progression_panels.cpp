@@ -4,6 +4,7 @@
 #include "framework/ui/panel_classes.h"
 #include "screens/common/layout_components.h"
 #include "screens/progression/coin_and_diamond_ui.h"
+#include "screens/progression/control_setting_ui.h"
 #include "screens/progression/obj_player_info.h"
 #include "screens/progression/rank_panels.h"
 #include "screens/progression/setting_ui.h"
@@ -18,6 +19,7 @@ void RegisterProgressionPanels(VantaFramework::PanelClasses& classes) {
     RegisterRankPanels(classes);
     classes.Register<CoinAndDiamondUI>("CoinAndDiamondUI");
     classes.Register<SettingUI>("SettingUI");
+    classes.Register<ControlSettingUI>("ControlSettingUI");
     classes.Register<ObjPlayerInfo>("ObjPlayerInfo");
     classes.Register<Adaption>("Adaption");
     classes.Register<HaloRoate>("HaloRoate");

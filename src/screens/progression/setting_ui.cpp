@@ -9,8 +9,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/core/korvo.h"
+#include "framework/ui/ui_manager.h"
 #include "screens/common/popup_animation.h"
 #include "screens/progression/bot_difficulty_setting.h"
+#include "screens/progression/control_setting_ui.h"
 #include "screens/progression/nickname_rule.h"
 #include "services/game/sdk_extension.h"
 #include "services/sdk/vanta_sdk.h"
@@ -32,6 +35,7 @@ void SettingUI::Awake() {
     for (int i = 0; i < 3; ++i) btnDifficulty[i] = Find<Engine::Button>(difficultyButtons[i]);
     btnRandomName = Find<Engine::Button>("main/btnRandomName");
     btnSaveName = Find<Engine::Button>("main/btnSaveName");
+    btnControls = Find<Engine::Button>("main/btnControls");
     txtRandomName = Find<Engine::Text>("main/nameBox/txtRandomName");
     // Built before the save is loaded (the asset walk) it shows its layout and stores nothing.
     _saveUserInfo = DataMgr::IsInitialized() ? &DataMgr::userInfo() : nullptr;
@@ -73,6 +77,10 @@ void SettingUI::Awake() {
     AddListener(btnClose.get(), [this] { OnBtnClose(); });
     AddListener(btnRandomName.get(), [this] { OnBtnRandomName(); });
     AddListener(btnSaveName.get(), [this] { OnBtnSaveName(); });
+    AddListener(btnControls.get(), [this] {
+        PlayClickSFX();
+        Korvo::UI()->Open<ControlSettingUI>();
+    });
 }
 
 void SettingUI::OnShow() {

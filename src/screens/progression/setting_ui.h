@@ -34,6 +34,8 @@ public:
     Engine::Ref<Engine::Button> btnDifficulty[3];
     Engine::Ref<Engine::Button> btnRandomName;
     Engine::Ref<Engine::Button> btnSaveName;
+    /// Opens the desktop controls page (ControlSettingUI).
+    Engine::Ref<Engine::Button> btnControls;
     Engine::Ref<Engine::Text> txtRandomName;
     /// Added over the name box so the player can type a name (an input method included).
     Engine::Ref<Engine::InputField> nameField;

@@ -6,6 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/common/role_head.h"
 
 namespace Scrapfur {
 
@@ -31,7 +32,7 @@ void ObjScore::Init(const Role* role) {
     if (GameData::gameTemeType == GameTemeType::PVP_Team) bg = role->teamType == TeamType::Blue ? kBgBlue : kBgRed;
     LoadSpriteAsync(imgBg.get(), bg);
     SetActive(imgArrw.get(), isPlayer);
-    LoadSpriteAsync(imgRoleHead.get(), role->RoleData().userIconPath);
+    LoadSpriteAsync(imgRoleHead.get(), RoleHeadPicture(role->RoleData()));
     SetText(txtRoleName.get(), role->RoleData().userName);
     SetText(txtKillTimes.get(), 0);
     SetText(txtDeadTimes.get(), 0);

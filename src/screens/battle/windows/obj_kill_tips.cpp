@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/battle/windows/window_widgets.h"
+#include "screens/common/role_head.h"
 
 namespace Scrapfur {
 
@@ -38,8 +39,8 @@ void ObjKillTips::Init(Role* kill, Role* killed) {
     LoadSpriteAsync(imgKill.get(), kFrameKey + killColor);
     LoadSpriteAsync(imgKilledBg.get(), kBackgroundKey + killedColor);
     LoadSpriteAsync(imgKilled.get(), kFrameKey + killedColor);
-    LoadSpriteAsync(imgKillIcon.get(), kill->RoleData().userIconPath);
-    LoadSpriteAsync(imgKilledIcon.get(), killed->RoleData().userIconPath);
+    LoadSpriteAsync(imgKillIcon.get(), RoleHeadPicture(kill->RoleData()));
+    LoadSpriteAsync(imgKilledIcon.get(), RoleHeadPicture(killed->RoleData()));
     SetText(txtKillName.get(), kill->RoleData().userName);
     SetText(txtKilledName.get(), killed->RoleData().userName);
 }

@@ -1,6 +1,8 @@
 #include "screens/battle/windows/score_window.h"
 
 #include "battle/core/game_data.h"
+#include "battle/core/match_access.h"
+#include "battle/hud/player_controls.h"
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "data/tables/constants.h"
@@ -16,6 +18,7 @@
 #include "framework/ui/panel_classes.h"
 #include "screens/battle/windows/score_board_link.h"
 #include "screens/battle/windows/window_widgets.h"
+#include "screens/common/role_head.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -81,6 +84,10 @@ void ScoreWindow::Init(const PlayUILinks& links) {
     m_OpenReturnWindow = links.openReturnWindow;
     AddListener(btnReturn.get(), [this] { OnBtnReturnClick(); });
     AddListener(btnShowScoreUI.get(), [this] { OnBtnShowScoreUIClick(); });
+    Engine::Ref<ScoreWindow> self(this);
+    PlayerControls::Of(world()).onScoreboard = [self](bool held) {
+        if (ScoreWindow* window = self.get()) window->HoldScoreboard(held);
+    };
     const GameModelType mode = GameData::gameModelType;
     switch (mode) {
     case GameModelType::Blast: {
@@ -105,6 +112,7 @@ void ScoreWindow::Init(const PlayUILinks& links) {
 }
 
 void ScoreWindow::UnInit() {
+    PlayerControls::Of(world()).onScoreboard = nullptr;
     Korvo::Event()->Remove(MessageName::UpdatePlayerScore, Listener(this, &ScoreWindow::OnUpdatePlayerScore));
 }
 
@@ -131,7 +139,7 @@ void ScoreWindow::SetUpZombieHeader() {
         m_RoleDeadMaskDic.emplace_back(role, dead ? dead->gameObject() : nullptr);
         auto* picture = Find<Engine::Image>(head, "ImgRoleHead");
         HoldPicture(picture);
-        LoadSpriteAsync(picture, role->RoleData().userIconPath);
+        LoadSpriteAsync(picture, RoleHeadPicture(role->RoleData()));
     }
 }
 
@@ -192,6 +200,16 @@ void ScoreWindow::OnBtnShowScoreUIClick() {
     Korvo::UI()->Open(kScoreUI, [](VantaFramework::BaseUI* panel) {
         if (auto* board = dynamic_cast<IScoreBoard*>(panel)) board->OpenScoreWnd(false);
     });
+}
+
+void ScoreWindow::HoldScoreboard(bool held) {
+    // Only while the match runs: once it is over the board leads on to the summary.
+    if (MatchAccess::Statue() != GameStatue::Running) return;
+    if (held) {
+        OnBtnShowScoreUIClick();
+    } else if (Korvo::UI()->GetBase(kScoreUI)) {
+        Korvo::UI()->HideUI(kScoreUI);
+    }
 }
 
 void ScoreWindow::OnUpdatePlayerScore(const VantaFramework::MessageData*) {

@@ -57,6 +57,9 @@ public:
     /// Zombie survival: each of the first three fighters with the death mask over its head.
     std::vector<std::pair<Engine::Ref<Role>, Engine::Ref<Engine::GameObject>>> m_RoleDeadMaskDic;
 
+    /// The scoreboard key: the board shows while it is held, during the match.
+    void HoldScoreboard(bool held);
+
     /// The kills (or flags) a side needs in `mode`; 0 for the modes without a score pair.
     static int TargetOf(GameModelType mode);
     /// The zombie clock: minutes and seconds, each at least two digits (65 gives "01:05").

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/common/role_head.h"
 #include "screens/progression/shop/shop_ui.h"
 
 #include <string>
@@ -36,7 +37,7 @@ void ObjShopRole::Init(const Table::RoleTable& record, ShopUI& shop) {
         if (ObjShopRole* item = self.get()) item->RefreshButton(roleID);
     });
     LoadSpriteAsync(imgRoleBg.get(), kQualityPrefix + std::to_string(static_cast<int>(record.Quality)));
-    LoadSpriteAsync(imgRole.get(), std::string(Constants::Sprite_RoleHeadIcon) + record.Res);
+    LoadSpriteAsync(imgRole.get(), RoleHeadPicture(record));
     RefreshButton(DataMgr::role().CurrentSelectRoleID());
 }
 
