@@ -11,6 +11,10 @@ out=${2:-$(mktemp -d)}
 mkdir -p "$out"
 data="$out/data"
 rm -rf "$data"
+# Signed in today, so no sign-in panel stands over the home screen to take the back key first.
+# shellcheck source=window_driver.sh
+source "$(dirname "$0")/window_driver.sh"
+signed_in_today "$data"
 
 fail() {
     echo "window_memory: $*" >&2
