@@ -54,6 +54,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     app.add_option("--matches", out.matches, "Number of matches to play")
         ->check(WholeNumber<int>(1, std::numeric_limits<int>::max()));
     app.add_option("--report", out.report, "Report format")->check(CLI::IsMember({"json"}));
+    app.add_option("--difficulty", out.difficulty, "Bots in headless matches: easy, normal (the default) or hard");
+    app.add_option("--replay", out.replay, "Play the replay FILE again (in the window, or headless with --headless)");
+    app.add_option("--replay-dir", out.replayDir, "With --match: write one replay per match into DIR")->check(kFolder);
     app.add_option("--quick-match", out.quickMatch, "Open the window straight into a match of MODE");
     app.add_option("--ads", out.ads, "What the demo channel's videos do")
         ->check(CLI::IsMember({"available", "unavailable", "fail"}));

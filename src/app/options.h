@@ -26,6 +26,9 @@ struct AppOptions {
     std::optional<float> adSeconds;          // --ad-seconds: length of a demo video
     bool noInterstitials = false;            // --no-interstitials: the demo channel has none ready
     std::optional<std::string> analytics;    // --analytics FILE: where the analytics lines go
+    std::string difficulty = "normal";       // --difficulty: the bots' strength in headless matches
+    std::optional<std::string> replay;       // --replay FILE: play a recorded match again
+    std::optional<std::string> replayDir;    // --replay-dir DIR: the headless runner writes a replay per match
     int windowWidth = 0;                     // --window WxH; 0: the reference size
     int windowHeight = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/window_app.h"
 
+#include "app/fixed_frame_time.h"
 #include "app/game_run.h"
 #include "app/input/desktop_input.h"
 #include "app/input/window_pointers.h"
@@ -7,7 +8,9 @@
 #include "app/run_options.h"
 #include "app/window_memory.h"
 #include "battle/headless/player_autopilot.h"
+#include "battle/headless/replay_store.h"
 #include "battle/hud/player_controls.h"
+#include "battle/hud/player_input.h"
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "content/art_loader.h"
@@ -35,12 +38,14 @@
 #include "screens/battle/panel_battle_screens.h"
 #include "screens/flow/flow_hooks.h"
 #include "screens/flow/flow_scenes.h"
+#include "screens/flow/match_replays.h"
 #include "screens/flow/quick_match.h"
 #include "screens/platform/demo_ad_panels.h"
 #include "screens/screens.h"
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -99,7 +104,8 @@ public:
     FrameDrawing(const FrameDrawing&) = delete;
     FrameDrawing& operator=(const FrameDrawing&) = delete;
 
-    /// Off while nobody can see the window: the world still runs its frames.
+    /// Off while nobody can see the window, and for the steps a frame catches up with: the world
+    /// still runs them, only a shown frame's last step is drawn.
     void SetOn(bool on) { m_On = on; }
 
 private:
@@ -116,6 +122,19 @@ private:
 bool IsBackKey(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
     return event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK;
+}
+
+/// The replay file, or one message saying why it is refused.
+std::optional<Replay> LoadReplay(const std::filesystem::path& file) {
+    std::string error;
+    std::optional<Replay> replay = LoadReplayFile(file, error);
+    if (!replay) std::cerr << "Replay " << file.string() << " refused: " << error << "\n";
+    return replay;
+}
+
+/// Replays live beside the save store: --data-dir, else the user's data folder.
+std::filesystem::path ReplayFolder(const AppOptions& options) {
+    return Engine::ResolveDataDir(options.dataDir.value_or(""), Engine::ReadDataDirEnvironment()) / "replays";
 }
 
 /// With --autopilot every match's player fighter plays itself, whichever way the match began.
@@ -158,25 +177,28 @@ double SecondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-/// Shows a run in the window: its world drawn into the game view each frame, the SDL events to
-/// the pointers and the desktop input, one `step` per frame, until the window closes or the
-/// screenshot is saved. The frames come as ScheduleFrame says: slower while the window is
-/// unfocused or the home screen is left alone, undrawn while the window is hidden. A screenshot
-/// run keeps the full rate, as its frames stand for time.
-int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const AppOptions& options,
-              const std::function<void()>& step) {
+/// Shows a run in the window: its world drawn into the game view, the SDL events to the pointers
+/// and the desktop input, until the window closes, the screenshot is saved or `step` answers
+/// false. The frames come as ScheduleFrame says: slower while the window is unfocused or the home
+/// screen is left alone, undrawn while the window is hidden. Each frame runs the fixed steps
+/// (`step`, after the clock moved on) that keep game time with real time at that rate; only the
+/// last one of a shown frame is drawn. A screenshot run keeps the full rate, as its frames stand
+/// for time.
+int FrameLoop(Engine::Window& window, GameRun& run, FixedFrameTime& clock, DesktopInput& input,
+              const AppOptions& options, const std::function<bool()>& step) {
     FrameDrawing drawing(run.world(), window);
     std::optional<Engine::FrameCapture> capture;
     if (options.screenshot) capture.emplace(*options.screenshot, options.frames);
     Engine::World& world = run.world();
     Engine::ConnectTextInput(world, window);
     Engine::FrameInput& frameInput = Engine::FrameInput::Of(world);
+    PlayerInputs& door = PlayerInputs::Of(world);
     WindowPointers pointers(world, WindowPointers::MappingOf(window));
     input.toScreen = WindowPointers::MappingOf(window).toScreen;
     // The autopilot plays with the automatic aim, like the headless runs.
     input.aimByHand = !options.autopilot;
     Engine::IdleWatch idle;
-    auto handle = [&input, &frameInput, &pointers, &world, &idle](const SDL_Event& event) {
+    auto handle = [&input, &frameInput, &pointers, &world, &door, &idle](const SDL_Event& event) {
         if (IsPlayerInput(event)) idle.Touched(SecondsNow());
         // A focused text field takes what is typed, so typing never reaches the game's keys.
         if (Engine::FeedTextInput(world, event)) return;
@@ -184,8 +206,14 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
         if (Engine::InputCapture::Of(world).Offer(event)) return;
         if (IsBackKey(event)) frameInput.ReportBackKey();
         pointers.HandleEvent(event);
+        // Keys and pads reach the fighter here, between two frames: a replay hands them over at
+        // the same point.
+        door.betweenFrames = true;
         input.HandleEvent(event);
+        door.betweenFrames = false;
     };
+    Engine::SystemTimeSource realTime;
+    FrameSteps frameSteps;
     while (window.PumpEvents(handle)) {
         Engine::FrameSchedule schedule;
         if (!capture) {
@@ -194,9 +222,13 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
                 Engine::ScheduleFrame(window.activity(), idle.Idle(SecondsNow(), WantsEveryFrame(world)), loading);
         }
         window.SetFrameRate(schedule.fps);
-        drawing.SetOn(schedule.draw);
         if (schedule.draw) window.BeginFrame();
-        step();
+        const std::int64_t count = frameSteps.Next(realTime.RealSeconds(), schedule.fps);
+        for (std::int64_t i = 0; i < count; ++i) {
+            drawing.SetOn(schedule.draw && i + 1 == count);
+            clock.Advance();
+            if (!step()) return 0;
+        }
         if (capture) {
             Engine::FrameCapture::State state = capture->AfterFrame(window.renderer());
             if (state != Engine::FrameCapture::State::Waiting)
@@ -212,36 +244,33 @@ int FrameLoop(Engine::Window& window, GameRun& run, DesktopInput& input, const A
     return 0;
 }
 
-} // namespace
-
-int RunWindowApp(const AppOptions& options) {
-    std::optional<GameModelType> quickMatch;
-    if (options.quickMatch) {
-        quickMatch = ParseMatchMode(*options.quickMatch);
-        if (!quickMatch) {
-            std::cerr << "--quick-match needs one of " << kMatchModeChoices << "\n";
-            return 2;
-        }
-    }
-    OpenPreferences preferences(options);
-    // The window and the controllers outlive the input and the run: the world lets go of its
-    // textures and sounds, and the input of its pads, first. They open once the command line's
-    // settings have been taken.
-    std::unique_ptr<Engine::Window> window;
-    std::optional<ControllerSubsystem> controllers;
-
+/// One run in the window, from its start to the window's close, or until a replay is asked for
+/// (then `next` names it and the caller starts a fresh run on it).
+int PlayRun(const AppOptions& options, const std::optional<GameModelType>& quickMatch, std::optional<Replay> replay,
+            std::unique_ptr<Engine::Window>& window, std::optional<ControllerSubsystem>& controllers,
+            std::optional<std::filesystem::path>& next) {
     RunSettings runSettings;
     runSettings.services.remoteConfig = options.remoteConfig;
     runSettings.registerContent = GameContent(runSettings.services);
-    // The launch scene starts the services after the platform login; a quick match skips it.
-    runSettings.startServices = quickMatch.has_value();
-    GameRun run(runSettings, std::make_unique<Engine::SystemTimeSource>());
+    // The launch scene starts the services after the platform login; a quick match and a replay
+    // skip it.
+    runSettings.startServices = quickMatch.has_value() || replay.has_value();
+    auto time = std::make_unique<FixedFrameTime>();
+    FixedFrameTime& clock = *time;
+    GameRun run(runSettings, std::move(time));
     if (!ApplyRunOptions(options)) return 2;
 
-    window = Engine::Window::Open(WindowOptionsFor(options, RememberedWindowPlacement()));
-    if (!window) return 1;
-    window->SetIcon(Engine::AssetCatalog::DefaultRoot() / "App/Icon.png");
-    controllers.emplace();
+    if (!window) {
+        Engine::WindowOptions windowOptions = WindowOptionsFor(options, RememberedWindowPlacement());
+        // The game moves in fixed steps, so the frames are held to the steps' rate by the window,
+        // not the display's.
+        windowOptions.vsync = false;
+        windowOptions.targetFps = FixedFrameTime::kFramesPerSecond;
+        window = Engine::Window::Open(windowOptions);
+        if (!window) return 1;
+        window->SetIcon(Engine::AssetCatalog::DefaultRoot() / "App/Icon.png");
+        controllers.emplace();
+    }
     Engine::World& world = run.world();
     Engine::AudioOutput::Install(world, Engine::MixerAudioOutput::Open(world));
     Content::ArtLoader::Install(world);
@@ -254,25 +283,67 @@ int RunWindowApp(const AppOptions& options) {
     InstallDemoAdPanels(world);
     // The window is a screen the demo channel can record.
     Engine::ScreenRecorder::Install(world);
+    MatchReplays& replays = MatchReplays::Of(world);
+    replays.folder = ReplayFolder(options);
+    replays.onReplayRequested = [&next](const std::filesystem::path& file) { next = file; };
 
     const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
     Engine::Random::InitState(seed);
     Engine::Log::Info("Window: seed " + std::to_string(seed) + ", renderer " + window->rendererName());
-    if (quickMatch) {
+    if (replay) {
+        InstallFlowHooks(world);
+        replays.PlayReplay(std::move(*replay));
+    } else if (quickMatch) {
         InstallFlowHooks(world);
         StartQuickMatch(*quickMatch);
     } else {
         run.LoadScene("Launch");
     }
     Engine::DeviceVibration::Install(world, &input);
-    const int exitCode = FrameLoop(*window, run, input, options, [&run, &options] {
+    const int exitCode = FrameLoop(*window, run, clock, input, options, [&] {
+        if (next) return false;
+        replays.BeforeFrame();
         run.StepFrame();
-        if (options.autopilot) DriveThePlayer();
+        if (options.autopilot && !replays.replaying()) DriveThePlayer();
+        return true;
     });
     Engine::DeviceVibration::Install(world, nullptr);
-    // A screenshot run is a tool's, not the player's: it leaves the remembered window alone.
-    if (!options.screenshot) RememberWindowPlacement(window->placement());
     return exitCode;
+}
+
+} // namespace
+
+int RunWindowApp(const AppOptions& options) {
+    std::optional<GameModelType> quickMatch;
+    if (options.quickMatch) {
+        quickMatch = ParseMatchMode(*options.quickMatch);
+        if (!quickMatch) {
+            std::cerr << "--quick-match needs one of " << kMatchModeChoices << "\n";
+            return 2;
+        }
+    }
+    std::optional<Replay> replay;
+    if (options.replay) {
+        replay = LoadReplay(*options.replay);
+        if (!replay) return 2;
+    }
+    OpenPreferences preferences(options);
+    // The window and the controllers outlive the input and the run: the world lets go of its
+    // textures and sounds, and the input of its pads, first. They open once the first run has
+    // taken the command line's settings.
+    std::unique_ptr<Engine::Window> window;
+    std::optional<ControllerSubsystem> controllers;
+    for (;;) {
+        std::optional<std::filesystem::path> next;
+        const int code = PlayRun(options, quickMatch, std::move(replay), window, controllers, next);
+        // A screenshot run is a tool's, not the player's: it leaves the remembered window alone.
+        if (window && !options.screenshot) RememberWindowPlacement(window->placement());
+        if (!next) return code;
+        // The results screen asked to see the match again: a fresh run, as the replay began.
+        replay = LoadReplay(*next);
+        quickMatch.reset();
+        if (!replay) return 2;
+    }
 }
 
 } // namespace Scrapfur

@@ -81,7 +81,8 @@ TEST(WindowAppTest, UnknownChannelIsRefusedBeforeAnyWindow) {
 
 TEST(WindowAppTest, UnknownQuickMatchModeIsRefusedBeforeAnyWindow) {
     Scrapfur::AppOptions options;
-    options.quickMatch = "Tag";
+    const char* argv[] = {"scrapfur", "--quick-match", "Tag"};
+    ASSERT_FALSE(Scrapfur::ParseOptions(3, const_cast<char**>(argv), options));
     EXPECT_EQ(Scrapfur::RunWindowApp(options), 2);
 }
 

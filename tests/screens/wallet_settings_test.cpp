@@ -74,6 +74,17 @@ protected:
     std::map<MessageName, int> sent;
 };
 
+/// No two of the panel's parts (paths under it) overlap.
+void ExpectApart(SettingUI* settings, const std::vector<std::string>& parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_FALSE(PanelChecks::BoxOf(settings->transform()->Find(parts[i]))
+                             .Overlaps(PanelChecks::BoxOf(settings->transform()->Find(parts[j]))))
+                << parts[i] << " and " << parts[j];
+        }
+    }
+}
+
 } // namespace
 
 TEST_F(WalletSettingsTest, TheCoinPackCreditsOnceAVideoAndTellsTheCountersAfterTheFlyIn) {
@@ -180,17 +191,19 @@ TEST_F(WalletSettingsTest, TheVibrationSwitchShowsWhileAControllerCanRumble) {
     // The row stands over the name's caption, which gives way.
     EXPECT_FALSE(
         VantaFramework::SimpleMono::Find<Engine::Transform>(settings, "main/txtNameLabel")->gameObject()->activeSelf());
-    // Three switch rows then fit above the name box without touching it.
-    const std::vector<std::string> parts = {"main/rowMusic", "main/rowAudio", "main/rowShake", "main/nameBox",
-                                            "main/btnRandomName"};
-    for (size_t i = 0; i < parts.size(); ++i) {
-        for (size_t j = i + 1; j < parts.size(); ++j) {
-            EXPECT_FALSE(PanelChecks::BoxOf(settings->transform()->Find(parts[i]))
-                             .Overlaps(PanelChecks::BoxOf(settings->transform()->Find(parts[j]))))
-                << parts[i] << " and " << parts[j];
-        }
-    }
+    // Three switch rows and the difficulty row then fit above the name box without touching it.
+    ExpectApart(settings, {"main/rowMusic", "main/rowAudio", "main/rowDifficulty", "main/rowShake", "main/nameBox",
+                           "main/btnRandomName", "main/txtHint"});
     Engine::DeviceVibration::Install(world(), nullptr);
+}
+
+// Without a rumbling controller the name's caption stays, between the difficulty row and the box.
+TEST_F(WalletSettingsTest, TheSettingsRowsStayApartWithoutAController) {
+    SettingUI* settings = Opened<SettingUI>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->btnShake->transform()->parent()->gameObject()->activeSelf());
+    ExpectApart(settings, {"main/rowMusic", "main/rowAudio", "main/rowDifficulty", "main/txtNameLabel", "main/nameBox",
+                           "main/btnRandomName", "main/txtHint"});
 }
 
 TEST_F(WalletSettingsTest, ARandomNameIsKeptOnlyBySavingIt) {

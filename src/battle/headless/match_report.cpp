@@ -26,6 +26,7 @@ std::string MatchReport::ToJsonLine() const {
     nlohmann::ordered_json line;
     line["mode"] = std::string(NameOf(mode));
     line["seed"] = seed;
+    line["difficulty"] = std::string(NameOf(difficulty));
     line["isWin"] = isWin;
     line["winner"] = winner;
     line["endReason"] = endReason;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/ai/bot_tuning.h"
 #include "battle/core/battle_enums.h"
 #include "battle/match/match_rewards.h"
 
@@ -25,6 +26,7 @@ struct MatchReport {
 
     GameModelType mode = GameModelType::None;
     uint64_t seed = 0;
+    BotDifficulty difficulty = BotDifficulty::Normal;
     bool isWin = false;
     /// A team ("Blue", "Red"), a bomb side ("Loader", "Dismantler"), the best fighter's name in
     /// Single, or "none" when the match did not end.

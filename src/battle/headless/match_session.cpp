@@ -24,8 +24,19 @@ MatchSession::MatchSession(IMatchHost& host, MatchSettings settings)
     m_StartedAt = world().clock().time;
     Engine::Random::InitState(m_Settings.seed);
     GameData::SetMode(m_Settings.mode);
+    SetBotDifficulty(m_Settings.difficulty);
     m_Participants = m_Settings.participants.empty() ? Roster::GetRoleData(ParticipantCountOf(m_Settings.mode))
                                                      : m_Settings.participants;
+    Replay header;
+    header.seed = m_Settings.seed;
+    header.mode = m_Settings.mode;
+    header.difficulty = m_Settings.difficulty;
+    header.roster = m_Participants;
+    if (m_Settings.replayRandom) Engine::Random::Global().SetState(*m_Settings.replayRandom);
+    header.random = Engine::Random::Global().state();
+    m_ReplayRandom = header.random;
+    if (m_Settings.replayInputs) m_Driver = std::make_unique<ReplayDriver>(world(), *m_Settings.replayInputs);
+    else m_Recorder = std::make_unique<ReplayRecorder>(world(), std::move(header));
     // The scene may come up after the session is gone (a session made only for its roster).
     VantaFramework::Korvo::Asset()->LoadSceneAsync(
         "Game", [participants = m_Participants, match = m_Match](std::shared_ptr<Engine::SceneLoad> load) {
@@ -56,6 +67,10 @@ bool MatchSession::TimedOut() const { return Elapsed() >= m_Settings.timeoutSeco
 
 void MatchSession::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (m_Driver) {
+            GameManager* gm = gameManager();
+            m_Driver->BeforeFrame(gm ? gm->player.get() : nullptr);
+        }
         m_Host.StepFrame();
         AfterFrame();
     }
@@ -66,12 +81,17 @@ void MatchSession::AfterFrame() {
     if (!gm) return;
     double now = m_Host.world().clock().time;
     if (m_RunningSince < 0 && gm->gameStatue != GameStatue::Start) m_RunningSince = now;
-    if (m_Settings.autopilot && !m_AutopilotOn) {
+    if ((m_Settings.autopilot || m_Driver) && !m_AutopilotOn) {
         if (Role* player = gm->player.get()) {
-            player->gameObject()->AddComponent<PlayerAutopilot>();
+            // The replay's hand goes where the autopilot went, so its inputs reach the fighter at
+            // the same point of every frame.
+            if (m_Driver) m_Driver->PlaceHand(*player);
+            else player->gameObject()->AddComponent<PlayerAutopilot>();
             m_AutopilotOn = true;
         }
     }
+    if (m_EndLine.empty() && gm->result.decided)
+        m_EndLine = MatchEndLine(*gm, m_Settings.mode, m_Driver ? m_Driver->Frame() : m_Recorder->Frame());
     m_Stuck.Sample(*gm, now);
     m_Deaths.Sample(*gm);
 }
@@ -118,6 +138,7 @@ MatchReport MatchSession::Report() const {
     MatchReport report;
     report.mode = m_Settings.mode;
     report.seed = m_Settings.seed;
+    report.difficulty = m_Settings.difficulty;
     GameManager* gm = gameManager();
     double now = m_Host.world().clock().time;
     report.duration = m_RunningSince < 0 ? 0 : now - m_RunningSince;
@@ -135,11 +156,7 @@ MatchReport MatchSession::Report() const {
             }
         }
     }
-    switch (m_Settings.mode) {
-    case GameModelType::Single: report.score = gm->GetSingleScore(); break;
-    case GameModelType::CaptureFlag: report.score = {gm->blueFlagScore, gm->redFlagCount}; break;
-    default: report.score = {gm->GetAllScore(TeamType::Blue), gm->GetAllScore(TeamType::Red)}; break;
-    }
+    report.score = DecidingScore(*gm, m_Settings.mode);
     for (const auto& slot : gm->roleList) {
         const Role* role = slot.get();
         if (!role) continue;
@@ -157,6 +174,27 @@ MatchReport MatchSession::Report() const {
         report.fighters.push_back(std::move(f));
     }
     return report;
+}
+
+} // namespace Scrapfur
+
+namespace Scrapfur {
+
+Replay MatchSession::RecordedReplay() const {
+    Replay replay;
+    if (m_Recorder) {
+        replay = m_Recorder->replay();
+    } else {
+        replay.gameVersion = ReplayGameVersion();
+        replay.seed = m_Settings.seed;
+        replay.mode = m_Settings.mode;
+        replay.difficulty = m_Settings.difficulty;
+        replay.roster = m_Participants;
+        replay.random = m_ReplayRandom;
+        replay.inputs = *m_Settings.replayInputs;
+    }
+    replay.end = m_EndLine;
+    return replay;
 }
 
 } // namespace Scrapfur

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "battle/ai/bot_tuning.h"
 #include "battle/core/battle_enums.h"
 #include "battle/core/role_data.h"
 #include "battle/headless/death_tally.h"
 #include "battle/headless/match_report.h"
+#include "battle/headless/replay_tape.h"
 #include "battle/headless/stuck_detector.h"
 #include "engine/object/object.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -31,8 +34,14 @@ struct MatchSettings {
     double timeoutSeconds = 15 * 60;
     /// Drive the player's fighter with PlayerAutopilot; without it the player stands idle.
     bool autopilot = true;
-    /// Participants instead of the roster matchmaking would build (tests); empty: the roster.
+    /// Participants instead of the roster matchmaking would build (tests, replays); empty: the
+    /// roster.
     std::vector<RoleData> participants;
+    BotDifficulty difficulty = BotDifficulty::Normal;
+    /// The player's inputs of a recorded match, played instead of the autopilot.
+    std::optional<std::vector<ReplayInput>> replayInputs;
+    /// With a replay: the generator's state after its roster (Replay::random).
+    std::optional<Engine::RandomGenerator::State> replayRandom;
 };
 
 /// One match on the world of a host (the game's run): the seed, the mode, the roster, the scene
@@ -73,6 +82,9 @@ public:
     /// Game seconds since the session started.
     double Elapsed() const;
     bool TimedOut() const;
+    /// The replay of this match so far: its start and the player's inputs. Once the match has
+    /// ended it also holds the end line (and `reportLine` when the caller fills it).
+    Replay RecordedReplay() const;
 
 private:
     void AfterFrame();
@@ -88,6 +100,10 @@ private:
     bool m_AutopilotOn = false;
     double m_RunningSince = -1; // game time play began
     bool m_ResultsPlayed = false;
+    std::unique_ptr<ReplayRecorder> m_Recorder;
+    std::unique_ptr<ReplayDriver> m_Driver;
+    std::string m_EndLine; // once the match has ended
+    Engine::RandomGenerator::State m_ReplayRandom{};
 };
 
 } // namespace Scrapfur

@@ -3,6 +3,7 @@
 #include "battle/ai/search_scope.h"
 #include "battle/core/game_data.h"
 #include "battle/explosive/c4_bomb.h"
+#include "battle/hud/player_input.h"
 #include "battle/match/game_manager.h"
 #include "battle/role/role.h"
 #include "battle/weapon/gun.h"
@@ -77,12 +78,14 @@ const Zombie* NearestZombie(const GameManager& gm, const Role& self) {
 
 Role* PlayerAutopilot::self() const { return GetComponent<Role>(); }
 
+bool PlayerAutopilot::Press(Role& self, PlayerInput input) { return PlayerInputs::Of(world()).Press(self, input); }
+
 void PlayerAutopilot::Update() {
     GameManager* gm = GameManager::Instance.get();
     Role* role = self();
     if (!gm || !role || gm->gameStatue == GameStatue::Start) return;
     if (role->IsDeath()) {
-        role->moveDir = Engine::Vector2::zero();
+        Press(*role, {PlayerAction::Walk, 0});
         m_BlockedFor = 0;
         return;
     }
@@ -148,7 +151,7 @@ void PlayerAutopilot::Steer(Role& self, Engine::Vector3 destination) {
 
     bool canJump = self.isGround && now - m_LastJump > 0.5f;
     auto jump = [&] {
-        if (self.Jump()) m_LastJump = now;
+        if (Press(self, {PlayerAction::Jump})) m_LastJump = now;
     };
     if (now < m_BackOffUntil) {
         dir = m_BackOffDir;
@@ -177,7 +180,7 @@ void PlayerAutopilot::Steer(Role& self, Engine::Vector3 destination) {
         jump();
     }
     if (destination.y - here.y > kClimbHeight && std::fabs(dx) < 4.0f && canJump && now - m_LastJump > 0.8f) jump();
-    self.moveDir = {dir, 0};
+    Press(self, {PlayerAction::Walk, static_cast<int>(dir)});
 }
 
 void PlayerAutopilot::Fight(const GameManager& gm, Role& self) {
@@ -188,7 +191,7 @@ void PlayerAutopilot::Fight(const GameManager& gm, Role& self) {
         if (target && self.grenadeCount > 0 && now - m_LastGrenade > 0.8f) {
             float reach = (target->transform()->position() - self.transform()->position()).magnitude();
             if (reach < kGrenadeReach) {
-                self.ThrowGrenade();
+                Press(self, {PlayerAction::Grenade});
                 m_LastGrenade = now;
             }
         }
@@ -197,27 +200,27 @@ void PlayerAutopilot::Fight(const GameManager& gm, Role& self) {
     PressShoot(self, target != nullptr && !self.m_OnInstall);
     Gun* gun = self.gun.get();
     if (!target && gun && gun->gunStatus != GunStatus::Reload && gun->curAmmoCount() * 2 < gun->Ammo())
-        self.ReLoadGun();
+        Press(self, {PlayerAction::Reload});
 }
 
 void PlayerAutopilot::PressShoot(Role& self, bool press) {
     if (press == m_ShootHeld) return;
     m_ShootHeld = press;
-    self.Shoot(press);
+    Press(self, {PlayerAction::Shoot, press ? 1 : 0});
 }
 
 void PlayerAutopilot::HandleBomb(Role& self) {
     if (GameData::gameModelType != GameModelType::Blast || self.m_OnInstall || !self.isGround) return;
     if (self.blastTeamType == BlastTeamType::Loader && self.hasC4Bomb && self.m_BombPos) {
         PressShoot(self, false);
-        self.StartInstallOrUnInstallC4Bomb();
+        Press(self, {PlayerAction::BombStart});
         return;
     }
     C4Bomb* bomb = self.m_TempC4Bomb.get();
     if (self.blastTeamType == BlastTeamType::Dismantler && bomb && bomb->bombStatus == C4Bomb::BombStatus::Start &&
         !bomb->onUnInstall) {
         PressShoot(self, false);
-        self.StartInstallOrUnInstallC4Bomb();
+        Press(self, {PlayerAction::BombStart});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/hud/player_input.h"
 #include "engine/core/math.h"
 #include "engine/object/component.h"
 
@@ -9,7 +10,8 @@ class GameManager;
 class Role;
 
 /// Plays the player's fighter in headless matches through the player's controls only (the walking
-/// direction, Jump, Shoot, ReLoadGun, ThrowGrenade, Start/CancelInstallOrUnInstallC4Bomb), with
+/// direction, Jump, Shoot, ReLoadGun, ThrowGrenade, Start/CancelInstallOrUnInstallC4Bomb, all
+/// through the one door `PlayerInputs`, so a replay can record them), with
 /// the guards the battle buttons apply. It reads the match like a player reads the screen: where
 /// the enemies, the bomb site and the flags are. Put it on the player's fighter.
 class PlayerAutopilot : public Engine::Component {
@@ -24,6 +26,7 @@ private:
     void HandleBomb(Role& self);
     void PressShoot(Role& self, bool press);
     Role* self() const;
+    bool Press(Role& self, PlayerInput input);
 
     bool m_ShootHeld = false;
     float m_WindowStart = 0; // the current progress window

@@ -2,12 +2,15 @@
 
 #include "battle/core/match_access.h"
 #include "battle/core/player_aim.h"
+#include "battle/hud/player_input.h"
 #include "battle/role/role.h"
 
 namespace Scrapfur {
 
 namespace {
 bool Running() { return MatchAccess::Statue() == GameStatue::Running; }
+
+bool Press(Role& role, PlayerInput input) { return PlayerInputs::Of(role.world()).Press(role, input); }
 } // namespace
 
 PlayerControls& PlayerControls::Of(Engine::World& world) {
@@ -19,7 +22,7 @@ PlayerControls& PlayerControls::Of(Engine::World& world) {
 void PlayerControls::SetPlayer(Role* role) { m_Player = role; }
 
 void PlayerControls::Walk() {
-    if (Role* role = player()) role->MoveDir({m_Walk.x(), 0});
+    if (Role* role = player()) Press(*role, {PlayerAction::Walk, static_cast<int>(m_Walk.x())});
 }
 
 void PlayerControls::MoveDir(Engine::Vector2 dir, ControlHolder holder) {
@@ -31,7 +34,7 @@ bool PlayerControls::OnShoot(bool isShoot, ControlHolder holder) {
     Role* role = player();
     if (isShoot) {
         if (!role || !Running()) return false;
-        if (m_Fire.Press(holder)) role->Shoot(true);
+        if (m_Fire.Press(holder)) Press(*role, {PlayerAction::Shoot, 1});
         return true;
     }
     if (m_Fire.Release(holder)) StopShooting();
@@ -39,27 +42,27 @@ bool PlayerControls::OnShoot(bool isShoot, ControlHolder holder) {
 }
 
 void PlayerControls::StopShooting() {
-    if (Role* role = player(); role && Running()) role->Shoot(false);
+    if (Role* role = player(); role && Running()) Press(*role, {PlayerAction::Shoot, 0});
 }
 
 bool PlayerControls::OnJumpDown() {
     Role* role = player();
     if (!role || MatchAccess::Statue() == GameStatue::Start) return false;
-    role->Jump();
+    Press(*role, {PlayerAction::Jump});
     return true;
 }
 
 bool PlayerControls::OnGrenadeDown() {
     Role* role = player();
     if (!role || !Running()) return false;
-    role->ThrowGrenade();
+    Press(*role, {PlayerAction::Grenade});
     return true;
 }
 
 bool PlayerControls::OnReloadDown() {
     Role* role = player();
     if (!role || !Running()) return false;
-    const bool started = role->ReLoadGun();
+    const bool started = Press(*role, {PlayerAction::Reload});
     if (onReload) onReload(started);
     return true;
 }
@@ -67,29 +70,33 @@ bool PlayerControls::OnReloadDown() {
 void PlayerControls::OnInstallBomb(ControlHolder holder) {
     // A press before the fighter is connected is not taken, so it cannot block a later one.
     Role* role = player();
-    if (role && m_Bomb.Press(holder)) role->StartInstallOrUnInstallC4Bomb();
+    if (role && m_Bomb.Press(holder)) Press(*role, {PlayerAction::BombStart});
 }
 
 void PlayerControls::OnCancelInstallBomb(ControlHolder holder) {
     if (!m_Bomb.Release(holder)) return;
-    if (Role* role = player()) role->CancelInstallOrUnInstallC4Bomb();
+    if (Role* role = player()) Press(*role, {PlayerAction::BombCancel});
 }
 
 void PlayerControls::ReleaseIf(const std::function<bool(ControlHolder)>& match) {
     if (m_Walk.ReleaseIf(match)) Walk();
     if (m_Fire.ReleaseIf(match)) StopShooting();
     if (m_Bomb.ReleaseIf(match)) {
-        if (Role* role = player()) role->CancelInstallOrUnInstallC4Bomb();
+        if (Role* role = player()) Press(*role, {PlayerAction::BombCancel});
     }
 }
 
-// A world of its own (tests make one without a world) keeps the aim automatic.
+// A world of its own (tests make one without a world) keeps the aim automatic, and so does a
+// replay: the hand aim is not among the recorded inputs, so a live pointer must not steer the
+// replayed fighter.
+bool PlayerControls::CanAimByHand() const { return m_World && !PlayerInputs::Of(*m_World).replaying; }
+
 void PlayerControls::AimAtScreen(Engine::Vector2 screenPoint) {
-    if (m_World) PlayerAim::Of(*m_World).AtScreen(screenPoint);
+    if (CanAimByHand()) PlayerAim::Of(*m_World).AtScreen(screenPoint);
 }
 
 void PlayerControls::AimAlong(Engine::Vector2 dir) {
-    if (m_World) PlayerAim::Of(*m_World).Along(dir);
+    if (CanAimByHand()) PlayerAim::Of(*m_World).Along(dir);
 }
 
 void PlayerControls::AimAutomatically() {

@@ -85,6 +85,8 @@ private:
     HeldDirection m_Walk;
     HeldControl m_Fire;
     HeldControl m_Bomb;
+    bool CanAimByHand() const;
+
     Engine::World* m_World = nullptr;
 };
 

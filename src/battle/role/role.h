@@ -54,6 +54,9 @@ public:
     Engine::Ref<Unit> lookTarget;
     float lookTime = 0;
     float lookCounter = 0;
+    /// Metres the bot's aim misses its target by, up or down (BotTuning::aimError); drawn anew at
+    /// each walking decision.
+    float aimSlip = 0;
     float lastChangeMoveTime = 0;
     float moveInterval = 0;
 

@@ -1,3 +1,4 @@
+#include "battle/ai/bot_tuning.h"
 #include "battle/ai/search_scope.h"
 #include "battle/core/i_match.h"
 #include "battle/core/match_access.h"
@@ -18,19 +19,23 @@ using MatchAccess::Statue;
 namespace {
 constexpr Engine::Vector2 kRight{1, 0};
 constexpr Engine::Vector2 kLeft{-1, 0};
-constexpr float kMinMoveInterval = 1.0f;
-constexpr float kMaxMoveInterval = 5.0f;
 /// Bots on their own half head for the middle this often, percent.
 constexpr int kToMiddleChance = 80;
-constexpr float kMinReaction = 0.5f;
-constexpr float kMaxReaction = 1.0f;
-constexpr int kGrenadeChance = 30;
 constexpr float kObstacleRayHeight = 0.25f;
 constexpr float kObstacleRayLength = 1.0f;
 /// Seconds pressed against an obstacle before the bot does something about it.
 constexpr float kObstacleTime = 1.0f;
 
 Engine::Vector2 Towards(float fromX, float toX) { return toX > fromX ? kRight : kLeft; }
+
+/// The difficulty is the strength of the player's opponents: the player's own side always plays
+/// the game's ordinary bots, or a harder setting would also hand the player stronger friends.
+const BotTuning& TuningFor(const Role& bot) {
+    IMatch* match = Match();
+    const Role* player = match ? match->Player() : nullptr;
+    if (player && AreAllies(player->teamType, bot.teamType)) return TuningOf(BotDifficulty::Normal);
+    return CurrentBotTuning();
+}
 } // namespace
 
 void Role::UpdateAI() {
@@ -49,7 +54,11 @@ void Role::AIMove() {
     const float now = Engine::Time::time();
     if (now - lastChangeMoveTime < moveInterval) return;
     lastChangeMoveTime = now;
-    moveInterval = Engine::Random::Range(kMinMoveInterval, kMaxMoveInterval);
+    const BotTuning& tuning = TuningFor(*this);
+    moveInterval = Engine::Random::Range(tuning.minMoveInterval, tuning.maxMoveInterval);
+    // A new miss with every walking decision: a bot off its aim loses the target down its barrel
+    // for a while. No draw when the aim is true, so the game's own bots keep their sequence.
+    if (tuning.aimError > 0) aimSlip = Engine::Random::Range(-tuning.aimError, tuning.aimError);
 
     const float x = transform()->position().x;
     IMatch* match = Match();
@@ -82,8 +91,9 @@ void Role::RayDetection() {
             return;
         }
         if (lookTarget.get() != seen) {
+            const BotTuning& tuning = TuningFor(*this);
             lookTarget = seen;
-            lookTime = Engine::Random::Range(kMinReaction, kMaxReaction);
+            lookTime = Engine::Random::Range(tuning.minReaction, tuning.maxReaction);
             lookCounter = 0;
         }
         lookCounter += Engine::Time::deltaTime();
@@ -94,7 +104,7 @@ void Role::RayDetection() {
     if (!seen && grenadeCount >= 1 && now - lastCK_ThrowGrenadeTime > ck_ThrowGrenadeInterval && searchScope &&
         searchScope->GetHpLeastRole()) {
         lastCK_ThrowGrenadeTime = now;
-        if (GetResult(kGrenadeChance)) ThrowGrenade();
+        if (GetResult(TuningFor(*this).grenadeChance)) ThrowGrenade();
     }
     Shoot(false);
 }

@@ -35,7 +35,9 @@ void Role::AutoAim() {
     Unit* target = searchScope ? searchScope->GetHpLeastRole() : nullptr;
     if (!IsDeath() && target) {
         Engine::Transform* aim = target->centerPoint.get();
-        LookAt(aim ? aim->position() : target->transform()->position());
+        Engine::Vector3 point = aim ? aim->position() : target->transform()->position();
+        if (activeAI && aimSlip != 0) point.y += aimSlip;
+        LookAt(point);
         return;
     }
     for (Engine::Transform* joint : {body.get(), head.get(), arm.get()}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace Engine {
@@ -20,6 +21,14 @@ public:
     float Range(float min, float max);
     /// Float in [0, 1], both ends inclusive.
     float Value();
+
+    /// The whole state, to carry a sequence on elsewhere (a replay picks it up where the
+    /// recording was).
+    using State = std::array<uint32_t, 4>;
+    State state() const { return {m_State[0], m_State[1], m_State[2], m_State[3]}; }
+    void SetState(const State& state) {
+        for (int i = 0; i < 4; ++i) m_State[i] = state[i];
+    }
 
 private:
     uint32_t m_State[4];

@@ -13,6 +13,7 @@
 #include "framework/core/emathf.h"
 #include "framework/core/korvo.h"
 #include "screens/common/role_head.h"
+#include "screens/flow/match_replays.h"
 #include "services/channel/app_config.h"
 #include "services/game/sdk_extension.h"
 #include "services/sdk/vanta_sdk.h"
@@ -166,6 +167,7 @@ void MatchUI::CheckLoadProcess() {
 
 Engine::Routine MatchUI::LoadScene() {
     co_await Engine::WaitForSeconds{kSceneDelay};
+    MatchReplays::Of(world()).BeginMatch(GameData::gameModelType, m_RoleDatas);
     VantaFramework::Korvo::Asset()->LoadSceneAsync(
         kGameScene, [participants = m_RoleDatas](std::shared_ptr<Engine::SceneLoad> load) {
             if (!load) return; // the catalogue has named the scene

@@ -6,6 +6,7 @@
 #include "engine/asset/scene_load.h"
 #include "engine/core/log.h"
 #include "framework/core/korvo.h"
+#include "screens/flow/match_replays.h"
 
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ void StartQuickMatch(GameModelType mode) {
     Engine::Log::Info("Quick match: " + std::string(NameOf(mode)));
     GameData::Set(mode, TemeTypeOf(mode));
     std::vector<RoleData> participants = Roster::GetRoleData(ParticipantCountOf(mode));
+    MatchReplays::Of(Engine::World::Current()).BeginMatch(mode, participants);
     VantaFramework::Korvo::Asset()->LoadSceneAsync(
         "Game", [participants = std::move(participants)](std::shared_ptr<Engine::SceneLoad> load) {
             GameManager* gm = GameManager::Instance.get();

@@ -12,6 +12,7 @@
 #include "framework/core/korvo.h"
 #include "framework/ui/ui_manager.h"
 #include "screens/common/popup_animation.h"
+#include "screens/progression/bot_difficulty_setting.h"
 #include "screens/progression/control_setting_ui.h"
 #include "screens/progression/nickname_rule.h"
 #include "services/game/sdk_extension.h"
@@ -29,6 +30,9 @@ void SettingUI::Awake() {
     btnMusic = Find<Engine::Toggle>("main/rowMusic/btnMusic");
     btnAudio = Find<Engine::Toggle>("main/rowAudio/btnAudio");
     btnShake = Find<Engine::Toggle>("main/rowShake/btnShake");
+    const char* const difficultyButtons[] = {"main/rowDifficulty/btnEasy", "main/rowDifficulty/btnNormal",
+                                             "main/rowDifficulty/btnHard"};
+    for (int i = 0; i < 3; ++i) btnDifficulty[i] = Find<Engine::Button>(difficultyButtons[i]);
     btnRandomName = Find<Engine::Button>("main/btnRandomName");
     btnSaveName = Find<Engine::Button>("main/btnSaveName");
     btnControls = Find<Engine::Button>("main/btnControls");
@@ -64,6 +68,12 @@ void SettingUI::Awake() {
     }
     if (_saveUserInfo) ShowName(_saveUserInfo->userName.Value());
 
+    for (int i = 0; i < 3; ++i) {
+        const BotDifficulty difficulty = static_cast<BotDifficulty>(i);
+        AddListener(btnDifficulty[i].get(), [this, difficulty] { OnBtnDifficulty(difficulty); });
+    }
+    ShowDifficulty(StoredBotDifficulty());
+
     AddListener(btnClose.get(), [this] { OnBtnClose(); });
     AddListener(btnRandomName.get(), [this] { OnBtnRandomName(); });
     AddListener(btnSaveName.get(), [this] { OnBtnSaveName(); });
@@ -84,6 +94,20 @@ void SettingUI::OnClose() { Vanta::VantaSdk::Instance()->HideBanner(); }
 void SettingUI::OnBtnClose() {
     PlayClickSFX();
     PopupAnimation::Close(this, imgMask.get(), main.get());
+}
+
+void SettingUI::OnBtnDifficulty(BotDifficulty difficulty) {
+    PlayClickSFX();
+    StoreBotDifficulty(difficulty);
+    ShowDifficulty(difficulty);
+}
+
+void SettingUI::ShowDifficulty(BotDifficulty difficulty) {
+    for (int i = 0; i < 3; ++i) {
+        Engine::Button* button = btnDifficulty[i].get();
+        Engine::Transform* lit = button ? button->transform()->Find("on") : nullptr;
+        SetActive(lit, i == static_cast<int>(difficulty));
+    }
 }
 
 void SettingUI::OnBtnRandomName() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/ai/bot_tuning.h"
 #include "engine/object/object.h"
 #include "framework/ui/base_ui.h"
 
@@ -18,8 +19,9 @@ namespace Scrapfur {
 
 class SaveUserInfo;
 
-/// The settings popup: music, sound and vibration switches (a switch that is on mutes) and the
-/// nickname, which the player types or draws at random and keeps only by saving it.
+/// The settings popup: music, sound and vibration switches (a switch that is on mutes), the bots'
+/// difficulty (three choices, the chosen one lit) and the nickname, which the player types or
+/// draws at random and keeps only by saving it.
 class SettingUI : public VantaFramework::BaseUI {
 public:
     Engine::Ref<Engine::Image> imgMask;
@@ -28,6 +30,8 @@ public:
     Engine::Ref<Engine::Toggle> btnAudio;
     Engine::Ref<Engine::Toggle> btnMusic;
     Engine::Ref<Engine::Toggle> btnShake;
+    /// 简单, 普通, 困难, in BotDifficulty order.
+    Engine::Ref<Engine::Button> btnDifficulty[3];
     Engine::Ref<Engine::Button> btnRandomName;
     Engine::Ref<Engine::Button> btnSaveName;
     /// Opens the desktop controls page (ControlSettingUI).
@@ -45,6 +49,8 @@ public:
 
 private:
     void OnBtnClose();
+    void OnBtnDifficulty(BotDifficulty difficulty);
+    void ShowDifficulty(BotDifficulty difficulty);
     void OnBtnRandomName();
     void OnBtnSaveName();
     void ShowName(const std::string& name);

@@ -1,4 +1,5 @@
 #include "screens/battle/results/summarize_ui.h"
+#include "screens/flow/match_replays.h"
 
 #include "battle/core/game_data.h"
 #include "battle/match/game_manager.h"
@@ -59,6 +60,7 @@ void SummarizeUI::Awake() {
     btnOrdinary = Find<Engine::Button>("main/btnOrdinary");
     btnDouble = Find<Engine::Button>("main/btnDouble");
     btnShareRecord = Find<Engine::Button>("main/btnShareRecord");
+    btnReplay = Find<Engine::Button>("main/btnReplay");
     if (auto* mvp = Find<Engine::Transform>("main/objMvp")) objMvp = mvp->gameObject();
 }
 
@@ -67,6 +69,9 @@ void SummarizeUI::OnInit(const VantaFramework::ObjectArgs& args) {
     AddListener(btnUpgrateWeapon.get(), [this] { OnBtnUpgrateWeaponClick(); });
     AddListener(btnOrdinary.get(), [this] { OnBtnOrdinaryClick(); });
     AddListener(btnDouble.get(), [this] { OnBtnDoubleClick(); });
+    const MatchReplays& replays = MatchReplays::Of(world());
+    SetActive(btnReplay.get(), replays.lastFile() && replays.onReplayRequested);
+    AddListener(btnReplay.get(), [this] { OnBtnReplay(); });
     // Nothing to claim until the rewards are worked out.
     SetClaimButtons(false);
     if (GameManager* gm = GameManager::Instance.get()) m_PlayerScore = gm->GetPlayerScore();
@@ -233,6 +238,15 @@ void SummarizeUI::Claim(bool doubled) {
 Engine::Routine SummarizeUI::ReturnHomeLater() {
     co_await Engine::WaitForSeconds{kHomeDelay};
     OnBtnReturnHome();
+}
+
+void SummarizeUI::OnBtnReplay() {
+    PlayClickSFX();
+    MatchReplays& replays = MatchReplays::Of(world());
+    if (!replays.lastFile() || !replays.onReplayRequested) return;
+    // Watching the match again must not cost its reward: an unclaimed one is claimed first.
+    if (!m_Claimed) Claim(false);
+    replays.onReplayRequested(*replays.lastFile());
 }
 
 void SummarizeUI::OnBtnShareRecord() {

@@ -46,6 +46,8 @@ public:
     Engine::Ref<Engine::Button> btnOrdinary;
     Engine::Ref<Engine::Button> btnDouble;
     Engine::Ref<Engine::Button> btnShareRecord;
+    /// "回放": plays the match just finished again (shown when the window recorded it).
+    Engine::Ref<Engine::Button> btnReplay;
     Engine::Ref<Engine::GameObject> objMvp;
 
     Score m_PlayerScore;
@@ -80,6 +82,7 @@ public:
     void OnBtnOrdinaryClick();
     void OnBtnDoubleClick();
     void OnBtnShareRecord();
+    void OnBtnReplay();
     void OnBtnUpgrateWeaponClick() {}
     void OnBtnReturnHome();
 
