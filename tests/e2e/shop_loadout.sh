@@ -72,10 +72,16 @@ for match in 1 2 3; do
     enter_mode Single
     wait_for '[ "$(count "Player loadout" "$log")" -ge '"$match"' ]' 40
     wait_for '[ "$(count "\"game_Action\":\"end_" "$events")" -ge '"$match"' ]' 300
-    # The podium, then the scoreboard after 5 s, its continue button, then the summary's claim.
-    sleep 10
-    # shellcheck disable=SC2086
-    click $board_continue 2
+    # The podium, then the scoreboard: its continue button is pressed until the summary shows (a
+    # slow build reaches the scoreboard later than the 5 s a quick one takes), then the claim.
+    deadline=$((SECONDS + 120))
+    until [ "$(count '"ui_Panel":"SummarizeUI"' "$events")" -ge "$match" ]; do
+        [ $SECONDS -lt $deadline ] || fail "the scoreboard of match $match did not lead to the summary"
+        sleep 2
+        # shellcheck disable=SC2086
+        click $board_continue 0
+    done
+    sleep 2
     # shellcheck disable=SC2086
     click $summary_claim 0
     wait_for '[ "$(count "\"ui_From\":\"SummarizeUI\"" "$events")" -ge '"$match"' ]' 30
