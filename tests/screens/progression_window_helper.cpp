@@ -63,23 +63,7 @@ bool Parse(int argc, char** argv, Options& options) {
 }
 
 void Feed(Engine::World& world, const Engine::Window& window, const SDL_Event& event) {
-    using Engine::PointerPhase;
-    Engine::EventSystem& events = Engine::EventSystem::Of(world);
-    auto at = [&](int x, int y) { return window.WindowToScreen({static_cast<float>(x), static_cast<float>(y)}); };
-    switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            events.Process({Engine::kMousePointerId, PointerPhase::Down, at(event.button.x, event.button.y)});
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            events.Process({Engine::kMousePointerId, PointerPhase::Up, at(event.button.x, event.button.y)});
-        break;
-    case SDL_MOUSEMOTION:
-        events.Process({Engine::kMousePointerId, PointerPhase::Move, at(event.motion.x, event.motion.y)});
-        break;
-    default: break;
-    }
+    Testing::FeedMouse(world, window, event);
 }
 
 /// A save of its own, gone when the helper ends.
